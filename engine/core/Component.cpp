@@ -1,0 +1,22 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+
+namespace derrape {
+
+World& Component::GetWorld() const { return object_->GetWorld(); }
+
+Transform& Component::GetTransform() const { return object_->GetTransform(); }
+
+bool Component::Live() const {
+  return enabled_ && !dead_ && !object_->Destroyed() && object_->ActiveInHierarchy();
+}
+
+void Component::SetPriority(int p) {
+  if (p == priority_) return;
+  priority_ = p;
+  if (object_) object_->GetWorld().orderDirty_ = true;
+}
+
+}  // namespace derrape

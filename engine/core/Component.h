@@ -1,0 +1,83 @@
+#pragma once
+// The base of every behaviour attached to an object. Every callback has an empty default; the
+// world calls them on one thread, in run order (priority, then creation order).
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace derrape {
+
+class Object;
+class World;
+class Transform;
+class ComponentType;
+
+// A solid contact reported to both objects after the physics step that produced it.
+struct Collision {
+  Object* other = nullptr;     // The object hit.
+  Vec2 point{0, 0};            // A contact point in world units.
+  Vec2 normal{0, 0};           // Points from this object towards the other.
+  Vec2 relativeVelocity{0, 0}; // The other body's velocity minus this one's, at first touch.
+};
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // Once, when the component has been made and (in a scene file) its fields set.
+  virtual void Created() {}
+  // Once, before the component's first step or frame, while its object is active.
+  virtual void Started() {}
+  // Each fixed physics step, before the physics engine integrates it.
+  virtual void Step(float /*dt*/) {}
+  // Each frame.
+  virtual void Frame(float /*dt*/) {}
+  // Each frame, after every component's Frame (cameras follow what moved).
+  virtual void LateFrame(float /*dt*/) {}
+  // Another object's collider entered or left a trigger of this object, or this object's
+  // collider entered or left another object's trigger.
+  virtual void TriggerEnter(Object& /*other*/) {}
+  virtual void TriggerLeave(Object& /*other*/) {}
+  // A solid contact began between this object and another.
+  virtual void CollisionEnter(const Collision& /*collision*/) {}
+  // A broadcast message by name; components without a handler ignore it.
+  virtual void Message(std::string_view /*name*/) {}
+  // Just before the component goes away (object destroyed or scene replaced).
+  virtual void Destroyed() {}
+
+  Object& GetObject() const { return *object_; }
+  World& GetWorld() const;
+  Transform& GetTransform() const;
+
+  // A disabled component gets no step, frame or contact callbacks.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool e) { enabled_ = e; }
+  // Enabled, on an active object, and not waiting for destruction.
+  bool Live() const;
+
+  // Lower priorities run first; equal priorities run in creation order.
+  int Priority() const { return priority_; }
+  void SetPriority(int p);
+  std::uint64_t CreationIndex() const { return creationIndex_; }
+  bool HasStarted() const { return started_; }
+  // The registered type (name and fields), or null for a type nobody registered.
+  const ComponentType* Type() const { return type_; }
+
+ private:
+  friend class Object;
+  friend class World;
+  Object* object_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  std::uint64_t creationIndex_ = 0;
+  int priority_ = 0;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool createdCalled_ = false;
+  bool dead_ = false;
+};
+
+}  // namespace derrape

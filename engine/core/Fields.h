@@ -1,0 +1,297 @@
+#pragma once
+// Field registration: each component type names its fields once; the scene loader sets them
+// from JSON and the run report dumps them, both through the codecs below.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace derrape {
+
+using Json = nlohmann::json;
+
+// A field value that cannot be used; the loader adds the file, object path and field name.
+struct FieldError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What the codecs need from the loader: lookups by name and a way to resolve references once
+// every object of the scene exists.
+class LoadContext {
+ public:
+  virtual ~LoadContext() = default;
+  virtual Object* FindObject(const std::string& path) = 0;
+  virtual const Picture* FindPicture(const std::string& name) = 0;
+  virtual const Template* FindTemplate(const std::string& name) = 0;
+  // The registered name of a component type, for messages.
+  virtual std::string TypeName(std::type_index type) = 0;
+  // Runs `resolve` after all objects are built; a FieldError it throws is reported like any
+  // other error of this field.
+  virtual void Defer(std::function<void()> resolve) = 0;
+};
+
+const char* JsonKind(const Json& j);
+
+template <class V, class Enable = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+  static Json Dump(bool v) { return v; }
+  static void Load(bool& v, const Json& j, LoadContext&) {
+    if (!j.is_boolean()) throw FieldError(std::string("expected a bool, got ") + JsonKind(j));
+    v = j.get<bool>();
+  }
+};
+
+template <>
+struct FieldCodec<int> {
+  static Json Dump(int v) { return v; }
+  static void Load(int& v, const Json& j, LoadContext&);
+};
+
+template <>
+struct FieldCodec<float> {
+  static Json Dump(float v);
+  static void Load(float& v, const Json& j, LoadContext&);
+};
+
+template <>
+struct FieldCodec<double> {
+  static Json Dump(double v) { return v; }
+  static void Load(double& v, const Json& j, LoadContext&);
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static Json Dump(const std::string& v) { return v; }
+  static void Load(std::string& v, const Json& j, LoadContext&) {
+    if (!j.is_string()) throw FieldError(std::string("expected a string, got ") + JsonKind(j));
+    v = j.get<std::string>();
+  }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+  static Json Dump(Vec2 v);
+  static void Load(Vec2& v, const Json& j, LoadContext&);
+};
+
+template <>
+struct FieldCodec<Vec3> {
+  static Json Dump(Vec3 v);
+  static void Load(Vec3& v, const Json& j, LoadContext&);
+};
+
+template <>
+struct FieldCodec<Color> {
+  static Json Dump(Color v);
+  static void Load(Color& v, const Json& j, LoadContext&);
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static Json Dump(E v) { return static_cast<int>(v); }
+  static void Load(E& v, const Json& j, LoadContext& ctx) {
+    int i = 0;
+    FieldCodec<int>::Load(i, j, ctx);
+    v = static_cast<E>(i);
+  }
+};
+
+// References to objects are paths from the top of the scene ("Circuito/Camino"); null is none.
+template <>
+struct FieldCodec<Object*> {
+  static Json Dump(const Object* o) { return o ? Json(o->Path()) : Json(nullptr); }
+  static void Load(Object*& v, const Json& j, LoadContext& ctx);
+};
+
+// References to components are the path of their object; the first component of the field's
+// type on that object is taken.
+template <class T>
+struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+  static Json Dump(const T* c) { return c ? Json(c->GetObject().Path()) : Json(nullptr); }
+  static void Load(T*& v, const Json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      v = nullptr;
+      return;
+    }
+    if (!j.is_string()) throw FieldError(std::string("expected an object path, got ") + JsonKind(j));
+    std::string path = j.get<std::string>();
+    T** target = &v;
+    ctx.Defer([target, path, &ctx] {
+      Object* o = ctx.FindObject(path);
+      if (!o) throw FieldError("no object at path \"" + path + "\"");
+      T* c = o->Get<T>();
+      if (!c) {
+        throw FieldError("object \"" + path + "\" has no " + ctx.TypeName(typeid(T)) + " component");
+      }
+      *target = c;
+    });
+  }
+};
+
+template <>
+struct FieldCodec<const Picture*> {
+  static Json Dump(const Picture* p) { return p ? Json(p->name) : Json(nullptr); }
+  static void Load(const Picture*& v, const Json& j, LoadContext& ctx);
+};
+
+template <>
+struct FieldCodec<const Template*> {
+  static Json Dump(const Template* t) { return t ? Json(t->name) : Json(nullptr); }
+  static void Load(const Template*& v, const Json& j, LoadContext& ctx);
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+  static Json Dump(const std::vector<V>& v) {
+    Json out = Json::array();
+    for (const auto& e : v) out.push_back(FieldCodec<V>::Dump(e));
+    return out;
+  }
+  static void Load(std::vector<V>& v, const Json& j, LoadContext& ctx) {
+    if (!j.is_array()) throw FieldError(std::string("expected an array, got ") + JsonKind(j));
+    // Sized once before any element loads: deferred references keep pointing at their slot.
+    v.assign(j.size(), V{});
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      try {
+        if constexpr (std::is_same_v<V, bool>) {
+          bool b = false;
+          FieldCodec<bool>::Load(b, j[i], ctx);
+          v[i] = b;
+        } else {
+          FieldCodec<V>::Load(v[i], j[i], ctx);
+        }
+      } catch (const FieldError& e) {
+        throw FieldError("element " + std::to_string(i) + ": " + e.what());
+      }
+    }
+  }
+};
+
+// One registered field of a component type.
+struct FieldInfo {
+  std::string name;
+  bool readOnly = false;  // Private state: shown in reports, never set from a scene file.
+  std::function<Json(const Component&)> dump;
+  std::function<void(Component&, const Json&, LoadContext&)> load;
+};
+
+// A registered component type: its name, how to make one, and its fields in order.
+class ComponentType {
+ public:
+  ComponentType(std::string name, std::type_index type) : name_(std::move(name)), type_(type) {}
+  const std::string& Name() const { return name_; }
+  std::type_index Type() const { return type_; }
+  const std::vector<FieldInfo>& Fields() const { return fields_; }
+  const FieldInfo* FindField(std::string_view name) const;
+  std::unique_ptr<Component> Make() const { return make_(); }
+  int DefaultPriority() const { return priority_; }
+
+ private:
+  template <class T>
+  friend class TypeBuilder;
+  friend class ComponentRegistry;
+  std::string name_;
+  std::type_index type_;
+  std::function<std::unique_ptr<Component>()> make_;
+  std::vector<FieldInfo> fields_;
+  int priority_ = 0;
+};
+
+// Handed to T::Describe so a component lists its fields (public ones settable, private ones
+// read-only) in declaration order.
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+  template <class V>
+  TypeBuilder& Field(std::string name, V T::*member) {
+    return Add(std::move(name), member, false);
+  }
+  template <class V>
+  TypeBuilder& ReadOnly(std::string name, V T::*member) {
+    return Add(std::move(name), member, true);
+  }
+  // A value reached through accessors (engine components keep their state private).
+  template <class V>
+  TypeBuilder& Property(std::string name, std::function<V(const T&)> get,
+                        std::function<void(T&, const V&)> set) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.readOnly = !set;
+    f.dump = [get](const Component& c) { return FieldCodec<V>::Dump(get(static_cast<const T&>(c))); };
+    if (set) {
+      f.load = [set](Component& c, const Json& j, LoadContext& ctx) {
+        V v{};
+        FieldCodec<V>::Load(v, j, ctx);
+        set(static_cast<T&>(c), v);
+      };
+    }
+    type_.fields_.push_back(std::move(f));
+    return *this;
+  }
+  // Default run order of this type (lower runs first).
+  TypeBuilder& Priority(int p) {
+    type_.priority_ = p;
+    return *this;
+  }
+
+ private:
+  template <class V>
+  TypeBuilder& Add(std::string name, V T::*member, bool readOnly) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.readOnly = readOnly;
+    f.dump = [member](const Component& c) {
+      return FieldCodec<V>::Dump(static_cast<const T&>(c).*member);
+    };
+    if (!readOnly) {
+      f.load = [member](Component& c, const Json& j, LoadContext& ctx) {
+        FieldCodec<V>::Load(static_cast<T&>(c).*member, j, ctx);
+      };
+    }
+    type_.fields_.push_back(std::move(f));
+    return *this;
+  }
+  ComponentType& type_;
+};
+
+// Every component type the scene files may name. The app fills it at start; nothing is
+// registered behind its back.
+class ComponentRegistry {
+ public:
+  // Registers T under `name`; T may have `static void Describe(TypeBuilder<T>&)`.
+  template <class T>
+  ComponentType& Add(std::string name) {
+    auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));
+    type->make_ = [] { return std::make_unique<T>(); };
+    TypeBuilder<T> builder(*type);
+    if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    ComponentType& ref = *type;
+    Insert(std::move(type));
+    return ref;
+  }
+  const ComponentType* Find(std::string_view name) const;
+  const ComponentType* Find(std::type_index type) const;
+  std::vector<std::string> Names() const;
+
+ private:
+  void Insert(std::unique_ptr<ComponentType> type);
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+  std::map<std::type_index, const ComponentType*> byType_;
+};
+
+}  // namespace derrape

@@ -1,0 +1,40 @@
+#pragma once
+// Value types shared by every layer: vectors, rotations and colours.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace derrape {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+// Four floats, 1 = full intensity.
+struct Color {
+  float r = 1.0f;
+  float g = 1.0f;
+  float b = 1.0f;
+  float a = 1.0f;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack{0, 0, 0, 1};
+
+// Rotation from Euler angles in degrees, applied z, then y, then x from the object's view.
+Quat QuatFromEulerDegrees(Vec3 degrees);
+// Euler angles in degrees (each in (-180, 180]) of a rotation.
+Vec3 EulerDegrees(const Quat& q);
+// Rotation of `degrees` about the z axis (positive turns counter-clockwise seen from above).
+Quat RotationZ(float degrees);
+// The angle about z, in degrees in (-180, 180], of a rotation that lies in the track plane.
+float AngleZDegrees(const Quat& q);
+// The rotation that turns direction `from` onto direction `to` (both non-zero).
+Quat FromToRotation(Vec3 from, Vec3 to);
+
+}  // namespace derrape

@@ -1,0 +1,36 @@
+#pragma once
+// Resources by name: pictures from content/art/*.svg and templates from content/templates/*.json
+// (or added by code). Looked up when components start, never per frame.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Assets.h"
+
+namespace derrape {
+
+class Resources {
+ public:
+  // Scans `contentDir`/art and `contentDir`/templates; returns the problems found (a file that
+  // cannot be read is skipped, not fatal).
+  std::vector<std::string> Scan(const std::string& contentDir);
+
+  const Picture* FindPicture(std::string_view name) const;
+  const Template* FindTemplate(std::string_view name) const;
+  // Adds or replaces a picture or a template (tests and code-built content).
+  const Picture& AddPicture(Picture p);
+  const Template& AddTemplate(Template t);
+  std::vector<std::string> PictureNames() const;
+
+ private:
+  std::map<std::string, std::unique_ptr<Picture>, std::less<>> pictures_;
+  std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+};
+
+// The width and height an SVG declares (its width/height attributes, else its viewBox).
+// Returns false when the text has no usable size.
+bool SvgSize(std::string_view svg, float& width, float& height);
+
+}  // namespace derrape

@@ -1,0 +1,381 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/content/SceneLoader.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/MemoryStore.h"
+
+namespace derrape {
+
+World::World(WorldSettings settings)
+    : settings_(std::move(settings)),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      store_(std::make_unique<MemoryStore>()),
+      input_(std::make_unique<Input>()) {
+  clock_.SetStepTime(settings_.fixedStep);
+  if (!settings_.contentDir.empty()) {
+    for (const auto& problem : resources_.Scan(settings_.contentDir)) log_.Write(problem);
+    for (const auto& problem : scenes_.Scan(settings_.contentDir)) log_.Write(problem);
+  }
+}
+
+World::~World() {
+  // Components are told first, while every object and service still exists.
+  for (auto& root : roots_) CallDestroyed(*root);
+  order_.clear();
+  new_.clear();
+  unstarted_.clear();
+  roots_.clear();
+}
+
+void World::SetStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
+
+void World::SetFixedStep(float seconds) {
+  if (!(seconds > 0.0f)) throw std::invalid_argument("the physics step must be positive");
+  settings_.fixedStep = seconds;
+  clock_.SetStepTime(seconds);
+}
+
+Object& World::CreateObject(std::string name, Object* parent) {
+  auto object = std::make_unique<Object>(*this, std::move(name));
+  Object& ref = *object;
+  ref.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  return ref;
+}
+
+namespace {
+
+Object* FindByName(const std::vector<std::unique_ptr<Object>>& list, std::string_view name) {
+  for (const auto& o : list) {
+    if (o->Destroyed() || !o->ActiveSelf()) continue;
+    if (o->Name() == name) return o.get();
+    if (Object* found = FindByName(o->Children(), name)) return found;
+  }
+  return nullptr;
+}
+
+void CollectTagged(const std::vector<std::unique_ptr<Object>>& list, std::string_view tag,
+                   std::vector<Object*>& out, bool firstOnly) {
+  for (const auto& o : list) {
+    if (o->Destroyed() || !o->ActiveSelf()) continue;
+    if (o->Tag() == tag) {
+      out.push_back(o.get());
+      if (firstOnly) return;
+    }
+    CollectTagged(o->Children(), tag, out, firstOnly);
+    if (firstOnly && !out.empty()) return;
+  }
+}
+
+}  // namespace
+
+Object* World::Find(std::string_view nameOrPath) const {
+  const auto slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) return FindByName(roots_, nameOrPath);
+  const std::string_view head = nameOrPath.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->Destroyed() || root->Name() != head) continue;
+    if (Object* found = root->FindPath(nameOrPath.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Object* World::FindWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  CollectTagged(roots_, tag, out, true);
+  return out.empty() ? nullptr : out.front();
+}
+
+std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
+  std::vector<Object*> out;
+  CollectTagged(roots_, tag, out, false);
+  return out;
+}
+
+void World::Destroy(Object& object) {
+  if (object.Destroyed()) return;
+  object.MarkDestroyed();
+  doomed_.push_back(&object);
+}
+
+void World::Broadcast(std::string_view message) {
+  MergeNew();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Component* c = order_[i];
+    if (c->Live()) c->Message(message);
+  }
+}
+
+// --- Run order ---------------------------------------------------------------------------------
+
+namespace {
+bool RunsBefore(const Component* a, const Component* b) {
+  if (a->Priority() != b->Priority()) return a->Priority() < b->Priority();
+  return a->CreationIndex() < b->CreationIndex();
+}
+}  // namespace
+
+void World::Register(Component& c) {
+  c.creationIndex_ = nextCreation_++;
+  new_.push_back(&c);
+  if (batchDepth_ > 0) {
+    uncreated_.push_back(&c);
+  } else {
+    c.createdCalled_ = true;
+    c.Created();
+  }
+}
+
+void World::BeginBatch() { ++batchDepth_; }
+
+void World::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  // Created may make more components; those run Created at once (the batch is over).
+  std::vector<Component*> pending = std::move(uncreated_);
+  uncreated_.clear();
+  for (Component* c : pending) {
+    if (c->dead_ || c->createdCalled_) continue;
+    c->createdCalled_ = true;
+    c->Created();
+  }
+}
+
+void World::MergeNew() {
+  if (new_.empty() && !orderDirty_) return;
+  for (Component* c : new_) {
+    if (c->dead_) continue;
+    order_.push_back(c);
+    unstarted_.push_back(c);
+  }
+  new_.clear();
+  std::stable_sort(order_.begin(), order_.end(), RunsBefore);
+  std::stable_sort(unstarted_.begin(), unstarted_.end(), RunsBefore);
+  orderDirty_ = false;
+}
+
+void World::StartPending() {
+  MergeNew();
+  if (unstarted_.empty()) return;
+  // Started may add components; they start at the next call, in their own order.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
+    if (c->dead_ || c->started_) continue;
+    if (!c->Live()) {
+      unstarted_[kept++] = c;
+      continue;
+    }
+    c->started_ = true;
+    c->Started();
+  }
+  unstarted_.resize(kept);
+}
+
+// --- The loop ----------------------------------------------------------------------------------
+
+void World::RunFrame(float dt) {
+  if (!(dt >= 0.0f) || !std::isfinite(dt)) dt = 0.0f;
+  clock_.frameTime_ = dt;
+  input_->BeginFrame(clock_.frameCount_);
+
+  StartPending();
+  accumulator_ += dt;
+  const double step = settings_.fixedStep;
+  // A hair of tolerance so that frames of exactly one step are not lost to rounding.
+  const double epsilon = step * 1e-6;
+  int steps = 0;
+  while (accumulator_ + epsilon >= step && steps < settings_.maxStepsPerFrame) {
+    StartPending();
+    clock_.inStep_ = true;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      Component* c = order_[i];
+      if (c->started_ && c->Live()) c->Step(settings_.fixedStep);
+    }
+    clock_.inStep_ = false;
+    physics_->Step(settings_.fixedStep);
+    physics_->DispatchContacts();
+    accumulator_ -= step;
+    ++steps;
+    ++clock_.stepCount_;
+  }
+  // A frame too slow to catch up drops the backlog rather than spiralling.
+  if (steps == settings_.maxStepsPerFrame && accumulator_ > step) accumulator_ = 0.0;
+  if (accumulator_ < 0.0) accumulator_ = 0.0;
+
+  StartPending();
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Component* c = order_[i];
+    if (c->started_ && c->Live()) c->Frame(dt);
+  }
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    Component* c = order_[i];
+    if (c->started_ && c->Live()) c->LateFrame(dt);
+  }
+
+  FlushDestroyed();
+  ApplySceneSwitch();
+  FlushDestroyed();
+
+  input_->EndFrame();
+  clock_.gameTime_ += dt;
+  ++clock_.frameCount_;
+}
+
+// --- Destruction -------------------------------------------------------------------------------
+
+void World::CallDestroyed(Object& o) {
+  for (auto& c : o.components_) {
+    c->dead_ = true;
+    if (c->createdCalled_) c->Destroyed();
+  }
+  for (auto& child : o.children_) CallDestroyed(*child);
+}
+
+void World::DestroyNow(Object& o) {
+  CallDestroyed(o);
+  auto& siblings = o.parent_ ? o.parent_->children_ : roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
+  if (it == siblings.end()) return;
+  // Drop the dead from the run lists before their memory goes.
+  std::erase_if(order_, [](const Component* c) { return c->dead_; });
+  std::erase_if(new_, [](const Component* c) { return c->dead_; });
+  std::erase_if(unstarted_, [](const Component* c) { return c->dead_; });
+  std::erase_if(uncreated_, [](const Component* c) { return c->dead_; });
+  siblings.erase(it);
+}
+
+void World::FlushDestroyed() {
+  while (!doomed_.empty()) {
+    std::vector<Object*> batch = std::move(doomed_);
+    doomed_.clear();
+    // A doomed object inside another doomed tree goes with it.
+    for (Object* o : batch) {
+      bool insideOther = false;
+      for (Object* p = o->parent_; p; p = p->parent_) {
+        if (std::find(batch.begin(), batch.end(), p) != batch.end()) insideOther = true;
+      }
+      if (!insideOther) DestroyNow(*o);
+    }
+  }
+}
+
+// --- Scenes ------------------------------------------------------------------------------------
+
+void World::LoadScene(std::string name) {
+  if (!scenes_.Has(name)) {
+    log_.Write("No scene named \"" + name + "\"; staying in \"" + currentScene_ + "\"");
+    return;
+  }
+  pendingScene_ = std::move(name);
+}
+
+const SceneLoad& World::LoadSceneInBackground(std::string name) {
+  background_ = std::make_unique<SceneLoad>();
+  background_->name = std::move(name);
+  if (!scenes_.Has(background_->name)) {
+    background_->failed = true;
+    background_->error = "No scene named \"" + background_->name + "\"";
+    log_.Write(background_->error + "; staying in \"" + currentScene_ + "\"");
+  }
+  return *background_;
+}
+
+void World::ApplySceneSwitch() {
+  if (background_ && !background_->failed && !background_->done) {
+    if (!background_->ready) {
+      // Prepare: read and parse the file now, so the switch itself is quick.
+      try {
+        if (auto file = scenes_.File(background_->name)) stagedScene_ = SceneLoader::ReadFile(*file);
+        background_->ready = true;
+      } catch (const std::exception& e) {
+        background_->failed = true;
+        background_->error = e.what();
+        log_.Write(e.what());
+      }
+    } else if (pendingScene_.empty()) {
+      pendingScene_ = background_->name;
+      background_->done = true;
+    }
+  }
+  if (pendingScene_.empty()) return;
+  const std::string name = std::exchange(pendingScene_, {});
+  ReplaceScene(name);
+}
+
+void World::ReplaceScene(const std::string& name) {
+  const std::size_t oldCount = roots_.size();
+  BeginBatch();
+  try {
+    BuildScene(name);
+  } catch (const std::exception& e) {
+    // Keep playing the scene we have; drop whatever half of the new one was built.
+    log_.Write(std::string("Scene \"") + name + "\" failed to load: " + e.what());
+    for (std::size_t i = oldCount; i < roots_.size(); ++i) roots_[i]->MarkDestroyed();
+    while (roots_.size() > oldCount) DestroyNow(*roots_.back());
+    uncreated_.clear();
+    batchDepth_ = 0;
+    return;
+  }
+  // The old scene goes (but for what survives loads), then the new one is told it exists.
+  for (std::size_t i = 0; i < oldCount; ++i) {
+    if (!roots_[i]->SurvivesLoad()) Destroy(*roots_[i]);
+  }
+  FlushDestroyed();
+  currentScene_ = name;
+  scenesLoaded_.push_back(name);
+  EndBatch();
+}
+
+void World::BuildScene(const std::string& name) {
+  if (const SceneRegistry::Builder* builder = scenes_.FindBuilder(name)) {
+    (*builder)(*this);
+    return;
+  }
+  auto file = scenes_.File(name);
+  if (!file) throw std::runtime_error("no scene named \"" + name + "\"");
+  Json doc = (background_ && background_->name == name && !stagedScene_.is_null())
+                 ? std::exchange(stagedScene_, Json())
+                 : SceneLoader::ReadFile(*file);
+  SceneLoader loader(*this, *file);
+  loader.Build(doc);
+}
+
+void World::LoadSceneNow(const std::string& name) {
+  if (!scenes_.Has(name)) throw std::runtime_error("no scene named \"" + name + "\"");
+  const std::size_t before = scenesLoaded_.size();
+  ReplaceScene(name);
+  if (scenesLoaded_.size() == before) {
+    throw std::runtime_error(log_.Lines().empty() ? "scene failed to load" : log_.Lines().back());
+  }
+  FlushDestroyed();
+}
+
+Object& World::Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent,
+                           const Json& overrides) {
+  auto& list = parent ? parent->children_ : roots_;
+  const std::size_t before = list.size();
+  BeginBatch();
+  Object* made = nullptr;
+  try {
+    SceneLoader loader(*this, t.file.empty() ? "template " + t.name : t.file);
+    made = &loader.Instantiate(t, parent, overrides);
+  } catch (...) {
+    for (std::size_t i = before; i < list.size(); ++i) list[i]->MarkDestroyed();
+    while (list.size() > before) DestroyNow(*list.back());
+    uncreated_.clear();
+    batchDepth_ = 0;
+    throw;
+  }
+  made->GetTransform().SetPosition(position);
+  made->GetTransform().SetRotation(rotation);
+  EndBatch();
+  return *made;
+}
+
+}  // namespace derrape

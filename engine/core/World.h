@@ -1,0 +1,141 @@
+#pragma once
+// The world: the objects of the running scene, the loop that drives their components, and the
+// services they use (physics, input, store, resources, scenes, clock, log, application).
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneRegistry.h"
+
+namespace derrape {
+
+class PhysicsWorld;
+class Input;
+class Store;
+
+struct WorldSettings {
+  float fixedStep = 0.02f;      // Seconds of one physics step.
+  int maxStepsPerFrame = 8;     // A slow frame runs at most this many steps; the rest is dropped.
+  std::string contentDir;       // Where scenes, art and templates live; empty: none scanned.
+};
+
+// A scene asked for in the background: prepared on one frame, switched to on a later one.
+struct SceneLoad {
+  std::string name;
+  bool ready = false;  // Prepared; the switch happens at the end of the next frame.
+  bool done = false;   // The scene is the current one.
+  bool failed = false;
+  std::string error;
+};
+
+class World {
+ public:
+  explicit World(WorldSettings settings = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- Services -----------------------------------------------------------------------------
+  ComponentRegistry& Types() { return types_; }
+  Resources& GetResources() { return resources_; }
+  SceneRegistry& Scenes() { return scenes_; }
+  LayerTable& Layers() { return layers_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  Input& GetInput() { return *input_; }
+  Store& GetStore() { return *store_; }
+  void SetStore(std::unique_ptr<Store> store);
+  Log& GetLog() { return log_; }
+  const Clock& GetClock() const { return clock_; }
+  AppState& App() { return app_; }
+  const WorldSettings& Settings() const { return settings_; }
+  void SetFixedStep(float seconds);
+
+  // --- Objects ------------------------------------------------------------------------------
+  Object& CreateObject(std::string name, Object* parent = nullptr);
+  const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
+  // By path from the top ("Circuito/Camino"), or by plain name anywhere (depth first).
+  Object* Find(std::string_view nameOrPath) const;
+  Object* FindWithTag(std::string_view tag) const;
+  std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+  // Marks the object and its descendants; they go away at the end of the frame.
+  void Destroy(Object& object);
+  // Reaches every live component of every active object; the others ignore it.
+  void Broadcast(std::string_view message);
+  // Makes a copy of a template at a position and rotation, optionally under a parent, with
+  // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
+  Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
+                      const Json& overrides = Json());
+
+  // --- Scenes -------------------------------------------------------------------------------
+  // Replaces the current scene at the end of this frame. Unknown names are logged and ignored.
+  void LoadScene(std::string name);
+  // Prepares a scene over the next frame and switches to it on the one after.
+  const SceneLoad& LoadSceneInBackground(std::string name);
+  const std::string& CurrentScene() const { return currentScene_; }
+  const std::vector<std::string>& ScenesLoaded() const { return scenesLoaded_; }
+  // Loads a scene now (start-up and tests; never from inside a callback).
+  void LoadSceneNow(const std::string& name);
+
+  // --- The loop -----------------------------------------------------------------------------
+  // One frame: fixed steps as the accumulated time allows (each: components' Step, the physics
+  // step, its contacts), then Frame and LateFrame, then destruction and any scene switch.
+  void RunFrame(float dt);
+
+  // Components created while a scene is built get Created() once the whole scene exists.
+  void BeginBatch();
+  void EndBatch();
+
+ private:
+  friend class Object;
+  friend class Component;
+  void Register(Component& c);
+  void MergeNew();
+  void StartPending();
+  void FlushDestroyed();
+  void ApplySceneSwitch();
+  void ReplaceScene(const std::string& name);
+  void BuildScene(const std::string& name);
+  void DestroyNow(Object& o);
+  void CallDestroyed(Object& o);
+
+  WorldSettings settings_;
+  ComponentRegistry types_;
+  Resources resources_;
+  SceneRegistry scenes_;
+  LayerTable layers_;
+  Log log_;
+  Clock clock_;
+  AppState app_;
+  // The services come before the objects: members die in reverse order, and components (bodies
+  // among them) still reach the physics, input and store while they are destroyed.
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<Input> input_;
+  std::vector<std::unique_ptr<Object>> roots_;
+
+  std::vector<Component*> order_;     // Live run order: priority, then creation.
+  std::vector<Component*> new_;       // Made since the last merge.
+  std::vector<Component*> unstarted_; // In run order, waiting for Started.
+  std::vector<Component*> uncreated_; // Waiting for Created while a batch runs.
+  std::vector<Object*> doomed_;
+  std::uint64_t nextCreation_ = 0;
+  int batchDepth_ = 0;
+  double accumulator_ = 0.0;
+  bool orderDirty_ = false;
+
+  std::string currentScene_;
+  std::vector<std::string> scenesLoaded_;
+  std::string pendingScene_;
+  std::unique_ptr<SceneLoad> background_;
+  Json stagedScene_;
+};
+
+}  // namespace derrape

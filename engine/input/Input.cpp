@@ -1,0 +1,8 @@
+#include "engine/input/Input.h"
+
+namespace derrape {
+
+void Input::BeginFrame(std::uint64_t) {}
+void Input::EndFrame() {}
+
+}  // namespace derrape

@@ -1,0 +1,22 @@
+#pragma once
+// The persistent key-value store: integers under string keys.
+#include <map>
+#include <string>
+
+namespace derrape {
+
+class Store {
+ public:
+  virtual ~Store() = default;
+  // The value under `key`, or 0 when the key was never written.
+  virtual int Get(const std::string& key) = 0;
+  virtual void Set(const std::string& key, int value) = 0;
+  // Deletes every key.
+  virtual void DeleteAll() = 0;
+  // Every key and value, in key order (for reports and tests).
+  virtual std::map<std::string, int> All() = 0;
+  // Where the data lives, for messages ("memory" or a file path).
+  virtual std::string Where() const = 0;
+};
+
+}  // namespace derrape
