@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/content/SceneLoader.h"
+#include "engine/core/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/MemoryStore.h"
@@ -18,6 +19,7 @@ World::World(WorldSettings settings)
       store_(std::make_unique<MemoryStore>()),
       input_(std::make_unique<Input>()) {
   clock_.SetStepTime(settings_.fixedStep);
+  RegisterEngineTypes(types_);
   if (!settings_.contentDir.empty()) {
     for (const auto& problem : resources_.Scan(settings_.contentDir)) log_.Write(problem);
     for (const auto& problem : scenes_.Scan(settings_.contentDir)) log_.Write(problem);

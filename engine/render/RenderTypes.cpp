@@ -1,0 +1,8 @@
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Fields.h"
+
+namespace derrape {
+
+void RegisterRenderTypes(ComponentRegistry& /*registry*/) {}
+
+}  // namespace derrape
