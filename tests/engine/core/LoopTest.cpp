@@ -42,3 +42,105 @@ TEST(Loop, CallbacksRunInPriorityThenCreationOrder) {
       "a.late",    "b.late",    "c.late"};
   EXPECT_EQ(journal, expected);
 }
+
+namespace {
+
+struct Tally : Component {
+  int steps = 0;
+  int frames = 0;
+  int starts = 0;
+  int created = 0;
+  int stepsBeforeStart = 0;
+  void Created() override { ++created; }
+  void Started() override { ++starts; }
+  void Step(float dt) override {
+    EXPECT_FLOAT_EQ(dt, GetWorld().GetClock().StepTime());
+    EXPECT_TRUE(GetWorld().GetClock().InStep());
+    if (starts == 0) ++stepsBeforeStart;
+    ++steps;
+  }
+  void Frame(float) override { ++frames; }
+};
+
+// Adds a Tally to a new object on its first frame.
+struct Spawner : Component {
+  Tally* spawned = nullptr;
+  void Frame(float) override {
+    if (!spawned) spawned = &GetWorld().CreateObject("Nuevo").Add<Tally>();
+  }
+};
+
+}  // namespace
+
+TEST(Loop, FixedStepsFollowTheAccumulator) {
+  struct Case {
+    std::vector<float> frames;
+    int steps;
+  };
+  const Case cases[] = {
+      {{0.02f}, 1},
+      {{0.01f, 0.01f}, 1},
+      {{0.05f, 0.05f}, 5},          // 2 then 3: the remainder carries.
+      {{1.0f / 60, 1.0f / 60, 1.0f / 60}, 2},
+      {{0.0f, 0.0f}, 0},
+      {{10.0f}, 8},                 // Capped per frame; the backlog is dropped...
+      {{10.0f, 0.02f}, 9},          // ...so the next frame runs one step.
+  };
+  for (const auto& c : cases) {
+    World world;
+    auto& t = world.CreateObject("T").Add<Tally>();
+    for (float dt : c.frames) world.RunFrame(dt);
+    EXPECT_EQ(t.steps, c.steps) << "frames starting " << c.frames.front();
+    EXPECT_EQ(t.frames, static_cast<int>(c.frames.size()));
+    EXPECT_EQ(world.GetClock().StepCount(), static_cast<std::uint64_t>(c.steps));
+  }
+}
+
+TEST(Loop, StartedOnceBeforeFirstStepAndOnlyWhileActive) {
+  World world;
+  Object& o = world.CreateObject("T");
+  o.SetActive(false);
+  auto& t = o.Add<Tally>();
+  EXPECT_EQ(t.created, 1);  // Made outside a batch: Created at once.
+  world.RunFrame(0.02f);
+  EXPECT_EQ(t.starts, 0);
+  EXPECT_EQ(t.steps, 0);
+  o.SetActive(true);
+  world.RunFrame(0.04f);
+  world.RunFrame(0.02f);
+  EXPECT_EQ(t.starts, 1);
+  EXPECT_EQ(t.stepsBeforeStart, 0);
+  EXPECT_EQ(t.steps, 3);
+}
+
+TEST(Loop, ComponentsMadeDuringAFrameJoinAtTheNextPhase) {
+  World world;
+  auto& s = world.CreateObject("S").Add<Spawner>();
+  world.RunFrame(0.02f);
+  ASSERT_NE(s.spawned, nullptr);
+  EXPECT_EQ(s.spawned->frames, 0);
+  world.RunFrame(0.02f);
+  EXPECT_EQ(s.spawned->starts, 1);
+  EXPECT_EQ(s.spawned->steps, 1);
+  EXPECT_EQ(s.spawned->frames, 1);
+}
+
+TEST(Loop, ClockCountsFramesAndGameTime) {
+  World world;
+  world.SetFixedStep(0.01f);
+  for (int i = 0; i < 100; ++i) world.RunFrame(0.01f);
+  EXPECT_EQ(world.GetClock().FrameCount(), 100u);
+  EXPECT_EQ(world.GetClock().StepCount(), 100u);
+  EXPECT_NEAR(world.GetClock().GameTime(), 1.0, 1e-6);
+  EXPECT_FLOAT_EQ(world.GetClock().FrameTime(), 0.01f);
+  EXPECT_THROW(world.SetFixedStep(0.0f), std::invalid_argument);
+}
+
+TEST(Loop, BadFrameTimesRunNoSteps) {
+  World world;
+  auto& t = world.CreateObject("T").Add<Tally>();
+  world.RunFrame(-1.0f);
+  world.RunFrame(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(t.steps, 0);
+  EXPECT_EQ(t.frames, 2);
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+
+using namespace derrape;
+
+namespace {
+
+struct Marker : Component {
+  int id = 0;
+};
+struct Other : Component {};
+
+struct Listener : Component {
+  std::vector<std::string> heard;
+  void Message(std::string_view name) override { heard.emplace_back(name); }
+};
+
+// CanvasPause/Minimapa/Minicoche1 and a second tree, as the HUD lays them out.
+struct Tree : ::testing::Test {
+  World world;
+  Object& canvas = world.CreateObject("CanvasPause");
+  Object& minimapa = world.CreateObject("Minimapa", &canvas);
+  Object& mini1 = world.CreateObject("Minicoche1", &minimapa);
+  Object& mini2 = world.CreateObject("Minicoche2", &minimapa);
+  Object& circuito = world.CreateObject("Circuito");
+  Object& camino = world.CreateObject("Camino", &circuito);
+};
+
+}  // namespace
+
+TEST_F(Tree, FindsByNameAndPath) {
+  EXPECT_EQ(world.Find("Circuito/Camino"), &camino);
+  EXPECT_EQ(world.Find("CanvasPause/Minimapa/Minicoche1"), &mini1);
+  EXPECT_EQ(world.Find("Minicoche2"), &mini2);
+  EXPECT_EQ(world.Find("CanvasPause/Minicoche1"), nullptr);  // Paths go one level at a time.
+  EXPECT_EQ(world.Find("Circuito/"), &circuito);
+  EXPECT_EQ(world.Find("Nada"), nullptr);
+  EXPECT_EQ(mini1.Path(), "CanvasPause/Minimapa/Minicoche1");
+  EXPECT_EQ(minimapa.Child(1), &mini2);
+  EXPECT_EQ(minimapa.Child(2), nullptr);
+  EXPECT_EQ(mini2.SiblingIndex(), 1);
+}
+
+TEST_F(Tree, FindByNameSkipsInactiveObjects) {
+  minimapa.SetActive(false);
+  EXPECT_EQ(world.Find("Minicoche1"), nullptr);
+  EXPECT_FALSE(mini1.ActiveInHierarchy());
+  EXPECT_TRUE(mini1.ActiveSelf());
+  minimapa.SetActive(true);
+  EXPECT_EQ(world.Find("Minicoche1"), &mini1);
+}
+
+TEST_F(Tree, FindsByTag) {
+  mini2.SetTag("Enemigo");
+  camino.SetTag("Enemigo");
+  EXPECT_EQ(world.FindWithTag("Enemigo"), &mini2);
+  EXPECT_EQ(world.FindAllWithTag("Enemigo"), (std::vector<Object*>{&mini2, &camino}));
+  EXPECT_TRUE(world.FindAllWithTag("Player").empty());
+}
+
+TEST_F(Tree, ComponentsInChildrenAreDepthFirstInSiblingOrder) {
+  mini2.Add<Marker>().id = 2;
+  mini1.Add<Marker>().id = 1;
+  canvas.Add<Other>();
+  EXPECT_EQ(canvas.GetInChildren<Marker>()->id, 1);
+  auto all = canvas.GetAllInChildren<Marker>();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0]->id, 1);
+  EXPECT_EQ(all[1]->id, 2);
+  EXPECT_EQ(mini1.GetInParent<Other>(), canvas.Get<Other>());
+  EXPECT_EQ(camino.GetInParent<Other>(), nullptr);
+
+  mini1.SetActive(false);
+  EXPECT_EQ(canvas.GetInChildren<Marker>()->id, 2);
+  EXPECT_EQ(canvas.GetInChildren<Marker>(true)->id, 1);
+  EXPECT_EQ(canvas.GetAllInChildren<Marker>().size(), 1u);
+  EXPECT_EQ(canvas.GetAllInChildren<Marker>(true).size(), 2u);
+}
+
+TEST_F(Tree, WorldTransformsComposeThroughParents) {
+  circuito.GetTransform().SetLocalPosition({10, 0, 0});
+  circuito.GetTransform().SetLocalRotation(RotationZ(90));
+  circuito.GetTransform().SetLocalScale({2, 2, 1});
+  camino.GetTransform().SetLocalPosition({1, 0, 0});
+  const Vec3 p = camino.GetTransform().Position();
+  EXPECT_NEAR(p.x, 10.0f, 1e-5f);
+  EXPECT_NEAR(p.y, 2.0f, 1e-5f);
+  EXPECT_NEAR(AngleZDegrees(camino.GetTransform().Rotation()), 90.0f, 1e-4f);
+
+  camino.GetTransform().SetPosition({0, 0, 0});
+  EXPECT_NEAR(camino.GetTransform().LocalPosition().y, 5.0f, 1e-5f);
+
+  // Reparenting keeps the world pose.
+  camino.SetParent(nullptr);
+  EXPECT_NEAR(camino.GetTransform().Position().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(AngleZDegrees(camino.GetTransform().Rotation()), 90.0f, 1e-4f);
+  EXPECT_NEAR(camino.GetTransform().LocalScale().x, 2.0f, 1e-5f);
+}
+
+TEST_F(Tree, BroadcastReachesOnlyLiveHandlers) {
+  auto& a = mini1.Add<Listener>();
+  auto& b = camino.Add<Listener>();
+  auto& off = mini2.Add<Listener>();
+  off.SetEnabled(false);
+  circuito.Add<Marker>();  // Has no handler: ignores it.
+  world.RunFrame(0.02f);
+  world.Broadcast("OnPauseGame");
+  circuito.SetActive(false);
+  world.Broadcast("OnResumeGame");
+  EXPECT_EQ(a.heard, (std::vector<std::string>{"OnPauseGame", "OnResumeGame"}));
+  EXPECT_EQ(b.heard, (std::vector<std::string>{"OnPauseGame"}));
+  EXPECT_TRUE(off.heard.empty());
+}
