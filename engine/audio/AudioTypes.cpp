@@ -1,8 +1,9 @@
+#include "engine/audio/Sound.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Fields.h"
 
 namespace derrape {
 
-void RegisterAudioTypes(ComponentRegistry& /*registry*/) {}
+void RegisterAudioTypes(ComponentRegistry& registry) { registry.Add<Sound>("Sound"); }
 
 }  // namespace derrape

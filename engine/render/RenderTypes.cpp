@@ -1,8 +1,17 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Trail.h"
 
 namespace derrape {
 
-void RegisterRenderTypes(ComponentRegistry& /*registry*/) {}
+void RegisterRenderTypes(ComponentRegistry& registry) {
+  registry.Add<Sprite>("Sprite");
+  registry.Add<Camera>("Camera");
+  registry.Add<Particles>("Particles");
+  registry.Add<Trail>("Trail");
+}
 
 }  // namespace derrape

@@ -1,0 +1,51 @@
+#pragma once
+// The scene's selected UI element (one UiSelection per scene), moved by keys or pad between
+// interactable buttons by where they sit on the canvas.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace derrape {
+
+template <class T>
+class TypeBuilder;
+class Button;
+class Object;
+
+enum class NavDirection { kUp, kDown, kLeft, kRight };
+
+class UiSelection : public Component {
+ public:
+  Button* first = nullptr;  // Selected when the scene starts.
+
+  // Selects the object's button; null clears the selection. False, and nothing changes, when
+  // the object has no Button.
+  bool Select(Object* object);
+  // The selected object, or null.
+  Object* Selected() const;
+  // Moves to the nearest live, interactable button in that direction (canvas y is up), or to
+  // the first one in hierarchy order when nothing is selected. False when nothing is there.
+  bool Navigate(NavDirection direction);
+  // Clicks the selected button; false when there is none or it did not click.
+  bool Submit();
+  // Called with the newly selected object (null when cleared) after each change.
+  void AddSelectionChangedListener(std::function<void(Object*)> listener) {
+    selectionChanged_.push_back(std::move(listener));
+  }
+
+  void Started() override;
+  void Destroyed() override;
+
+  static void Describe(TypeBuilder<UiSelection>& b);
+
+ private:
+  friend class Button;
+  void Change(Button* to);
+  void Forget(Button& b);
+
+  Button* selected_ = nullptr;
+  std::vector<std::function<void(Object*)>> selectionChanged_;
+};
+
+}  // namespace derrape

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSelection.h"
+
+using namespace derrape;
+
+namespace {
+
+// A 3 x 3 grid of buttons on a canvas, named B<column><row>, row 0 at the bottom. B11 (the
+// middle) cannot be used and B20 sits on an inactive object.
+struct Grid {
+  World world;
+  Object& canvas = world.CreateObject("Menu");
+  UiSelection& selection = canvas.Add<UiSelection>();
+  Grid() {
+    canvas.Add<UiCanvas>();
+    for (int column = 0; column < 3; ++column) {
+      for (int row = 0; row < 3; ++row) {
+        Object& o = world.CreateObject("B" + std::to_string(column) + std::to_string(row), &canvas);
+        auto& image = o.Add<UiImage>();
+        image.anchor = Vec2(0, 0);
+        image.position =
+            Vec2(200.0f * static_cast<float>(column + 1), 150.0f * static_cast<float>(row + 1));
+        o.Add<Button>();
+      }
+    }
+    Find("B11")->Get<Button>()->interactable = false;
+    Find("B20")->SetActive(false);
+  }
+  Object* Find(const std::string& name) { return world.Find("Menu/" + name); }
+};
+
+}  // namespace
+
+TEST(UiSelection, NavigatePicksTheNearestUsableButtonInThatDirection) {
+  struct Case {
+    const char* from;
+    NavDirection direction;
+    const char* to;  // Where the selection ends; == from when nothing is that way.
+  };
+  const Case cases[] = {
+      {"B00", NavDirection::kUp, "B01"},
+      {"B01", NavDirection::kRight, "B21"},  // Over the unusable middle, same row.
+      {"B10", NavDirection::kUp, "B12"},     // Over the middle, same column.
+      {"B01", NavDirection::kDown, "B00"},
+      {"B21", NavDirection::kDown, "B10"},  // B20 is inactive; the nearest below is B10.
+      {"B22", NavDirection::kLeft, "B12"},
+      {"B12", NavDirection::kUp, "B12"},  // Top row: nowhere to go.
+      {"B00", NavDirection::kLeft, "B00"},
+      {"B10", NavDirection::kRight, "B21"},  // B20 gone: the diagonal is the only one right.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    Grid g;
+    ASSERT_TRUE(g.selection.Select(g.Find(c.from)));
+    const bool moved = g.selection.Navigate(c.direction);
+    EXPECT_EQ(moved, std::string(c.from) != c.to);
+    EXPECT_EQ(g.selection.Selected(), g.Find(c.to));
+  }
+}
+
+TEST(UiSelection, NavigateWithNothingSelectedTakesTheFirstUsableButton) {
+  Grid g;
+  g.Find("B00")->Get<Button>()->interactable = false;
+  EXPECT_TRUE(g.selection.Navigate(NavDirection::kDown));
+  EXPECT_EQ(g.selection.Selected(), g.Find("B01"));  // Hierarchy order, usable ones only.
+}
+
+TEST(UiSelection, KeepsButtonsSelectedFlagsAndTellsListenersOfEachChange) {
+  Grid g;
+  std::vector<Object*> changes;
+  g.selection.AddSelectionChangedListener([&](Object* o) { changes.push_back(o); });
+  Button* a = g.Find("B00")->Get<Button>();
+  Button* b = g.Find("B01")->Get<Button>();
+  g.selection.Select(g.Find("B00"));
+  g.selection.Select(g.Find("B00"));  // No change, no call.
+  g.selection.Navigate(NavDirection::kUp);
+  EXPECT_FALSE(a->Selected());
+  EXPECT_TRUE(b->Selected());
+  EXPECT_FALSE(g.selection.Select(&g.canvas));  // No Button there: refused, nothing changes.
+  EXPECT_EQ(g.selection.Selected(), g.Find("B01"));
+  g.selection.Select(nullptr);
+  EXPECT_FALSE(b->Selected());
+  EXPECT_EQ(changes, (std::vector<Object*>{g.Find("B00"), g.Find("B01"), nullptr}));
+}
+
+TEST(UiSelection, SubmitClicksTheSelectedButton) {
+  Grid g;
+  int clicks = 0;
+  g.Find("B02")->Get<Button>()->AddListener([&] { ++clicks; });
+  EXPECT_FALSE(g.selection.Submit());
+  g.selection.Select(g.Find("B02"));
+  EXPECT_TRUE(g.selection.Submit());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiSelection, LetsGoOfADestroyedButtonAndAButtonOutlivesItsSelection) {
+  Grid g;
+  g.selection.Select(g.Find("B00"));
+  g.world.Destroy(*g.Find("B00"));
+  g.world.RunFrame(0.02f);
+  EXPECT_EQ(g.selection.Selected(), nullptr);
+  EXPECT_TRUE(g.selection.Navigate(NavDirection::kUp));
+
+  // The other way round: the selection goes first, the button must not call back into it.
+  Object& loose = g.world.CreateObject("Suelto");
+  Button& button = loose.Add<Button>();
+  g.selection.Select(&loose);
+  g.world.Destroy(g.canvas);
+  g.world.RunFrame(0.02f);
+  EXPECT_FALSE(button.Selected());
+  g.world.Destroy(loose);
+  g.world.RunFrame(0.02f);
+}
+
+TEST(UiSelection, FirstIsSelectedWhenTheSceneStarts) {
+  Grid g;
+  g.selection.first = g.Find("B12")->Get<Button>();
+  g.world.RunFrame(0.02f);
+  EXPECT_EQ(g.selection.Selected(), g.Find("B12"));
+}
