@@ -39,6 +39,19 @@ void BodySlot::Detach(Collider& c) { std::erase(colliders_, &c); }
 
 void BodySlot::ShapesChanged() {
   if (component_) component_->ApplyMass();
+  // Box2D does not look at a sleeping body's new shapes; a rebuilt shape must touch what it reaches.
+  WakeUp();
+}
+
+void BodySlot::WakeUp() {
+  if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
+}
+
+void BodySlot::FindNewContacts() {
+  // Box2D 2.4.1's Refilter touches the proxies but does not flag the world to pair them again;
+  // placing the body where it is does.
+  body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+  WakeUp();
 }
 
 void BodySlot::SyncPose() {
@@ -48,7 +61,7 @@ void BodySlot::SyncPose() {
   stamp_ = stamp;
   const Vec3 p = t.Position();
   body_->SetTransform(b2Vec2(p.x, p.y), ToRadians(AngleZDegrees(t.Rotation())));
-  if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
+  WakeUp();
 }
 
 void BodySlot::WriteBack() {

@@ -30,6 +30,10 @@ class BodySlot {
   void Detach(Collider& c);
   // Shapes were added, removed or rebuilt: the Body's own mass goes back on.
   void ShapesChanged();
+  // Wakes a body that can move, so its contacts are looked at again.
+  void WakeUp();
+  // Makes the next step look for new pairs among this body's shapes (after a refilter).
+  void FindNewContacts();
 
   // Before the step: teleports the body if code moved its object since the last write-back.
   void SyncPose();

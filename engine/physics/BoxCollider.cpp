@@ -29,16 +29,17 @@ void BoxCollider::SetOffset(Vec2 offset) {
   ShapeChanged();
 }
 
-b2Fixture* BoxCollider::MakeFixture(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def) {
+void BoxCollider::MakeFixtures(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def,
+                               std::vector<b2Fixture*>& out) {
   const Vec2 half = 0.5f * size_ * glm::abs(frame.scale);
   if (!(half.x > b2_linearSlop && half.y > b2_linearSlop)) {
     Warn("box collider too small at this scale; it has no shape");
-    return nullptr;
+    return;
   }
   b2PolygonShape shape;
   shape.SetAsBox(half.x, half.y, ToB2(frame.Apply(offset_)), ToRadians(frame.angle));
   def.shape = &shape;
-  return body.CreateFixture(&def);
+  out.push_back(body.CreateFixture(&def));
 }
 
 }  // namespace derrape

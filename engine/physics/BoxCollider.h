@@ -14,7 +14,8 @@ class BoxCollider : public Collider {
   void SetOffset(Vec2 offset);
 
  protected:
-  b2Fixture* MakeFixture(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def) override;
+  void MakeFixtures(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def,
+                    std::vector<b2Fixture*>& out) override;
 
  private:
   Vec2 size_{1, 1};

@@ -26,6 +26,9 @@ void ChainCollider::Describe(TypeBuilder<ChainCollider>& b) {
       [](ChainCollider& c, const std::vector<Vec2>& v) { c.SetPoints(v); });
   b.Property<bool>(
       "loop", [](const ChainCollider& c) { return c.Loop(); }, [](ChainCollider& c, const bool& v) { c.SetLoop(v); });
+  b.Property<bool>(
+      "oneSided", [](const ChainCollider& c) { return c.OneSided(); },
+      [](ChainCollider& c, const bool& v) { c.SetOneSided(v); });
   DescribeCommon(b);
 }
 
@@ -41,15 +44,32 @@ void ChainCollider::SetLoop(bool loop) {
   ShapeChanged();
 }
 
-b2Fixture* ChainCollider::MakeFixture(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def) {
+void ChainCollider::SetOneSided(bool oneSided) {
+  oneSided_ = oneSided;
+  ShapeChanged();
+}
+
+void ChainCollider::MakeFixtures(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def,
+                                 std::vector<b2Fixture*>& out) {
   std::vector<Vec2> placed(points_.size());
   for (std::size_t i = 0; i < points_.size(); ++i) placed[i] = frame.Apply(points_[i]);
   if (std::string problem = ChainProblem(placed, loop_); !problem.empty()) {
     Warn("chain collider unusable at this scale (" + problem + "); it has no shape");
-    return nullptr;
+    return;
   }
   std::vector<b2Vec2> vertices(placed.size());
   for (std::size_t i = 0; i < placed.size(); ++i) vertices[i] = ToB2(placed[i]);
+  if (!oneSided_) {
+    // Box2D's chains are one-sided; a wall for both sides is a row of two-sided edges.
+    const std::size_t edges = loop_ ? vertices.size() : vertices.size() - 1;
+    for (std::size_t i = 0; i < edges; ++i) {
+      b2EdgeShape edge;
+      edge.SetTwoSided(vertices[i], vertices[(i + 1) % vertices.size()]);
+      def.shape = &edge;
+      out.push_back(body.CreateFixture(&def));
+    }
+    return;
+  }
   const auto count = static_cast<int32>(vertices.size());
   b2ChainShape shape;
   if (loop_) {
@@ -61,7 +81,7 @@ b2Fixture* ChainCollider::MakeFixture(b2Body& body, const ShapeFrame& frame, b2F
     shape.CreateChain(vertices.data(), count, before, after);
   }
   def.shape = &shape;
-  return body.CreateFixture(&def);
+  out.push_back(body.CreateFixture(&def));
 }
 
 }  // namespace derrape

@@ -28,17 +28,18 @@ void CircleCollider::SetOffset(Vec2 offset) {
   ShapeChanged();
 }
 
-b2Fixture* CircleCollider::MakeFixture(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def) {
+void CircleCollider::MakeFixtures(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def,
+                                  std::vector<b2Fixture*>& out) {
   const float r = radius_ * std::max(std::abs(frame.scale.x), std::abs(frame.scale.y));
   if (!(r > b2_linearSlop)) {
     Warn("circle collider too small at this scale; it has no shape");
-    return nullptr;
+    return;
   }
   b2CircleShape shape;
   shape.m_radius = r;
   shape.m_p = ToB2(frame.Apply(offset_));
   def.shape = &shape;
-  return body.CreateFixture(&def);
+  out.push_back(body.CreateFixture(&def));
 }
 
 }  // namespace derrape

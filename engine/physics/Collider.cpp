@@ -57,8 +57,10 @@ void Collider::ShapeChanged() {
 Body* Collider::FindBody() const { return GetObject().GetInParent<Body>(); }
 
 void Collider::Remove() {
-  if (fixture_ && slot_) slot_->B2().DestroyFixture(fixture_);
-  fixture_ = nullptr;
+  if (slot_) {
+    for (b2Fixture* f : fixtures_) slot_->B2().DestroyFixture(f);
+  }
+  fixtures_.clear();
   if (slot_) {
     slot_->Detach(*this);
     if (slot_ != ownSlot_.get()) slot_->ShapesChanged();
@@ -100,7 +102,7 @@ void Collider::Rebuild() {
     def.density = density_;
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    fixture_ = MakeFixture(slot_->B2(), frame, def);
+    MakeFixtures(slot_->B2(), frame, def, fixtures_);
     slot_->Attach(*this);
     slot_->ShapesChanged();
   }
@@ -126,14 +128,16 @@ void Collider::SyncShape() {
 }
 
 void Collider::ShapesLost() {
-  fixture_ = nullptr;
+  fixtures_.clear();
   slot_ = nullptr;
   lost_ = true;
 }
 
 void Collider::Refilter() {
   layer_ = GetObject().Layer();
-  if (fixture_) fixture_->Refilter();
+  if (fixtures_.empty()) return;
+  for (b2Fixture* f : fixtures_) f->Refilter();
+  slot_->FindNewContacts();
 }
 
 void Collider::Warn(const std::string& what) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -39,8 +40,10 @@ class Collider : public Component {
   float Density() const { return density_; }
   void SetDensity(float d);
 
-  // The fixture carrying the shape now, or null (inactive object, or a shape too small).
-  b2Fixture* Fixture() const { return fixture_; }
+  // The first fixture carrying the shape now, or null (inactive object, or a shape too small).
+  b2Fixture* Fixture() const { return fixtures_.empty() ? nullptr : fixtures_.front(); }
+  // All of them (a two-sided chain has one per segment).
+  const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }
   // The body carrying the shape now, or null.
   BodySlot* Slot() const { return slot_; }
 
@@ -62,9 +65,10 @@ class Collider : public Component {
   Body* FindBody() const;
 
  protected:
-  // Adds this collider's fixture to `body` with the shared values in `def`; null when the shape
-  // cannot be made at this scale (it is then logged).
-  virtual b2Fixture* MakeFixture(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def) = 0;
+  // Adds this collider's fixtures to `body` with the shared values in `def`, appending them to
+  // `out`; none when the shape cannot be made at this scale (call Warn then).
+  virtual void MakeFixtures(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def,
+                            std::vector<b2Fixture*>& out) = 0;
   // Applies a changed shape field (after Created; before, it is simply kept).
   void ShapeChanged();
   template <class T>
@@ -87,7 +91,7 @@ class Collider : public Component {
   bool warned_ = false;
   int layer_ = 0;
   const Object* parent_ = nullptr;  // The parent when last built: a new one may mean a new body.
-  b2Fixture* fixture_ = nullptr;
+  std::vector<b2Fixture*> fixtures_;
   BodySlot* slot_ = nullptr;
   std::unique_ptr<BodySlot> ownSlot_;  // The static body made when no Body was found.
   std::uint64_t scaleStamp_ = 0;

@@ -50,7 +50,8 @@ void PolygonCollider::SetPoints(std::vector<Vec2> points) {
   ShapeChanged();
 }
 
-b2Fixture* PolygonCollider::MakeFixture(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def) {
+void PolygonCollider::MakeFixtures(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def,
+                                   std::vector<b2Fixture*>& out) {
   std::array<Vec2, b2_maxPolygonVertices> placed;
   std::array<b2Vec2, b2_maxPolygonVertices> vertices;
   const std::size_t n = points_.size();
@@ -61,12 +62,12 @@ b2Fixture* PolygonCollider::MakeFixture(b2Body& body, const ShapeFrame& frame, b
   // Scale can squash a good polygon flat; Box2D would then make a unit box instead.
   if (std::string problem = ConvexPolygonProblem(std::span(placed.data(), n)); !problem.empty()) {
     Warn("polygon collider unusable at this scale (" + problem + "); it has no shape");
-    return nullptr;
+    return;
   }
   b2PolygonShape shape;
   shape.Set(vertices.data(), static_cast<int32>(n));
   def.shape = &shape;
-  return body.CreateFixture(&def);
+  out.push_back(body.CreateFixture(&def));
 }
 
 }  // namespace derrape

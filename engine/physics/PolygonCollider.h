@@ -21,7 +21,8 @@ class PolygonCollider : public Collider {
   void SetPoints(std::vector<Vec2> points);
 
  protected:
-  b2Fixture* MakeFixture(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def) override;
+  void MakeFixtures(b2Body& body, const ShapeFrame& frame, b2FixtureDef& def,
+                    std::vector<b2Fixture*>& out) override;
 
  private:
   std::vector<Vec2> points_;
