@@ -71,8 +71,8 @@ TEST_F(TriggerTest, GrowingTheObjectRebuildsItsShape) {
   car.GetTransform().SetPosition(Vec3(1, 0, 0));  // Disc reaches 1.5; the gate starts at 2.5.
   RunSteps(world, 3);
   EXPECT_TRUE(gateLog.lines.empty());
-  car.GetTransform().SetLocalScale(Vec3(3, 3, 1));  // Radius 1.5: now reaches 2.5 and beyond.
-  car.GetTransform().SetLocalScale(Vec3(4, 4, 1));
+  car.GetTransform().SetLocalScale(Vec3(3, 3, 1));
+  car.GetTransform().SetLocalScale(Vec3(4, 4, 1));  // Radius 2: reaches past 2.5.
   RunSteps(world, 2);
   EXPECT_EQ(gateLog.lines, (Lines{"enter Car"}));
   EXPECT_FLOAT_EQ(car.Get<CircleCollider>()->Fixture()->GetShape()->m_radius, 2.0f);
@@ -80,6 +80,11 @@ TEST_F(TriggerTest, GrowingTheObjectRebuildsItsShape) {
   car.GetTransform().SetLocalScale(Vec3(1, 1, 1));
   RunSteps(world, 2);
   EXPECT_EQ(gateLog.lines, (Lines{"enter Car", "leave Car"}));
+  // A car at rest still grows into what is near it.
+  body->Sleep();
+  car.Get<CircleCollider>()->SetRadius(2.0f);
+  RunSteps(world, 1);
+  EXPECT_EQ(gateLog.lines, (Lines{"enter Car", "leave Car", "enter Car"}));
 }
 
 TEST_F(TriggerTest, MovingATriggerByCodeFindsWhatIsThere) {
@@ -219,4 +224,36 @@ TEST_F(LayerTest, KinematicBodyPushesThroughDynamicOnes) {
   EXPECT_NEAR(Position2(*car).y, 4.0f, 1e-3f);  // Kept its course.
   EXPECT_GT(Position2(crate).y, 4.0f);          // Was shoved ahead.
   EXPECT_EQ(carLog->lines, (Lines{"hit Crate"}));
+}
+
+namespace {
+
+// On a trigger contact, switches another object off and moves it to another layer.
+struct Switcher : Component {
+  Object* target = nullptr;
+  int layer = 0;
+  void TriggerEnter(Object&) override {
+    target->SetActive(false);
+    target->SetLayer(layer);
+  }
+};
+
+}  // namespace
+
+TEST_F(TriggerTest, DeactivatingAndRelayeringFromACallbackLeavesNextStep) {
+  const int bridge = world.Layers().Add("Bridge");
+  auto& s = gate.Add<Switcher>();
+  s.target = &car;
+  s.layer = bridge;
+  car.GetTransform().SetPosition(Vec3(3, 0, 0));
+  world.RunFrame(kStep);
+  EXPECT_EQ(gateLog.lines, (Lines{"enter Car"}));
+  EXPECT_EQ(car.Layer(), bridge);
+  world.RunFrame(kStep);
+  EXPECT_EQ(gateLog.lines, (Lines{"enter Car", "leave Car"}));
+  EXPECT_EQ(world.Physics().Contacts().OpenPairs(), 0u);
+  // Back on, on a layer that still meets the gate's: inside again.
+  car.SetActive(true);
+  world.RunFrame(kStep);
+  EXPECT_EQ(gateLog.lines, (Lines{"enter Car", "leave Car", "enter Car"}));
 }
