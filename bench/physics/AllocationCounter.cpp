@@ -35,8 +35,12 @@ std::uint64_t AllocationCount() { return Counter().load(std::memory_order_relaxe
 // Box2D allocates through malloc (b2Alloc), which this does not see; the engine's C++ does.
 void* operator new(std::size_t size) { return derrape::bench::Allocate(size); }
 void* operator new[](std::size_t size) { return derrape::bench::Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return derrape::bench::AllocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return derrape::bench::AllocateAligned(size, a); }
+void* operator new(std::size_t size, std::align_val_t a) {
+  return derrape::bench::AllocateAligned(size, a);
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+  return derrape::bench::AllocateAligned(size, a);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -105,7 +105,8 @@ struct EngineRace {
   EngineRace() {
     world.BeginBatch();
     for (float radius : {RaceLayout::kInner, RaceLayout::kOuter}) {
-      auto& wall = world.CreateObject(radius < RaceLayout::kMiddle ? "Inner" : "Outer").Add<ChainCollider>();
+      auto& wall =
+          world.CreateObject(radius < RaceLayout::kMiddle ? "Inner" : "Outer").Add<ChainCollider>();
       wall.SetPoints(RaceLayout::Ring(radius, RaceLayout::kWallPoints));
       wall.SetLoop(true);
     }
@@ -154,7 +155,8 @@ void BM_BareBox2dRace(benchmark::State& state) {
   auto race = std::make_unique<BareRace>();
   for (int i = 0; i < kWarmUpSteps; ++i) race->Step();
   std::uint64_t allocations = 0;
-  const double seconds = TimedSteps(state, *race, [](BareRace& r) { r.Step(); }, allocations);
+  const double seconds = TimedSteps(
+      state, *race, [](BareRace& r) { r.Step(); }, allocations);
   const auto steps = static_cast<double>(state.iterations());
   BareSecondsPerStep() = seconds / steps;
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
@@ -171,7 +173,8 @@ void BM_EngineRace(benchmark::State& state) {
   const auto steps = static_cast<double>(state.iterations());
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
   state.counters["gates_per_step"] = static_cast<double>(race->Gates() - gatesBefore) / steps;
-  if (BareSecondsPerStep() > 0.0) state.counters["ratio_vs_bare"] = seconds / steps / BareSecondsPerStep();
+  if (BareSecondsPerStep() > 0.0)
+    state.counters["ratio_vs_bare"] = seconds / steps / BareSecondsPerStep();
 }
 BENCHMARK(BM_EngineRace)->Unit(benchmark::kMicrosecond);
 

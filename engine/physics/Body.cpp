@@ -14,9 +14,12 @@ namespace {
 
 b2BodyType ToB2Type(BodyType t) {
   switch (t) {
-    case BodyType::kKinematic: return b2_kinematicBody;
-    case BodyType::kStatic: return b2_staticBody;
-    case BodyType::kDynamic: break;
+    case BodyType::kKinematic:
+      return b2_kinematicBody;
+    case BodyType::kStatic:
+      return b2_staticBody;
+    case BodyType::kDynamic:
+      break;
   }
   return b2_dynamicBody;
 }
@@ -27,14 +30,18 @@ BodyType ParseBodyType(const std::string& name) {
   if (name == "dynamic") return BodyType::kDynamic;
   if (name == "kinematic") return BodyType::kKinematic;
   if (name == "static") return BodyType::kStatic;
-  throw FieldError("bodyType must be \"dynamic\", \"kinematic\" or \"static\", got \"" + name + "\"");
+  throw FieldError("bodyType must be \"dynamic\", \"kinematic\" or \"static\", got \"" + name +
+                   "\"");
 }
 
 const char* BodyTypeName(BodyType type) {
   switch (type) {
-    case BodyType::kKinematic: return "kinematic";
-    case BodyType::kStatic: return "static";
-    case BodyType::kDynamic: break;
+    case BodyType::kKinematic:
+      return "kinematic";
+    case BodyType::kStatic:
+      return "static";
+    case BodyType::kDynamic:
+      break;
   }
   return "dynamic";
 }
@@ -44,7 +51,8 @@ void Body::Describe(TypeBuilder<Body>& b) {
       "bodyType", [](const Body& c) { return std::string(BodyTypeName(c.Type())); },
       [](Body& c, const std::string& v) { c.SetType(ParseBodyType(v)); });
   b.Property<float>(
-      "mass", [](const Body& c) { return c.Mass(); }, [](Body& c, const float& v) { c.SetMass(v); });
+      "mass", [](const Body& c) { return c.Mass(); },
+      [](Body& c, const float& v) { c.SetMass(v); });
   b.Property<float>(
       "linearDrag", [](const Body& c) { return c.LinearDrag(); },
       [](Body& c, const float& v) { c.SetLinearDrag(v); });
@@ -55,10 +63,14 @@ void Body::Describe(TypeBuilder<Body>& b) {
       "fixedRotation", [](const Body& c) { return c.FixedRotation(); },
       [](Body& c, const bool& v) { c.SetFixedRotation(v); });
   b.Property<bool>(
-      "bullet", [](const Body& c) { return c.Bullet(); }, [](Body& c, const bool& v) { c.SetBullet(v); });
-  b.Property<Vec2>("velocity", [](const Body& c) { return c.Velocity(); }, nullptr);
-  b.Property<float>("angularVelocity", [](const Body& c) { return c.AngularVelocity(); }, nullptr);
-  b.Property<bool>("awake", [](const Body& c) { return c.IsAwake(); }, nullptr);
+      "bullet", [](const Body& c) { return c.Bullet(); },
+      [](Body& c, const bool& v) { c.SetBullet(v); });
+  b.Property<Vec2>(
+      "velocity", [](const Body& c) { return c.Velocity(); }, nullptr);
+  b.Property<float>(
+      "angularVelocity", [](const Body& c) { return c.AngularVelocity(); }, nullptr);
+  b.Property<bool>(
+      "awake", [](const Body& c) { return c.IsAwake(); }, nullptr);
 }
 
 Body::Body() = default;
@@ -105,7 +117,8 @@ void Body::ApplyMass() {
   md.center = shapes.center;
   md.I = 0.0f;
   const float cc = b2Dot(shapes.center, shapes.center);
-  const float centreI = shapes.mass > 0.0f ? (shapes.I - shapes.mass * cc) * (mass_ / shapes.mass) : 0.0f;
+  const float centreI =
+      shapes.mass > 0.0f ? (shapes.I - shapes.mass * cc) * (mass_ / shapes.mass) : 0.0f;
   // No spread (no shape with density): the body cannot turn rather than turn infinitely fast.
   if (centreI > 1e-9f) md.I = centreI + mass_ * cc;
   b.SetMassData(&md);

@@ -29,7 +29,9 @@ class Body : public Component {
   void SetType(BodyType type);
   bool IsKinematic() const { return type_ == BodyType::kKinematic; }
   // Kinematic (moved by code, pushes dynamic bodies) or back to dynamic.
-  void SetKinematic(bool kinematic) { SetType(kinematic ? BodyType::kKinematic : BodyType::kDynamic); }
+  void SetKinematic(bool kinematic) {
+    SetType(kinematic ? BodyType::kKinematic : BodyType::kDynamic);
+  }
 
   float Mass() const { return mass_; }
   // Replaces the mass the shapes' densities give, keeping their centre; must be positive.
@@ -60,6 +62,7 @@ class Body : public Component {
   // there at once, as if its object were moved by code.
   void MovePosition(Vec2 position);
 
+  // Where the physics has the body: as of the last step (a move by code shows at the next one).
   Vec2 Position() const;
   float Rotation() const;  // Degrees.
 

@@ -32,14 +32,16 @@ BodySlot::~BodySlot() {
 }
 
 void BodySlot::Attach(Collider& c) {
-  if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
+  if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end())
+    colliders_.push_back(&c);
 }
 
 void BodySlot::Detach(Collider& c) { std::erase(colliders_, &c); }
 
 void BodySlot::ShapesChanged() {
   if (component_) component_->ApplyMass();
-  // Box2D does not look at a sleeping body's new shapes; a rebuilt shape must touch what it reaches.
+  // Box2D does not look at a sleeping body's new shapes; a rebuilt shape must touch what it
+  // reaches.
   WakeUp();
 }
 

@@ -25,7 +25,8 @@ void ChainCollider::Describe(TypeBuilder<ChainCollider>& b) {
       "points", [](const ChainCollider& c) { return c.Points(); },
       [](ChainCollider& c, const std::vector<Vec2>& v) { c.SetPoints(v); });
   b.Property<bool>(
-      "loop", [](const ChainCollider& c) { return c.Loop(); }, [](ChainCollider& c, const bool& v) { c.SetLoop(v); });
+      "loop", [](const ChainCollider& c) { return c.Loop(); },
+      [](ChainCollider& c, const bool& v) { c.SetLoop(v); });
   b.Property<bool>(
       "oneSided", [](const ChainCollider& c) { return c.OneSided(); },
       [](ChainCollider& c, const bool& v) { c.SetOneSided(v); });
@@ -33,13 +34,15 @@ void ChainCollider::Describe(TypeBuilder<ChainCollider>& b) {
 }
 
 void ChainCollider::SetPoints(std::vector<Vec2> points) {
-  if (std::string problem = ChainProblem(points, loop_); !problem.empty()) throw FieldError(problem);
+  if (std::string problem = ChainProblem(points, loop_); !problem.empty())
+    throw FieldError(problem);
   points_ = std::move(points);
   ShapeChanged();
 }
 
 void ChainCollider::SetLoop(bool loop) {
-  if (std::string problem = ChainProblem(points_, loop); !problem.empty()) throw FieldError(problem);
+  if (std::string problem = ChainProblem(points_, loop); !problem.empty())
+    throw FieldError(problem);
   loop_ = loop;
   ShapeChanged();
 }

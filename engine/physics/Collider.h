@@ -101,14 +101,17 @@ class Collider : public Component {
 template <class T>
 void Collider::DescribeCommon(TypeBuilder<T>& b) {
   b.template Property<bool>(
-      "isTrigger", [](const T& c) { return c.IsTrigger(); }, [](T& c, const bool& v) { c.SetTrigger(v); });
+      "isTrigger", [](const T& c) { return c.IsTrigger(); },
+      [](T& c, const bool& v) { c.SetTrigger(v); });
   b.template Property<float>(
-      "friction", [](const T& c) { return c.Friction(); }, [](T& c, const float& v) { c.SetFriction(v); });
+      "friction", [](const T& c) { return c.Friction(); },
+      [](T& c, const float& v) { c.SetFriction(v); });
   b.template Property<float>(
       "restitution", [](const T& c) { return c.Restitution(); },
       [](T& c, const float& v) { c.SetRestitution(v); });
   b.template Property<float>(
-      "density", [](const T& c) { return c.Density(); }, [](T& c, const float& v) { c.SetDensity(v); });
+      "density", [](const T& c) { return c.Density(); },
+      [](T& c, const float& v) { c.SetDensity(v); });
 }
 
 }  // namespace derrape

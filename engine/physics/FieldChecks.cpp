@@ -28,7 +28,8 @@ std::string PointGapProblem(std::span<const Vec2> points, bool closed) {
     const std::size_t j = (i + 1) % n;
     const Vec2 d = points[j] - points[i];
     if (!(d.x * d.x + d.y * d.y >= kMinPointGap * kMinPointGap)) {
-      return "points " + std::to_string(i) + " and " + std::to_string(j) + " are too close together";
+      return "points " + std::to_string(i) + " and " + std::to_string(j) +
+             " are too close together";
     }
   }
   return {};

@@ -98,7 +98,8 @@ void PhysicsWorld::DispatchContacts() {
 void PhysicsWorld::Deliver(const ContactTracker::Event& e) {
   using Kind = ContactTracker::Kind;
   switch (e.kind) {
-    case Kind::kNone: return;
+    case Kind::kNone:
+      return;
     case Kind::kTriggerEnter:
       ToSide(e.a, e.bodyA, [&](Component& c) { c.TriggerEnter(*e.b); });
       ToSide(e.b, e.bodyB, [&](Component& c) { c.TriggerEnter(*e.a); });

@@ -24,7 +24,9 @@ class PhysicsWorld {
   // Moves bodies whose objects were placed by code, integrates, writes poses back and queues
   // the contacts that began or ended.
   void Step(float dt);
-  // Delivers the contacts queued by the last Step to the components of both objects.
+  // Delivers the contacts queued by the last Step to the live components of both colliders'
+  // objects (and of the body's object, for a collider that is part of a parent's body). One
+  // enter (and, for triggers, one leave) per pair of objects, however many shapes touch.
   void DispatchContacts();
 
   void OnLayerChanged(Object& object);

@@ -31,11 +31,13 @@ std::string ConvexPolygonProblem(std::span<const Vec2> p) {
     if (sign != turnSign) return "the points are not convex: " + corner + " turns the other way";
     totalTurn += std::atan2(cross, glm::dot(e1, e2));
   }
-  if (std::abs(std::abs(totalTurn) - 2.0f * b2_pi) > 0.01f) return "the points cross over themselves";
+  if (std::abs(std::abs(totalTurn) - 2.0f * b2_pi) > 0.01f)
+    return "the points cross over themselves";
   return {};
 }
 
-PolygonCollider::PolygonCollider() : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
+PolygonCollider::PolygonCollider()
+    : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
 
 void PolygonCollider::Describe(TypeBuilder<PolygonCollider>& b) {
   b.Property<std::vector<Vec2>>(
@@ -45,7 +47,8 @@ void PolygonCollider::Describe(TypeBuilder<PolygonCollider>& b) {
 }
 
 void PolygonCollider::SetPoints(std::vector<Vec2> points) {
-  if (std::string problem = ConvexPolygonProblem(points); !problem.empty()) throw FieldError(problem);
+  if (std::string problem = ConvexPolygonProblem(points); !problem.empty())
+    throw FieldError(problem);
   points_ = std::move(points);
   ShapeChanged();
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "PhysicsTestSupport.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/physics/BodySlot.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
-#include "PhysicsTestSupport.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -183,7 +183,8 @@ TEST(BodyFields, BadValuesAreRefusedWithTheFieldNamed) {
   for (const Case& c : cases) {
     World world;
     SceneLoader loader(world, "bad.json");
-    const Json desc = Json::parse(std::string(R"({"name": "Car", "components": [)") + c.component + "]}");
+    const Json desc =
+        Json::parse(std::string(R"({"name": "Car", "components": [)") + c.component + "]}");
     try {
       loader.BuildObject(desc, nullptr);
       ADD_FAILURE() << "accepted " << c.component;

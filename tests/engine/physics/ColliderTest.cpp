@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "PhysicsTestSupport.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/physics/BodySlot.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider.h"
-#include "PhysicsTestSupport.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -93,7 +93,8 @@ TEST(PolygonCollider, PointsMustMakeAConvexShape) {
       {"dent", {{0, 0}, {2, 0}, {1, 0.5f}, {2, 2}, {0, 2}}, "turns the other way"},
       {"in a line", {{0, 0}, {1, 0}, {2, 0}, {1, 1}}, "straight line"},
       {"repeated", {{0, 0}, {1, 0}, {1, 0}, {0, 1}}, "too close together"},
-      {"star", {{0, 1}, {0.588f, -0.809f}, {-0.951f, 0.309f}, {0.951f, 0.309f}, {-0.588f, -0.809f}},
+      {"star",
+       {{0, 1}, {0.588f, -0.809f}, {-0.951f, 0.309f}, {0.951f, 0.309f}, {-0.588f, -0.809f}},
        "cross over"},
   };
   for (const Case& c : cases) {
@@ -128,7 +129,8 @@ TEST(PolygonCollider, ShapeFollowsTheObjectScale) {
   Object& o = world.CreateObject("Ramp");
   o.GetTransform().SetLocalScale(Vec3(2, 3, 1));
   o.Add<PolygonCollider>().SetPoints({{0, 0}, {1, 0}, {0, 1}});
-  const auto* shape = static_cast<const b2PolygonShape*>(o.Get<PolygonCollider>()->Fixture()->GetShape());
+  const auto* shape =
+      static_cast<const b2PolygonShape*>(o.Get<PolygonCollider>()->Fixture()->GetShape());
   ASSERT_EQ(shape->m_count, 3);
   float maxX = 0, maxY = 0;
   for (int i = 0; i < 3; ++i) {

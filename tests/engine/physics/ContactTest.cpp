@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "PhysicsTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "PhysicsTestSupport.h"
 
 using namespace derrape;
 using namespace derrape::testing;
