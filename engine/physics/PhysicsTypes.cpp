@@ -1,8 +1,19 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Fields.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ChainCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PolygonCollider.h"
 
 namespace derrape {
 
-void RegisterPhysicsTypes(ComponentRegistry& /*registry*/) {}
+void RegisterPhysicsTypes(ComponentRegistry& registry) {
+  registry.Add<Body>("Body");
+  registry.Add<BoxCollider>("BoxCollider");
+  registry.Add<CircleCollider>("CircleCollider");
+  registry.Add<PolygonCollider>("PolygonCollider");
+  registry.Add<ChainCollider>("ChainCollider");
+}
 
 }  // namespace derrape
