@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -196,6 +197,15 @@ InputEvent ReadEvent(const Json& json) {
   return e;
 }
 
+// The shortest decimal that reads back as the same float, so recordings stay legible.
+double Legible(float f) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, f).ptr;
+  double d = 0.0;
+  std::from_chars(text, end, d);
+  return static_cast<float>(d) == f ? d : static_cast<double>(f);
+}
+
 nlohmann::ordered_json EventToJson(const InputEvent& e) {
   nlohmann::ordered_json j;
   j["frame"] = e.frame;
@@ -216,14 +226,14 @@ nlohmann::ordered_json EventToJson(const InputEvent& e) {
       j[key] = e.name;
       break;
   }
-  if (e.kind == Kind::kAxis || e.kind == Kind::kPadAxis) j["value"] = e.value;
+  if (e.kind == Kind::kAxis || e.kind == Kind::kPadAxis) j["value"] = Legible(e.value);
   if (e.kind == Kind::kTouch) j["phase"] = TouchPhaseName(e.phase);
   if (e.down && e.kind != Kind::kAxis && e.kind != Kind::kPadAxis && e.kind != Kind::kTouch) {
     j["down"] = *e.down;
   }
   if (e.position && (e.kind == Kind::kMouse || e.kind == Kind::kTouch)) {
-    j["x"] = e.position->x;
-    j["y"] = e.position->y;
+    j["x"] = Legible(e.position->x);
+    j["y"] = Legible(e.position->y);
   }
   return j;
 }
