@@ -76,17 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown field \"z\""}));
 
 TEST(InputScript, SortsByFrameKeepingTheOrderWithinAFrame) {
-  const InputScriptParse parsed = ParseInputScript(R"([
-      {"frame": 5, "key": "A", "down": true},
-      {"frame": 2, "key": "B", "down": true},
-      {"frame": 5, "key": "C", "down": true},
-      {"frame": 2, "key": "D", "down": false}])",
-                                                   "s");
+  // Enough events that a sort which is not stable would shuffle those of one frame.
+  std::string text = "[";
+  for (int i = 0; i < 60; ++i) {
+    text += (i ? "," : "") + std::string("{\"frame\": ") + std::to_string((i * 7) % 3) +
+            ", \"axis\": \"a" + std::to_string(i) + "\", \"value\": 0}";
+  }
+  const InputScriptParse parsed = ParseInputScript(text + "]", "s");
   ASSERT_TRUE(parsed.Ok()) << parsed.error;
-  std::string order;
-  for (const InputEvent& e : parsed.events) order += std::to_string(e.frame) + e.name + " ";
-  EXPECT_EQ(order, "2B 2D 5A 5C ");
-  EXPECT_EQ(parsed.events[1].down, false);
+  ASSERT_EQ(parsed.events.size(), 60u);
+  for (std::size_t i = 1; i < parsed.events.size(); ++i) {
+    const InputEvent& a = parsed.events[i - 1];
+    const InputEvent& b = parsed.events[i];
+    ASSERT_LE(a.frame, b.frame);
+    if (a.frame == b.frame) {
+      EXPECT_LT(std::stoi(a.name.substr(1)), std::stoi(b.name.substr(1))) << a.name << b.name;
+    }
+  }
 }
 
 TEST(InputScript, WrittenScriptReadsBackTheSame) {
