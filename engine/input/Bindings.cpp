@@ -160,8 +160,8 @@ std::vector<Binding> ReadList(const Json& doc, std::string_view list, std::strin
     if (name && name->is_string()) where += " (" + Quoted(name->get<std::string>()) + ")";
     try {
       Binding b = read(entry);
-      const bool repeated = std::any_of(out.begin(), out.end(),
-                                        [&](const Binding& o) { return o.name == b.name; });
+      const bool repeated =
+          std::any_of(out.begin(), out.end(), [&](const Binding& o) { return o.name == b.name; });
       if (repeated) throw BadEntry{"the name is bound twice in this file"};
       out.push_back(std::move(b));
     } catch (const BadEntry& bad) {
@@ -173,16 +173,16 @@ std::vector<Binding> ReadList(const Json& doc, std::string_view list, std::strin
 
 template <typename Binding>
 const Binding* FindByName(const std::vector<Binding>& list, std::string_view name) {
-  const auto it = std::find_if(list.begin(), list.end(),
-                               [&](const Binding& b) { return b.name == name; });
+  const auto it =
+      std::find_if(list.begin(), list.end(), [&](const Binding& b) { return b.name == name; });
   return it == list.end() ? nullptr : &*it;
 }
 
 template <typename Binding>
 void OverlayList(std::vector<Binding>& base, const std::vector<Binding>& over) {
   for (const Binding& b : over) {
-    const auto it = std::find_if(base.begin(), base.end(),
-                                 [&](const Binding& o) { return o.name == b.name; });
+    const auto it =
+        std::find_if(base.begin(), base.end(), [&](const Binding& o) { return o.name == b.name; });
     if (it == base.end()) {
       base.push_back(b);
     } else {

@@ -5,7 +5,8 @@
 //              "padAxes": [{"pad": 0, "axis": "LeftX", "scale": 1, "deadZone": 0.2}],
 //              "padPositive": [{"pad": 0, "button": "DpadRight"}],
 //              "padNegative": [{"pad": 0, "button": "DpadLeft"}]}],
-//    "buttons": [{"button": "Turbo", "keys": ["Space"], "padButtons": [{"pad": 0, "button": "X"}]}]}
+//    "buttons": [{"button": "Turbo", "keys": ["Space"],
+//                 "padButtons": [{"pad": 0, "button": "X"}]}]}
 // Every field but the name is optional. A name may be both an axis and a button.
 #include <filesystem>
 #include <string>

@@ -185,7 +185,8 @@ void Input::ApplyTouch(const InputEvent& e) {
   if (it == touches_.end()) {
     // The first we hear of a finger is its beginning, whatever the event says; an end of a
     // finger we never saw changes nothing.
-    if (e.phase != TouchPhase::kEnded) touches_.push_back({e.index, *e.position, TouchPhase::kBegan});
+    if (e.phase != TouchPhase::kEnded)
+      touches_.push_back({e.index, *e.position, TouchPhase::kBegan});
     return;
   }
   it->position = *e.position;
@@ -245,7 +246,8 @@ float Input::DeviceSum(std::string_view name) const {
   for (const PadSource& s : a.padPositive) sum += padHeld(s) ? 1.0f : 0.0f;
   for (const PadSource& s : a.padNegative) sum -= padHeld(s) ? 1.0f : 0.0f;
   for (const PadSource& s : a.padAxes) {
-    const float raw = pads_[static_cast<std::size_t>(s.pad)].axes[static_cast<std::size_t>(s.control)];
+    const float raw =
+        pads_[static_cast<std::size_t>(s.pad)].axes[static_cast<std::size_t>(s.control)];
     sum += WithoutDeadZone(raw, s.deadZone) * s.scale;
   }
   return sum;

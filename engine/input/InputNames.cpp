@@ -27,8 +27,8 @@ std::span<const std::string_view> PlatformNames() {
 std::span<const std::string_view> KeyNames() {
   static constexpr std::string_view kKeys[] = {
       // Letters and digits of the main block.
-      "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-      "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+      "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S",
+      "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
       // Arrows and editing keys.
       "Left", "Right", "Up", "Down", "Space", "Escape", "Return", "Tab", "Backspace", "Insert",
       "Delete", "Home", "End", "PageUp", "PageDown", "CapsLock",
@@ -52,9 +52,22 @@ std::optional<int> FindKey(std::string_view name) { return IndexOf(KeyNames(), n
 
 std::span<const std::string_view> PadButtonNames() {
   static constexpr std::string_view kPadButtons[] = {
-      "A",         "B",          "X",           "Y",            "Back",
-      "Guide",     "Start",      "LeftStick",   "RightStick",   "LeftShoulder",
-      "RightShoulder", "DpadUp", "DpadDown",    "DpadLeft",     "DpadRight"};
+      // In SDL's order: face buttons, the middle ones, stick clicks, shoulders, the cross.
+      "A",
+      "B",
+      "X",
+      "Y",
+      "Back",
+      "Guide",
+      "Start",
+      "LeftStick",
+      "RightStick",
+      "LeftShoulder",
+      "RightShoulder",
+      "DpadUp",
+      "DpadDown",
+      "DpadLeft",
+      "DpadRight"};
   return kPadButtons;
 }
 

@@ -8,8 +8,8 @@
 
 namespace derrape {
 
-inline constexpr int kMaxPads = 4;          // Pads 0..3; pad 0 is player 1's.
-inline constexpr int kMouseButtons = 5;     // 0 left, 1 right, 2 middle, 3 and 4 the side buttons.
+inline constexpr int kMaxPads = 4;       // Pads 0..3; pad 0 is player 1's.
+inline constexpr int kMouseButtons = 5;  // 0 left, 1 right, 2 middle, 3 and 4 the side buttons.
 
 // Every key the game knows, by its name; a key's number is its place in this list.
 std::span<const std::string_view> KeyNames();

@@ -20,7 +20,7 @@ struct BadEvent {
 
 struct KindInfo {
   Kind kind;
-  std::string_view key;                        // The field that names the event's kind.
+  std::string_view key;                            // The field that names the event's kind.
   std::initializer_list<std::string_view> fields;  // Every field it may carry.
 };
 
@@ -108,7 +108,8 @@ int ReadIndex(const Json& event, std::string_view name, std::int64_t max) {
 }
 
 Vec2 ReadPosition(const Json& event) {
-  return Vec2(static_cast<float>(ReadNumber(event, "x")), static_cast<float>(ReadNumber(event, "y")));
+  return Vec2(static_cast<float>(ReadNumber(event, "x")),
+              static_cast<float>(ReadNumber(event, "y")));
 }
 
 template <typename Find>
@@ -251,8 +252,8 @@ InputScriptParse ParseInputScript(std::string_view text, std::string_view source
     return result;
   }
   if (!doc.is_array()) {
-    result.error = source + ": an input script is a JSON list of events, not " +
-                   std::string(doc.type_name());
+    result.error =
+        source + ": an input script is a JSON list of events, not " + std::string(doc.type_name());
     return result;
   }
   result.events.reserve(doc.size());

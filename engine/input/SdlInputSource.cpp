@@ -17,12 +17,23 @@ struct ControllerCloser {
 // SDL names the symbol keys by what they print; our table names them in words.
 std::string_view SymbolKeyName(std::string_view sdlName) {
   static constexpr std::pair<std::string_view, std::string_view> kSymbols[] = {
-      {"-", "Minus"},         {"=", "Equals"},         {"[", "LeftBracket"},
-      {"]", "RightBracket"},  {"\\", "Backslash"},     {";", "Semicolon"},
-      {"'", "Apostrophe"},    {"`", "Grave"},          {",", "Comma"},
-      {".", "Period"},        {"/", "Slash"},          {"Keypad+", "KeypadPlus"},
-      {"Keypad-", "KeypadMinus"}, {"Keypad*", "KeypadMultiply"}, {"Keypad/", "KeypadDivide"},
-      {"Keypad.", "KeypadPeriod"}, {"ACBack", "AcBack"}};
+      {"-", "Minus"},
+      {"=", "Equals"},
+      {"[", "LeftBracket"},
+      {"]", "RightBracket"},
+      {"\\", "Backslash"},
+      {";", "Semicolon"},
+      {"'", "Apostrophe"},
+      {"`", "Grave"},
+      {",", "Comma"},
+      {".", "Period"},
+      {"/", "Slash"},
+      {"Keypad+", "KeypadPlus"},
+      {"Keypad-", "KeypadMinus"},
+      {"Keypad*", "KeypadMultiply"},
+      {"Keypad/", "KeypadDivide"},
+      {"Keypad.", "KeypadPeriod"},
+      {"ACBack", "AcBack"}};
   for (const auto& [sdl, ours] : kSymbols) {
     if (sdl == sdlName) return ours;
   }
@@ -31,46 +42,75 @@ std::string_view SymbolKeyName(std::string_view sdlName) {
 
 std::string_view PadButtonName(int sdlButton) {
   switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_A: return "A";
-    case SDL_CONTROLLER_BUTTON_B: return "B";
-    case SDL_CONTROLLER_BUTTON_X: return "X";
-    case SDL_CONTROLLER_BUTTON_Y: return "Y";
-    case SDL_CONTROLLER_BUTTON_BACK: return "Back";
-    case SDL_CONTROLLER_BUTTON_GUIDE: return "Guide";
-    case SDL_CONTROLLER_BUTTON_START: return "Start";
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "LeftStick";
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "RightStick";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LeftShoulder";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RightShoulder";
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "DpadUp";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "DpadDown";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "DpadLeft";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "DpadRight";
-    default: return {};
+    case SDL_CONTROLLER_BUTTON_A:
+      return "A";
+    case SDL_CONTROLLER_BUTTON_B:
+      return "B";
+    case SDL_CONTROLLER_BUTTON_X:
+      return "X";
+    case SDL_CONTROLLER_BUTTON_Y:
+      return "Y";
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return "Back";
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+      return "Guide";
+    case SDL_CONTROLLER_BUTTON_START:
+      return "Start";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return "LeftStick";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return "RightStick";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return "LeftShoulder";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return "RightShoulder";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "DpadUp";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "DpadDown";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "DpadLeft";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "DpadRight";
+    default:
+      return {};
   }
 }
 
 std::string_view PadAxisName(int sdlAxis) {
   switch (sdlAxis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return "LeftX";
-    case SDL_CONTROLLER_AXIS_LEFTY: return "LeftY";
-    case SDL_CONTROLLER_AXIS_RIGHTX: return "RightX";
-    case SDL_CONTROLLER_AXIS_RIGHTY: return "RightY";
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return "LeftTrigger";
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return "RightTrigger";
-    default: return {};
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return "LeftX";
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return "LeftY";
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return "RightX";
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return "RightY";
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return "LeftTrigger";
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return "RightTrigger";
+    default:
+      return {};
   }
 }
 
 // SDL's mouse buttons count from 1 (left, middle, right, then the side buttons).
 int MouseButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    case SDL_BUTTON_X1: return 3;
-    case SDL_BUTTON_X2: return 4;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    case SDL_BUTTON_X1:
+      return 3;
+    case SDL_BUTTON_X2:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -207,9 +247,9 @@ bool SdlInputSource::Handle(const SDL_Event& event) {
       const int id = FingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (id < 0) return true;
       const Vec2 pixels(event.tfinger.x * width_, event.tfinger.y * height_);
-      const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::kBegan
-                               : event.type == SDL_FINGERUP   ? TouchPhase::kEnded
-                                                              : TouchPhase::kMoved;
+      const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::kBegan
+                               : event.type == SDL_FINGERUP ? TouchPhase::kEnded
+                                                            : TouchPhase::kMoved;
       input_.Touch(id, phase, pixels);
       if (event.type == SDL_FINGERUP) devices_->fingers.erase(event.tfinger.fingerId);
       return true;

@@ -25,7 +25,7 @@ class SdlInputSource {
   static std::string KeyName(int scancode);
 
  private:
-  struct Devices;  // Open pads and fingers down, by SDL id.
+  struct Devices;                      // Open pads and fingers down, by SDL id.
   int PadSlot(std::int32_t instance);  // -1 when every slot is taken.
   int FingerId(std::int64_t finger, bool beginning);
   void ReleaseEverything();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "InputTestSupport.h"
 #include "engine/input/Bindings.h"
@@ -148,8 +148,7 @@ TEST_P(BadBindingsFile, IsRejectedNamingTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadBindingsFile,
     ::testing::Values(
-        BadBindings{"{\"axes\": [", "not valid JSON"},
-        BadBindings{"[]", "must be an object"},
+        BadBindings{"{\"axes\": [", "not valid JSON"}, BadBindings{"[]", "must be an object"},
         BadBindings{R"({"keys": []})", "unknown field \"keys\""},
         BadBindings{R"({"axes": {}})", "\"axes\" must be a list"},
         BadBindings{R"({"axes": [{"positive": ["A"]}]})", "axes[0]: missing field \"axis\""},
@@ -194,19 +193,18 @@ class BindingsFiles : public ::testing::Test {
 
 TEST_F(BindingsFiles, PlayersCopyReplacesOnlyTheEntriesItNames) {
   Input input;
-  const auto path =
-      Write("bindings.json", R"({"buttons": [{"button": "Turbo", "keys": ["T"]}]})");
+  const auto path = Write("bindings.json", R"({"buttons": [{"button": "Turbo", "keys": ["T"]}]})");
   ASSERT_EQ(input.LoadBindingsFile(path), "");
   FrameDriver frames(input);
   input.PressKey("Space");
   frames.Next();
-  EXPECT_FALSE(input.Button("Turbo"));           // Space no longer presses it...
-  EXPECT_FLOAT_EQ(input.Axis("Turbo"), 1.0f);    // ...but the Turbo axis entry was not named.
+  EXPECT_FALSE(input.Button("Turbo"));         // Space no longer presses it...
+  EXPECT_FLOAT_EQ(input.Axis("Turbo"), 1.0f);  // ...but the Turbo axis entry was not named.
   input.PressKey("T");
   input.PressKey("Escape");
   frames.Next();
   EXPECT_TRUE(input.ButtonDown("Turbo"));
-  EXPECT_TRUE(input.ButtonDown("Pause"));        // Entries the copy does not name stay.
+  EXPECT_TRUE(input.ButtonDown("Pause"));  // Entries the copy does not name stay.
 }
 
 TEST_F(BindingsFiles, BadCopyLeavesTheBindingsInForce) {

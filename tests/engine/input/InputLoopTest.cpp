@@ -32,7 +32,8 @@ std::string Snapshot(const Input& in) {
   s += fmt::format(" pad={}{}/{}/{}", in.PadButton(0, "A"), in.PadButtonDown(0, "A"),
                    in.PadAxis(0, "LeftX"), in.PadAxis(1, "RightTrigger"));
   for (const TouchPoint& t : in.Touches()) {
-    s += fmt::format(" touch{}({},{}){}", t.id, t.position.x, t.position.y, TouchPhaseName(t.phase));
+    s +=
+        fmt::format(" touch{}({},{}){}", t.id, t.position.x, t.position.y, TouchPhaseName(t.phase));
   }
   return s;
 }
@@ -46,8 +47,8 @@ struct Watcher : Component {
 // Runs `frames` frames of a world whose input follows `script`; `devices` may report more
 // input before each frame. Returns what the watcher saw, and the recording if asked for.
 std::vector<std::string> RunWatched(const std::vector<InputEvent>& script, int frames,
-                             const std::function<void(Input&, int)>& devices = {},
-                             std::string* recording = nullptr) {
+                                    const std::function<void(Input&, int)>& devices = {},
+                                    std::string* recording = nullptr) {
   std::vector<std::string> seen;
   World world;
   world.CreateObject("watcher").Add<Watcher>().seen = &seen;
@@ -131,15 +132,39 @@ TEST(InputInTheLoop, RecordingReplaysIdenticallyFrameByFrame) {
   // Devices report between frames, as the window app's event loop does.
   auto devices = [](Input& in, int frame) {
     switch (frame) {
-      case 1: in.PressKey("Escape"); break;
-      case 2: in.ReleaseKey("Escape"); in.PressKey("Left"); break;
-      case 3: in.SetPadButton(0, "A", true); in.SetPadAxis(1, "RightTrigger", 0.123456f); break;
-      case 4: in.MoveMouse({33.25f, 44.5f}); in.SetVirtualButton("Horn", true); break;
-      case 5: in.SetPadButton(0, "A", false); in.ReleaseKey("Left"); break;
-      case 6: in.SetVirtualAxis("Horizontal P2", -0.1f); in.SetMouseButton(0, false); break;
-      case 7: in.Touch(0, TouchPhase::kMoved, {101.5f, 203.0f}); in.Touch(1, TouchPhase::kBegan, {1, 2}); break;
-      case 8: in.PressKey("Space"); in.ReleaseKey("Space"); break;
-      default: break;
+      case 1:
+        in.PressKey("Escape");
+        break;
+      case 2:
+        in.ReleaseKey("Escape");
+        in.PressKey("Left");
+        break;
+      case 3:
+        in.SetPadButton(0, "A", true);
+        in.SetPadAxis(1, "RightTrigger", 0.123456f);
+        break;
+      case 4:
+        in.MoveMouse({33.25f, 44.5f});
+        in.SetVirtualButton("Horn", true);
+        break;
+      case 5:
+        in.SetPadButton(0, "A", false);
+        in.ReleaseKey("Left");
+        break;
+      case 6:
+        in.SetVirtualAxis("Horizontal P2", -0.1f);
+        in.SetMouseButton(0, false);
+        break;
+      case 7:
+        in.Touch(0, TouchPhase::kMoved, {101.5f, 203.0f});
+        in.Touch(1, TouchPhase::kBegan, {1, 2});
+        break;
+      case 8:
+        in.PressKey("Space");
+        in.ReleaseKey("Space");
+        break;
+      default:
+        break;
     }
   };
   std::string recording;
