@@ -1,8 +1,423 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace derrape {
 
-void Input::BeginFrame(std::uint64_t) {}
-void Input::EndFrame() {}
+namespace {
+
+using Kind = InputEvent::Kind;
+
+float Clamp1(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+
+InputEvent DeviceEvent(Kind kind, std::string_view name, int index = 0) {
+  InputEvent e;
+  e.kind = kind;
+  e.name = std::string(name);
+  e.index = index;
+  return e;
+}
+
+bool ValidPad(int pad) { return pad >= 0 && pad < kMaxPads; }
+
+// A stick reading with its dead zone taken out, rescaled so the live range still spans 0..1.
+float WithoutDeadZone(float v, float deadZone) {
+  const float magnitude = std::fabs(v);
+  if (magnitude <= deadZone) return 0.0f;
+  return std::copysign((magnitude - deadZone) / (1.0f - deadZone), v);
+}
+
+}  // namespace
+
+void Input::Edges::Set(bool pressed) {
+  if (pressed == held) return;
+  held = pressed;
+  (pressed ? down : up) = true;
+}
+
+Input::Input() : keys_(KeyNames().size()) {
+  for (PadState& pad : pads_) {
+    pad.buttons.resize(PadButtonNames().size());
+    pad.axes.resize(PadAxisNames().size());
+  }
+  SetBindings(DefaultBindings());
+}
+
+// --- Bindings ------------------------------------------------------------------------------
+
+void Input::SetBindings(Bindings bindings) {
+  bindings_ = std::move(bindings);
+  auto keys = [](const std::vector<std::string>& names) {
+    std::vector<int> out;
+    for (const auto& n : names) {
+      if (auto k = FindKey(n)) out.push_back(*k);
+    }
+    return out;
+  };
+  auto padButtons = [](const std::vector<PadButtonSource>& sources) {
+    std::vector<PadSource> out;
+    for (const auto& s : sources) {
+      if (auto b = FindPadButton(s.button); b && ValidPad(s.pad)) out.push_back({s.pad, *b});
+    }
+    return out;
+  };
+  axes_.clear();
+  for (const AxisBinding& a : bindings_.axes) {
+    ResolvedAxis& r = axes_[a.name];
+    r.positive = keys(a.positive);
+    r.negative = keys(a.negative);
+    for (const auto& s : a.padAxes) {
+      if (auto axis = FindPadAxis(s.axis); axis && ValidPad(s.pad)) {
+        r.padAxes.push_back({s.pad, *axis, s.scale, std::clamp(s.deadZone, 0.0f, 0.99f)});
+      }
+    }
+    r.padPositive = padButtons(a.padPositive);
+    r.padNegative = padButtons(a.padNegative);
+  }
+  buttons_.clear();
+  for (const ButtonBinding& b : bindings_.buttons) {
+    ResolvedButton& r = buttons_[b.name];
+    r.keys = keys(b.keys);
+    r.padButtons = padButtons(b.padButtons);
+    named_.try_emplace(b.name);
+  }
+  // A change of bindings is not a press or release of anything.
+  UpdateButtons(false);
+}
+
+std::string Input::LoadBindingsFile(const std::filesystem::path& path) {
+  BindingsParse parsed = ReadBindingsFile(path);
+  if (!parsed.Ok()) return parsed.error;
+  Bindings merged = bindings_;
+  merged.Overlay(parsed.bindings);
+  SetBindings(std::move(merged));
+  return {};
+}
+
+// --- The frame -----------------------------------------------------------------------------
+
+void Input::BeginFrame(std::uint64_t frame) {
+  Settle();  // In case the last frame was not ended.
+  frame_ = frame;
+  auto applyAndRecord = [this](InputEvent e) {
+    e.frame = frame_;
+    if (Apply(e) && recording_) recorded_.push_back(std::move(e));
+  };
+  while (nextScripted_ < script_.size() && script_[nextScripted_].frame <= frame) {
+    applyAndRecord(script_[nextScripted_++]);
+  }
+  std::vector<InputEvent> queued = std::move(queued_);
+  queued_.clear();
+  for (InputEvent& e : queued) applyAndRecord(std::move(e));
+}
+
+void Input::EndFrame() { Settle(); }
+
+void Input::Settle() {
+  for (Edges& k : keys_) k.Settle();
+  for (Edges& m : mouseButtons_) m.Settle();
+  for (PadState& pad : pads_) {
+    for (Edges& b : pad.buttons) b.Settle();
+  }
+  for (auto& [name, edges] : virtualButtons_) edges.Settle();
+  for (auto& [name, edges] : named_) edges.Settle();
+  std::erase_if(touches_, [](const TouchPoint& t) { return t.phase == TouchPhase::kEnded; });
+  for (TouchPoint& t : touches_) t.phase = TouchPhase::kStationary;
+}
+
+bool Input::Apply(const InputEvent& e) {
+  switch (e.kind) {
+    case Kind::kAxis:
+      if (e.name.empty()) return false;
+      virtualAxes_[e.name] = Clamp1(e.value);
+      return true;
+    case Kind::kButton:
+      if (e.name.empty() || !e.down) return false;
+      virtualButtons_[e.name].Set(*e.down);
+      named_.try_emplace(e.name);
+      UpdateButtons(true);
+      return true;
+    case Kind::kKey: {
+      const auto key = FindKey(e.name);
+      if (!key || !e.down) return false;
+      keys_[static_cast<std::size_t>(*key)].Set(*e.down);
+      UpdateButtons(true);
+      return true;
+    }
+    case Kind::kMouse:
+      if (e.index < 0 || e.index >= kMouseButtons || (!e.down && !e.position)) return false;
+      if (e.position) {
+        if (!std::isfinite(e.position->x) || !std::isfinite(e.position->y)) return false;
+        mouse_ = *e.position;
+      }
+      if (e.down) mouseButtons_[static_cast<std::size_t>(e.index)].Set(*e.down);
+      return true;
+    case Kind::kPadButton: {
+      const auto button = FindPadButton(e.name);
+      if (!ValidPad(e.index) || !button || !e.down) return false;
+      pads_[static_cast<std::size_t>(e.index)].buttons[static_cast<std::size_t>(*button)].Set(
+          *e.down);
+      UpdateButtons(true);
+      return true;
+    }
+    case Kind::kPadAxis: {
+      const auto axis = FindPadAxis(e.name);
+      if (!ValidPad(e.index) || !axis) return false;
+      pads_[static_cast<std::size_t>(e.index)].axes[static_cast<std::size_t>(*axis)] =
+          Clamp1(e.value);
+      return true;
+    }
+    case Kind::kTouch:
+      if (e.index < 0 || !e.position || !std::isfinite(e.position->x) ||
+          !std::isfinite(e.position->y)) {
+        return false;
+      }
+      ApplyTouch(e);
+      return true;
+  }
+  return false;
+}
+
+void Input::ApplyTouch(const InputEvent& e) {
+  auto it = std::find_if(touches_.begin(), touches_.end(),
+                         [&](const TouchPoint& t) { return t.id == e.index; });
+  if (it == touches_.end()) {
+    // The first we hear of a finger is its beginning, whatever the event says; an end of a
+    // finger we never saw changes nothing.
+    if (e.phase != TouchPhase::kEnded)
+      touches_.push_back({e.index, *e.position, TouchPhase::kBegan});
+    return;
+  }
+  it->position = *e.position;
+  switch (e.phase) {
+    case TouchPhase::kBegan:
+    case TouchPhase::kEnded:
+      it->phase = e.phase;
+      break;
+    case TouchPhase::kMoved:
+      if (it->phase == TouchPhase::kStationary) it->phase = TouchPhase::kMoved;
+      break;
+    case TouchPhase::kStationary:
+      break;
+  }
+}
+
+void Input::UpdateButtons(bool withEdges) {
+  for (auto& [name, edges] : named_) {
+    const bool held = ButtonSourcesHeld(name);
+    if (withEdges) {
+      edges.Set(held);
+    } else {
+      edges.held = held;
+    }
+  }
+}
+
+bool Input::ButtonSourcesHeld(std::string_view name) const {
+  if (auto v = virtualButtons_.find(name); v != virtualButtons_.end() && v->second.held) {
+    return true;
+  }
+  const auto b = buttons_.find(name);
+  if (b == buttons_.end()) return false;
+  for (int k : b->second.keys) {
+    if (keys_[static_cast<std::size_t>(k)].held) return true;
+  }
+  for (const PadSource& s : b->second.padButtons) {
+    if (pads_[static_cast<std::size_t>(s.pad)].buttons[static_cast<std::size_t>(s.control)].held) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- Queries -------------------------------------------------------------------------------
+
+float Input::DeviceSum(std::string_view name) const {
+  const auto it = axes_.find(name);
+  if (it == axes_.end()) return 0.0f;
+  const ResolvedAxis& a = it->second;
+  float sum = 0.0f;
+  for (int k : a.positive) sum += keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
+  for (int k : a.negative) sum -= keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
+  auto padHeld = [this](const PadSource& s) {
+    return pads_[static_cast<std::size_t>(s.pad)].buttons[static_cast<std::size_t>(s.control)].held;
+  };
+  for (const PadSource& s : a.padPositive) sum += padHeld(s) ? 1.0f : 0.0f;
+  for (const PadSource& s : a.padNegative) sum -= padHeld(s) ? 1.0f : 0.0f;
+  for (const PadSource& s : a.padAxes) {
+    const float raw =
+        pads_[static_cast<std::size_t>(s.pad)].axes[static_cast<std::size_t>(s.control)];
+    sum += WithoutDeadZone(raw, s.deadZone) * s.scale;
+  }
+  return sum;
+}
+
+float Input::DirectAxis(std::string_view name) const { return Clamp1(DeviceSum(name)); }
+
+float Input::Axis(std::string_view name) const {
+  float sum = DeviceSum(name);
+  if (auto v = virtualAxes_.find(name); v != virtualAxes_.end()) sum += v->second;
+  return Clamp1(sum);
+}
+
+const Input::Edges* Input::NamedButton(std::string_view name) const {
+  const auto it = named_.find(name);
+  return it == named_.end() ? nullptr : &it->second;
+}
+
+bool Input::Button(std::string_view name) const {
+  const Edges* e = NamedButton(name);
+  return e && e->held;
+}
+bool Input::ButtonDown(std::string_view name) const {
+  const Edges* e = NamedButton(name);
+  return e && e->down;
+}
+bool Input::ButtonUp(std::string_view name) const {
+  const Edges* e = NamedButton(name);
+  return e && e->up;
+}
+
+const Input::Edges* Input::KeyEdges(std::string_view name) const {
+  const auto k = FindKey(name);
+  return k ? &keys_[static_cast<std::size_t>(*k)] : nullptr;
+}
+
+bool Input::Key(std::string_view name) const {
+  const Edges* e = KeyEdges(name);
+  return e && e->held;
+}
+bool Input::KeyDown(std::string_view name) const {
+  const Edges* e = KeyEdges(name);
+  return e && e->down;
+}
+bool Input::KeyUp(std::string_view name) const {
+  const Edges* e = KeyEdges(name);
+  return e && e->up;
+}
+
+const Input::Edges* Input::MouseEdges(int button) const {
+  if (button < 0 || button >= kMouseButtons) return nullptr;
+  return &mouseButtons_[static_cast<std::size_t>(button)];
+}
+
+bool Input::MouseButton(int button) const {
+  const Edges* e = MouseEdges(button);
+  return e && e->held;
+}
+bool Input::MouseButtonDown(int button) const {
+  const Edges* e = MouseEdges(button);
+  return e && e->down;
+}
+bool Input::MouseButtonUp(int button) const {
+  const Edges* e = MouseEdges(button);
+  return e && e->up;
+}
+
+const Input::Edges* Input::PadButtonEdges(int pad, std::string_view name) const {
+  const auto b = FindPadButton(name);
+  if (!ValidPad(pad) || !b) return nullptr;
+  return &pads_[static_cast<std::size_t>(pad)].buttons[static_cast<std::size_t>(*b)];
+}
+
+bool Input::PadButton(int pad, std::string_view name) const {
+  const Edges* e = PadButtonEdges(pad, name);
+  return e && e->held;
+}
+bool Input::PadButtonDown(int pad, std::string_view name) const {
+  const Edges* e = PadButtonEdges(pad, name);
+  return e && e->down;
+}
+bool Input::PadButtonUp(int pad, std::string_view name) const {
+  const Edges* e = PadButtonEdges(pad, name);
+  return e && e->up;
+}
+
+float Input::PadAxis(int pad, std::string_view name) const {
+  const auto a = FindPadAxis(name);
+  if (!ValidPad(pad) || !a) return 0.0f;
+  return pads_[static_cast<std::size_t>(pad)].axes[static_cast<std::size_t>(*a)];
+}
+
+bool Input::SetPlatform(std::string_view name) {
+  const auto p = FindPlatform(name);
+  if (!p) return false;
+  platform_ = *p;
+  return true;
+}
+
+// --- Devices -------------------------------------------------------------------------------
+
+void Input::Queue(InputEvent event) { queued_.push_back(std::move(event)); }
+
+void Input::SetVirtualAxis(std::string_view name, float value) {
+  InputEvent e = DeviceEvent(Kind::kAxis, name);
+  e.value = Clamp1(value);
+  Queue(std::move(e));
+}
+
+void Input::SetVirtualButton(std::string_view name, bool down) {
+  InputEvent e = DeviceEvent(Kind::kButton, name);
+  e.down = down;
+  Queue(std::move(e));
+}
+
+void Input::PressKey(std::string_view name) {
+  InputEvent e = DeviceEvent(Kind::kKey, name);
+  e.down = true;
+  Queue(std::move(e));
+}
+
+void Input::ReleaseKey(std::string_view name) {
+  InputEvent e = DeviceEvent(Kind::kKey, name);
+  e.down = false;
+  Queue(std::move(e));
+}
+
+void Input::SetPadButton(int pad, std::string_view name, bool down) {
+  InputEvent e = DeviceEvent(Kind::kPadButton, name, pad);
+  e.down = down;
+  Queue(std::move(e));
+}
+
+void Input::SetPadAxis(int pad, std::string_view name, float value) {
+  InputEvent e = DeviceEvent(Kind::kPadAxis, name, pad);
+  e.value = Clamp1(value);
+  Queue(std::move(e));
+}
+
+void Input::MoveMouse(Vec2 pixels) {
+  InputEvent e = DeviceEvent(Kind::kMouse, {});
+  e.position = pixels;
+  Queue(std::move(e));
+}
+
+void Input::SetMouseButton(int button, bool down) {
+  InputEvent e = DeviceEvent(Kind::kMouse, {}, button);
+  e.down = down;
+  Queue(std::move(e));
+}
+
+void Input::Touch(int id, TouchPhase phase, Vec2 pixels) {
+  InputEvent e = DeviceEvent(Kind::kTouch, {}, id);
+  e.position = pixels;
+  e.phase = phase;
+  Queue(std::move(e));
+}
+
+// --- Scripts and recordings ----------------------------------------------------------------
+
+void Input::SetScript(std::vector<InputEvent> events) {
+  std::stable_sort(events.begin(), events.end(),
+                   [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+  script_ = std::move(events);
+  nextScripted_ = 0;
+}
+
+void Input::StartRecording() {
+  recorded_.clear();
+  recording_ = true;
+}
 
 }  // namespace derrape

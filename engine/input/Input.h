@@ -1,15 +1,164 @@
 #pragma once
 // Named virtual axes and buttons, and the direct input (keys, mouse, pads, touches, platform).
+//
+// Devices (the SDL source, on-screen controls, tests) report changes at any time; they queue up
+// and take effect together when the next frame begins, after that frame's scripted events. So
+// a whole frame sees one state, and a recording replays exactly.
+//
+// A virtual axis is the clamped sum of its sources (keys +1/-1, pad axes, pad buttons, the
+// on-screen value), with no smoothing over time. A virtual button is held while any of its
+// sources is; it is down (up) on the frame it went from released to held (held to released),
+// so a press and release within one frame shows both that frame.
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Bindings.h"
+#include "engine/input/InputNames.h"
+#include "engine/input/InputScript.h"
 
 namespace derrape {
 
+struct TouchPoint {
+  int id = 0;
+  Vec2 position{0, 0};  // Window pixels.
+  TouchPhase phase = TouchPhase::kBegan;
+  friend bool operator==(const TouchPoint&, const TouchPoint&) = default;
+};
+
 class Input {
  public:
-  // Applies the events due on this frame (scripted or from devices).
+  Input();  // With the built-in bindings.
+
+  // --- Bindings -----------------------------------------------------------------------------
+  void SetBindings(Bindings bindings);
+  const Bindings& GetBindings() const { return bindings_; }
+  // Lays the file's entries over the current bindings. Returns "" or the problem; on a
+  // problem the bindings stay as they were.
+  std::string LoadBindingsFile(const std::filesystem::path& path);
+
+  // --- The frame ----------------------------------------------------------------------------
+  // Applies the events due on this frame (scripted, then those queued by devices).
   void BeginFrame(std::uint64_t frame);
-  // Forgets this frame's presses and releases.
+  // Forgets this frame's presses and releases; ended touches go.
   void EndFrame();
+  std::uint64_t Frame() const { return frame_; }
+
+  // --- Virtual axes and buttons -------------------------------------------------------------
+  float Axis(std::string_view name) const;
+  bool Button(std::string_view name) const;
+  bool ButtonDown(std::string_view name) const;
+  bool ButtonUp(std::string_view name) const;
+  // On-screen controls: an axis value held until changed, a button held until released.
+  void SetVirtualAxis(std::string_view name, float value);
+  void SetVirtualButton(std::string_view name, bool down);
+
+  // --- Direct input (devices only, no on-screen controls) -----------------------------------
+  float DirectAxis(std::string_view name) const;
+  bool Key(std::string_view name) const;
+  bool KeyDown(std::string_view name) const;
+  bool KeyUp(std::string_view name) const;
+  bool MouseButton(int button) const;
+  bool MouseButtonDown(int button) const;
+  bool MouseButtonUp(int button) const;
+  Vec2 MousePosition() const { return mouse_; }  // Window pixels.
+  bool PadButton(int pad, std::string_view name) const;
+  bool PadButtonDown(int pad, std::string_view name) const;
+  bool PadButtonUp(int pad, std::string_view name) const;
+  float PadAxis(int pad, std::string_view name) const;  // Sticks -1..1, triggers 0..1.
+  // In the order they began; an ended touch is listed on its last frame.
+  const std::vector<TouchPoint>& Touches() const { return touches_; }
+
+  PlatformKind Platform() const { return platform_; }
+  bool IsPhone() const { return platform_ != PlatformKind::kDesktop; }
+  void SetPlatform(PlatformKind platform) { platform_ = platform; }
+  // "desktop", "android" or "ios"; false (and no change) for any other name.
+  bool SetPlatform(std::string_view name);
+
+  // --- Devices report here ------------------------------------------------------------------
+  void PressKey(std::string_view name);
+  void ReleaseKey(std::string_view name);
+  void SetPadButton(int pad, std::string_view name, bool down);
+  void SetPadAxis(int pad, std::string_view name, float value);
+  void MoveMouse(Vec2 pixels);
+  void SetMouseButton(int button, bool down);
+  void Touch(int id, TouchPhase phase, Vec2 pixels);
+  // Any of the above as an event; its frame is ignored (it applies when the next frame begins).
+  void Queue(InputEvent event);
+
+  // --- Scripts and recordings ---------------------------------------------------------------
+  // Replaces the script; each event applies when its frame begins (late ones at the next).
+  void SetScript(std::vector<InputEvent> events);
+  bool ScriptFinished() const { return nextScripted_ >= script_.size(); }
+  // Records every event applied from now on, with the frame it applied on.
+  void StartRecording();
+  void StopRecording() { recording_ = false; }
+  const std::vector<InputEvent>& Recorded() const { return recorded_; }
+  std::string RecordedScript() const { return WriteInputScript(recorded_); }
+
+ private:
+  struct Edges {
+    bool held = false;
+    bool down = false;  // Went down this frame.
+    bool up = false;    // Went up this frame.
+    void Set(bool pressed);
+    void Settle() { down = up = false; }
+  };
+  struct PadSource {
+    int pad = 0;
+    int control = 0;  // A pad button or pad axis number.
+    float scale = 1.0f;
+    float deadZone = 0.0f;
+  };
+  struct ResolvedAxis {
+    std::vector<int> positive, negative;
+    std::vector<PadSource> padAxes, padPositive, padNegative;
+  };
+  struct ResolvedButton {
+    std::vector<int> keys;
+    std::vector<PadSource> padButtons;
+  };
+  struct PadState {
+    std::vector<Edges> buttons;
+    std::vector<float> axes;
+  };
+
+  bool Apply(const InputEvent& e);  // False when the event names nothing we know.
+  void ApplyTouch(const InputEvent& e);
+  void UpdateButtons(bool withEdges);
+  bool ButtonSourcesHeld(std::string_view name) const;
+  float DeviceSum(std::string_view name) const;
+  const Edges* NamedButton(std::string_view name) const;
+  const Edges* PadButtonEdges(int pad, std::string_view name) const;
+  const Edges* KeyEdges(std::string_view name) const;
+  const Edges* MouseEdges(int button) const;
+  void Settle();
+
+  Bindings bindings_;
+  std::map<std::string, ResolvedAxis, std::less<>> axes_;
+  std::map<std::string, ResolvedButton, std::less<>> buttons_;
+
+  std::vector<Edges> keys_;
+  std::array<Edges, kMouseButtons> mouseButtons_{};
+  Vec2 mouse_{0, 0};
+  std::array<PadState, kMaxPads> pads_;
+  std::vector<TouchPoint> touches_;
+  std::map<std::string, float, std::less<>> virtualAxes_;
+  std::map<std::string, Edges, std::less<>> virtualButtons_;
+  std::map<std::string, Edges, std::less<>> named_;  // Every button name, all sources merged.
+  PlatformKind platform_ = PlatformKind::kDesktop;
+
+  std::uint64_t frame_ = 0;
+  std::vector<InputEvent> queued_;
+  std::vector<InputEvent> script_;
+  std::size_t nextScripted_ = 0;
+  bool recording_ = false;
+  std::vector<InputEvent> recorded_;
 };
 
 }  // namespace derrape

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "InputTestSupport.h"
+#include "engine/input/Input.h"
+
+using namespace derrape;
+using derrape::testing::FrameDriver;
+
+namespace {
+
+class InputFrames : public ::testing::Test {
+ protected:
+  Input input;
+  FrameDriver frames{input};
+};
+
+TEST_F(InputFrames, PressHoldReleaseEdgesLastOneFrame) {
+  input.PressKey("Space");
+  frames.Next();
+  EXPECT_TRUE(input.Key("Space"));
+  EXPECT_TRUE(input.KeyDown("Space"));
+  EXPECT_TRUE(input.Button("Turbo"));
+  EXPECT_TRUE(input.ButtonDown("Turbo"));
+  EXPECT_FALSE(input.ButtonUp("Turbo"));
+
+  frames.Next();
+  EXPECT_TRUE(input.Button("Turbo"));
+  EXPECT_FALSE(input.ButtonDown("Turbo"));
+  EXPECT_FALSE(input.KeyDown("Space"));
+
+  input.ReleaseKey("Space");
+  frames.Next();
+  EXPECT_FALSE(input.Button("Turbo"));
+  EXPECT_TRUE(input.ButtonUp("Turbo"));
+  EXPECT_TRUE(input.KeyUp("Space"));
+
+  frames.Next();
+  EXPECT_FALSE(input.ButtonUp("Turbo"));
+  EXPECT_FALSE(input.KeyUp("Space"));
+}
+
+TEST_F(InputFrames, PressAndReleaseWithinOneFrameShowBothEdges) {
+  input.PressKey("Escape");
+  input.ReleaseKey("Escape");
+  input.SetVirtualButton("Camera", true);
+  input.SetVirtualButton("Camera", false);
+  frames.Next();
+  for (const char* button : {"Pause", "Camera"}) {
+    EXPECT_TRUE(input.ButtonDown(button)) << button;
+    EXPECT_TRUE(input.ButtonUp(button)) << button;
+    EXPECT_FALSE(input.Button(button)) << button;
+  }
+  EXPECT_TRUE(input.KeyDown("Escape"));
+  EXPECT_TRUE(input.KeyUp("Escape"));
+  frames.Next();
+  EXPECT_FALSE(input.ButtonDown("Pause"));
+  EXPECT_FALSE(input.ButtonUp("Pause"));
+}
+
+TEST_F(InputFrames, ButtonEdgesFollowAllSourcesTogether) {
+  input.PressKey("Space");
+  frames.Next();
+  input.SetPadButton(0, "X", true);  // Turbo on the pad while Space still holds it.
+  frames.Next();
+  EXPECT_FALSE(input.ButtonDown("Turbo"));
+  EXPECT_TRUE(input.PadButtonDown(0, "X"));
+  input.ReleaseKey("Space");
+  frames.Next();
+  EXPECT_TRUE(input.Button("Turbo"));
+  EXPECT_FALSE(input.ButtonUp("Turbo"));
+  input.SetPadButton(0, "X", false);
+  frames.Next();
+  EXPECT_FALSE(input.Button("Turbo"));
+  EXPECT_TRUE(input.ButtonUp("Turbo"));
+  EXPECT_TRUE(input.PadButtonUp(0, "X"));
+}
+
+TEST_F(InputFrames, RepeatedPressIsNoNewEdge) {
+  input.PressKey("Up");
+  frames.Next();
+  input.PressKey("Up");
+  frames.Next();
+  EXPECT_TRUE(input.Key("Up"));
+  EXPECT_FALSE(input.KeyDown("Up"));
+}
+
+TEST_F(InputFrames, ReportsDuringAFrameWaitForTheNext) {
+  frames.Next();
+  input.PressKey("Up");
+  input.SetVirtualAxis("Horizontal", 1.0f);
+  EXPECT_FALSE(input.Key("Up"));
+  EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 0.0f);
+  frames.Next();
+  EXPECT_TRUE(input.KeyDown("Up"));
+  EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 1.0f);
+}
+
+TEST_F(InputFrames, VirtualAxisHoldsUntilChanged) {
+  input.SetVirtualAxis("Horizontal", 3.0f);  // Clamped.
+  frames.Next();
+  EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 1.0f);
+  frames.Next();
+  EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 1.0f);
+  input.SetVirtualAxis("Horizontal", 0.0f);
+  frames.Next();
+  EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 0.0f);
+}
+
+TEST_F(InputFrames, UnknownNamesAnswerNothing) {
+  input.PressKey("Spcae");
+  input.SetPadButton(7, "A", true);
+  input.SetPadButton(0, "Q", true);
+  frames.Next();
+  EXPECT_FALSE(input.Key("Spcae"));
+  EXPECT_FALSE(input.PadButton(7, "A"));
+  EXPECT_FALSE(input.PadButton(0, "Q"));
+  EXPECT_FALSE(input.Button("No Such Button"));
+  EXPECT_FLOAT_EQ(input.Axis("No Such Axis"), 0.0f);
+  EXPECT_FLOAT_EQ(input.PadAxis(-1, "LeftX"), 0.0f);
+  EXPECT_FALSE(input.MouseButton(9));
+}
+
+TEST_F(InputFrames, MouseButtonsAndPosition) {
+  input.MoveMouse({10, 20});
+  input.SetMouseButton(1, true);
+  frames.Next();
+  EXPECT_EQ(input.MousePosition(), Vec2(10, 20));
+  EXPECT_TRUE(input.MouseButtonDown(1));
+  EXPECT_TRUE(input.MouseButton(1));
+  EXPECT_FALSE(input.MouseButton(0));
+  input.SetMouseButton(1, false);
+  frames.Next();
+  EXPECT_TRUE(input.MouseButtonUp(1));
+  EXPECT_EQ(input.MousePosition(), Vec2(10, 20));
+}
+
+TEST_F(InputFrames, TouchGoesThroughItsPhases) {
+  auto phaseOf = [this](int id) {
+    for (const TouchPoint& t : input.Touches()) {
+      if (t.id == id) return std::string(TouchPhaseName(t.phase));
+    }
+    return std::string("absent");
+  };
+  input.Touch(3, TouchPhase::kBegan, {100, 200});
+  frames.Next();
+  EXPECT_EQ(phaseOf(3), "began");
+  EXPECT_EQ(input.Touches().at(0).position, Vec2(100, 200));
+  frames.Next();
+  EXPECT_EQ(phaseOf(3), "stationary");
+  input.Touch(3, TouchPhase::kMoved, {110, 200});
+  input.Touch(4, TouchPhase::kBegan, {5, 5});
+  input.Touch(4, TouchPhase::kMoved, {6, 6});  // Still its first frame: it began.
+  frames.Next();
+  EXPECT_EQ(phaseOf(3), "moved");
+  EXPECT_EQ(phaseOf(4), "began");
+  ASSERT_EQ(input.Touches().size(), 2u);
+  EXPECT_EQ(input.Touches()[1].position, Vec2(6, 6));
+  input.Touch(3, TouchPhase::kEnded, {120, 210});
+  frames.Next();
+  EXPECT_EQ(phaseOf(3), "ended");
+  EXPECT_EQ(input.Touches().at(0).position, Vec2(120, 210));
+  EXPECT_EQ(phaseOf(4), "stationary");
+  frames.Next();
+  EXPECT_EQ(phaseOf(3), "absent");
+  EXPECT_EQ(input.Touches().size(), 1u);
+}
+
+TEST(InputPlatform, DesktopUnlessToldOtherwise) {
+  Input input;
+  EXPECT_EQ(input.Platform(), PlatformKind::kDesktop);
+  EXPECT_FALSE(input.IsPhone());
+  EXPECT_TRUE(input.SetPlatform("android"));
+  EXPECT_EQ(input.Platform(), PlatformKind::kAndroid);
+  EXPECT_TRUE(input.IsPhone());
+  EXPECT_FALSE(input.SetPlatform("windows"));
+  EXPECT_EQ(input.Platform(), PlatformKind::kAndroid);
+  EXPECT_TRUE(input.SetPlatform("ios"));
+  EXPECT_EQ(PlatformName(input.Platform()), "ios");
+}
+
+}  // namespace
