@@ -1,10 +1,14 @@
 #include <cstdio>
 
-#include "engine/core/World.h"
+#include "apps/derrape/GameApp.h"
+#include "apps/derrape/Options.h"
 
-int main() {
-  derrape::World world;
-  world.RunFrame(1.0f / 60.0f);
-  std::puts("derrape");
-  return 0;
+int main(int argc, char** argv) {
+  derrape::Options options;
+  if (auto code = derrape::ParseOptions(argc, argv, options)) return *code;
+  if (!options.headless) {
+    // The window arrives with the renderer; until then the game runs its loop headless.
+    std::fprintf(stderr, "derrape: no window yet in this build; running headless\n");
+  }
+  return derrape::RunHeadless(options);
 }

@@ -217,9 +217,16 @@ void SceneLoader::ApplyFields(Component& c, const ComponentType& type, const Jso
     const std::string at = where + "." + key;
     if (!field) Fail(at, "unknown field of " + type.Name());
     if (field->readOnly || !field->load) Fail(at, "field is private and cannot be set from a scene");
+  }
+  // Set in declaration order, not in the file's key order: a setter may check its value
+  // against a field declared before it (a chain's loop flag against its points).
+  for (const FieldInfo& field : type.Fields()) {
+    auto it = desc.find(field.name);
+    if (it == desc.end()) continue;
+    const std::string at = where + "." + field.name;
     where_ = at;
     try {
-      field->load(c, value, *this);
+      field.load(c, *it, *this);
     } catch (const FieldError& e) {
       Fail(at, e.what());
     }

@@ -21,7 +21,7 @@ struct Picture {
 struct Template {
   std::string name;
   std::string file;
-  nlohmann::json object;
+  nlohmann::ordered_json object;
 };
 
 }  // namespace derrape

@@ -1,6 +1,8 @@
 #include "engine/core/Fields.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace derrape {
@@ -60,7 +62,10 @@ void FieldCodec<int>::Load(int& v, const Json& j, LoadContext&) {
 Json FieldCodec<float>::Dump(float v) {
   // Reports stay valid JSON even if a value went wrong.
   if (!std::isfinite(v)) return Json(std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf"));
-  return Json(static_cast<double>(v));
+  // The shortest text that reads back as the same float, so 0.2f reports as 0.2.
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+  return Json(std::strtod(std::string(text, end).c_str(), nullptr));
 }
 
 void FieldCodec<float>::Load(float& v, const Json& j, LoadContext&) {

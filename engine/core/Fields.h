@@ -18,7 +18,8 @@
 
 namespace derrape {
 
-using Json = nlohmann::json;
+// Ordered, so reports list fields in declaration order and files keep their own order.
+using Json = nlohmann::ordered_json;
 
 // A field value that cannot be used; the loader adds the file, object path and field name.
 struct FieldError : std::runtime_error {

@@ -1,0 +1,116 @@
+#include "apps/derrape/GameApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "apps/derrape/sandbox/InputPusher.h"
+#include "engine/content/Report.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/store/StoreFactory.h"
+
+namespace derrape {
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw std::runtime_error(path + ": cannot be written");
+  out << text;
+  if (!out) throw std::runtime_error(path + ": write failed");
+}
+
+void WriteJson(const std::string& path, const Json& j) { WriteText(path, j.dump(2) + "\n"); }
+
+// --bindings names one file; otherwise the players' own file in the data folder, if any.
+std::vector<std::string> BindingsFiles(const Options& options) {
+  if (!options.bindings.empty()) return {options.bindings};
+  std::string dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    dir = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    dir = std::string(home) + "/.local/share";
+  }
+  if (dir.empty()) return {};
+  const std::string file = dir + "/derrape/bindings.json";
+  std::error_code ec;
+  return std::filesystem::exists(file, ec) ? std::vector<std::string>{file} : std::vector<std::string>{};
+}
+
+}  // namespace
+
+std::unique_ptr<World> MakeWorld(const Options& options) {
+  WorldSettings settings;
+  settings.fixedStep = options.step;
+  settings.contentDir = options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
+  auto world = std::make_unique<World>(settings);
+  RegisterSandboxTypes(world->Types());
+
+  std::string message;
+  world->SetStore(OpenStore(options.store, message));
+  if (!message.empty()) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    world->GetLog().Write(message);
+  }
+
+  Input& input = world->GetInput();
+  if (!input.SetPlatform(options.platform)) throw std::runtime_error("unknown platform \"" + options.platform + "\"");
+  // The built-in bindings are in force; a players' file overrides the entries it names.
+  for (const std::string& file : BindingsFiles(options)) {
+    const std::string error = input.LoadBindingsFile(file);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      world->GetLog().Write(error);
+    }
+  }
+  if (!options.input.empty()) {
+    auto script = ParseInputScript(ReadText(options.input), options.input);
+    if (!script.Ok()) throw std::runtime_error(script.error);
+    input.SetScript(std::move(script.events));
+  }
+  if (!options.record.empty()) input.StartRecording();
+  return world;
+}
+
+int RunHeadless(const Options& options) {
+  std::unique_ptr<World> world;
+  try {
+    world = MakeWorld(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "derrape: %s\n", e.what());
+    return 2;
+  }
+  const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+  try {
+    world->LoadSceneNow(scene);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "derrape: %s\n", e.what());
+    return 1;
+  }
+  for (int i = 0; i < options.frames && !world->App().QuitRequested(); ++i) world->RunFrame(options.dt);
+
+  int code = 0;
+  try {
+    if (!options.report.empty()) WriteJson(options.report, RunReport(*world, options.watch));
+    if (!options.record.empty()) WriteText(options.record, world->GetInput().RecordedScript());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "derrape: %s\n", e.what());
+    code = 1;
+  }
+  return code;
+}
+
+}  // namespace derrape

@@ -1,0 +1,39 @@
+#include "apps/derrape/Options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace derrape {
+
+std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
+  CLI::App app{"Derrape: a top-down racing game", "derrape"};
+  app.set_version_flag("--version", std::string("derrape 0.1.0"));
+  app.add_flag("--headless", out.headless, "Run the real loop with no window and no sound device");
+  app.add_flag("--demo", out.demo, "Run the richest scene for a while and write a few screenshots");
+  app.add_flag("--mute", out.mute, "No sound");
+  app.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
+  app.add_option("--frames", out.frames, "Headless: frames to run")->check(CLI::Range(0, 10'000'000));
+  app.add_option("--dt", out.dt, "Headless: seconds per frame")->check(CLI::Range(0.0001, 1.0));
+  app.add_option("--step", out.step, "Seconds of one physics step")->check(CLI::Range(0.001, 0.1));
+  app.add_option("--input", out.input, "Input script: a JSON list of timed events")->check(CLI::ExistingFile);
+  app.add_option("--record", out.record, "Write the run's input in the --input format");
+  app.add_option("--store", out.store, "Progress store: memory, or a file path");
+  app.add_option("--report", out.report, "Write a JSON report of the run at exit");
+  app.add_option("--watch", out.watch, "Object (name or path) whose state goes into the report")
+      ->take_all();
+  app.add_option("--platform", out.platform, "Platform to behave as")
+      ->check(CLI::IsMember({"desktop", "android", "ios"}));
+  app.add_option("--content", out.content, "Content folder")->check(CLI::ExistingDirectory);
+  app.add_option("--bindings", out.bindings, "Input bindings file")->check(CLI::ExistingFile);
+  app.add_option("--screenshot", out.screenshot, "Write the last frame (or every K) as PNG");
+  app.add_option("--screenshot-every", out.screenshotEvery, "With --screenshot: every K frames")
+      ->check(CLI::Range(0, 1'000'000));
+  app.add_option("--car", out.car, "Car index to race with")->check(CLI::Range(0, 63));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  return std::nullopt;
+}
+
+}  // namespace derrape

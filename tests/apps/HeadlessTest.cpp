@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "apps/derrape/GameApp.h"
+#include "engine/content/Report.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+
+using namespace derrape;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scripted Sandbox session: push right, then up while turning the box into a wall.
+const char* kScript = R"([
+  {"frame": 0, "axis": "Horizontal", "value": 1},
+  {"frame": 40, "axis": "Accelerate", "value": -1},
+  {"frame": 70, "axis": "Horizontal", "value": -0.5},
+  {"frame": 90, "key": "Space", "down": true},
+  {"frame": 95, "key": "Space", "down": false},
+  {"frame": 120, "axis": "Accelerate", "value": 0}
+])";
+
+struct SandboxRun {
+  Json report;
+  std::string recording;
+};
+
+SandboxRun RunSandbox(const std::string& scriptText, int frames, float dt) {
+  const fs::path dir = fs::temp_directory_path() / "derrape-headless-test";
+  fs::create_directories(dir);
+  const fs::path script = dir / "input.json";
+  std::ofstream(script) << scriptText;
+  Options options;
+  options.headless = true;
+  options.store = "memory";
+  options.scene = "Sandbox";
+  options.input = script.string();
+  options.record = (dir / "unused.json").string();
+  auto world = MakeWorld(options);
+  world->LoadSceneNow("Sandbox");
+  for (int i = 0; i < frames; ++i) world->RunFrame(dt);
+  return {RunReport(*world, {"Caja", "Zonas/Zona1", "Zonas/Zona2", "Camara"}), world->GetInput().RecordedScript()};
+}
+
+}  // namespace
+
+TEST(Headless, SameInputAndFrameTimesGiveTheSameReportBitForBit) {
+  const SandboxRun a = RunSandbox(kScript, 200, 1.0f / 60);
+  const SandboxRun b = RunSandbox(kScript, 200, 1.0f / 60);
+  EXPECT_EQ(a.report.dump(), b.report.dump());
+  // The box really moved, so the comparison means something.
+  const Json& pos = a.report["watch"]["Caja"]["position"];
+  EXPECT_GT(pos[0].get<double>(), -8.0);
+  EXPECT_EQ(a.report["frames"], 200);
+}
+
+TEST(Headless, ARecordedRunReplaysExactly) {
+  const SandboxRun first = RunSandbox(kScript, 200, 1.0f / 60);
+  const SandboxRun replay = RunSandbox(first.recording, 200, 1.0f / 60);
+  EXPECT_EQ(first.report["watch"].dump(), replay.report["watch"].dump());
+  EXPECT_EQ(first.recording, replay.recording);
+}
+
+TEST(Headless, TheBoxPushedIntoAZoneIsCounted) {
+  // Straight right from x = -9 crosses Zona1 at x = -6.
+  const SandboxRun r = RunSandbox(R"([{"frame": 0, "axis": "Horizontal", "value": 1}])", 120, 0.02f);
+  const Json& zona1 = r.report["watch"]["Zonas/Zona1"];
+  ASSERT_TRUE(zona1["found"].get<bool>());
+  const Json& fields = zona1["components"][1]["fields"];
+  EXPECT_EQ(fields["entered"], 1);
+  EXPECT_EQ(fields["last"], "Caja");
+}
