@@ -126,7 +126,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       v = nullptr;
       return;
     }
-    if (!j.is_string()) throw FieldError(std::string("expected an object path, got ") + JsonKind(j));
+    if (!j.is_string())
+      throw FieldError(std::string("expected an object path, got ") + JsonKind(j));
     std::string path = j.get<std::string>();
     T** target = &v;
     ctx.Defer([target, path, &ctx] {
@@ -134,7 +135,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       if (!o) throw FieldError("no object at path \"" + path + "\"");
       T* c = o->Get<T>();
       if (!c) {
-        throw FieldError("object \"" + path + "\" has no " + ctx.TypeName(typeid(T)) + " component");
+        throw FieldError("object \"" + path + "\" has no " + ctx.TypeName(typeid(T)) +
+                         " component");
       }
       *target = c;
     });
@@ -232,7 +234,9 @@ class TypeBuilder {
     FieldInfo f;
     f.name = std::move(name);
     f.readOnly = !set;
-    f.dump = [get](const Component& c) { return FieldCodec<V>::Dump(get(static_cast<const T&>(c))); };
+    f.dump = [get](const Component& c) {
+      return FieldCodec<V>::Dump(get(static_cast<const T&>(c)));
+    };
     if (set) {
       f.load = [set](Component& c, const Json& j, LoadContext& ctx) {
         V v{};
