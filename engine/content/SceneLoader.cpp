@@ -14,8 +14,8 @@ namespace {
 constexpr int kMaxDepth = 64;  // Deeper nesting is surely a mistake (and would blow the stack).
 
 const std::set<std::string>& ObjectKeys() {
-  static const std::set<std::string> keys = {"name",     "tag",      "layer",    "active",
-                                             "position", "rotation", "scale",    "survivesLoad",
+  static const std::set<std::string> keys = {"name",     "tag",       "layer",      "active",
+                                             "position", "rotation",  "scale",      "survivesLoad",
                                              "template", "overrides", "components", "children"};
   return keys;
 }
@@ -55,14 +55,16 @@ void SceneLoader::Fail(const std::string& where, const std::string& what) const 
 void SceneLoader::Build(const Json& scene) {
   if (!scene.is_object()) Fail("", "a scene is a JSON object with \"objects\"");
   for (const auto& [key, value] : scene.items()) {
-    if (key != "layers" && key != "noCollide" && key != "objects") Fail("", "unknown key \"" + key + "\"");
+    if (key != "layers" && key != "noCollide" && key != "objects")
+      Fail("", "unknown key \"" + key + "\"");
   }
   if (scene.contains("layers")) {
     const Json& layers = scene["layers"];
     if (!layers.is_array()) Fail("layers", "expected an array of layer names");
     for (const auto& l : layers) {
       if (!l.is_string()) Fail("layers", "expected an array of layer names");
-      if (world_.Layers().Add(l.get<std::string>()) < 0) Fail("layers", "too many collision layers");
+      if (world_.Layers().Add(l.get<std::string>()) < 0)
+        Fail("layers", "too many collision layers");
     }
   }
   if (scene.contains("noCollide")) {
@@ -76,7 +78,8 @@ void SceneLoader::Build(const Json& scene) {
       world_.Layers().SetCollide(*a, *b, false);
     }
   }
-  if (!scene.contains("objects") || !scene["objects"].is_array()) Fail("", "\"objects\" must be an array");
+  if (!scene.contains("objects") || !scene["objects"].is_array())
+    Fail("", "\"objects\" must be an array");
   for (const auto& desc : scene["objects"]) built_.push_back(&MakeObject(desc, nullptr, "", 0));
   ResolveDeferred();
 }
@@ -96,7 +99,8 @@ Object& SceneLoader::Instantiate(const Template& t, Object* parent, const Json& 
   return o;
 }
 
-Object& SceneLoader::MakeObject(const Json& desc, Object* parent, const std::string& parentPath, int depth) {
+Object& SceneLoader::MakeObject(const Json& desc, Object* parent, const std::string& parentPath,
+                                int depth) {
   if (depth > kMaxDepth) Fail(parentPath, "objects nested too deep");
   if (!desc.is_object()) Fail(parentPath, "an object description must be a JSON object");
   if (!desc.contains("name") || !desc["name"].is_string()) {
@@ -113,7 +117,8 @@ Object& SceneLoader::MakeObject(const Json& desc, Object* parent, const std::str
 
   Object* made = nullptr;
   if (desc.contains("template")) {
-    if (!desc["template"].is_string()) Fail("object \"" + path + "\"", "\"template\" must be a name");
+    if (!desc["template"].is_string())
+      Fail("object \"" + path + "\"", "\"template\" must be a name");
     const std::string tname = desc["template"].get<std::string>();
     const Template* t = world_.GetResources().FindTemplate(tname);
     if (!t) Fail("object \"" + path + "\": template", "no template named \"" + tname + "\"");
@@ -141,17 +146,20 @@ Object& SceneLoader::MakeObject(const Json& desc, Object* parent, const std::str
 void SceneLoader::ApplyObjectValues(Object& o, const Json& desc, const std::string& path) {
   const std::string where = "object \"" + path + "\"";
   auto str = [&](const char* key) {
-    if (!desc[key].is_string()) Fail(where + ": " + key, std::string("expected a string, got ") + JsonKind(desc[key]));
+    if (!desc[key].is_string())
+      Fail(where + ": " + key, std::string("expected a string, got ") + JsonKind(desc[key]));
     return desc[key].get<std::string>();
   };
   auto flag = [&](const char* key) {
-    if (!desc[key].is_boolean()) Fail(where + ": " + key, std::string("expected a bool, got ") + JsonKind(desc[key]));
+    if (!desc[key].is_boolean())
+      Fail(where + ": " + key, std::string("expected a bool, got ") + JsonKind(desc[key]));
     return desc[key].get<bool>();
   };
   if (desc.contains("tag")) o.SetTag(str("tag"));
   if (desc.contains("layer")) {
     const std::string layer = str("layer");
-    if (!o.SetLayer(std::string_view(layer))) Fail(where + ": layer", "no collision layer named \"" + layer + "\"");
+    if (!o.SetLayer(std::string_view(layer)))
+      Fail(where + ": layer", "no collision layer named \"" + layer + "\"");
   }
   if (desc.contains("active")) o.SetActive(flag("active"));
   if (desc.contains("survivesLoad")) o.SetSurvivesLoad(flag("survivesLoad"));
@@ -192,7 +200,8 @@ void SceneLoader::ApplyObjectValues(Object& o, const Json& desc, const std::stri
   }
 }
 
-void SceneLoader::AddComponent(Object& o, const Json& desc, const std::string& path, std::size_t index) {
+void SceneLoader::AddComponent(Object& o, const Json& desc, const std::string& path,
+                               std::size_t index) {
   const std::string where = "object \"" + path + "\": component " + std::to_string(index);
   if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
     Fail(where, "a component is {\"type\": \"Name\", fields...}");
@@ -202,7 +211,8 @@ void SceneLoader::AddComponent(Object& o, const Json& desc, const std::string& p
   if (!type) Fail("object \"" + path + "\"", "unknown component type \"" + typeName + "\"");
   Component& c = o.AddMade(type->Make(), type->Type());
   if (desc.contains("enabled")) {
-    if (!desc["enabled"].is_boolean()) Fail("object \"" + path + "\": " + typeName + ".enabled", "expected a bool");
+    if (!desc["enabled"].is_boolean())
+      Fail("object \"" + path + "\": " + typeName + ".enabled", "expected a bool");
     c.SetEnabled(desc["enabled"].get<bool>());
   }
   ApplyFields(c, *type, desc, "object \"" + path + "\": " + typeName, true);
@@ -216,7 +226,8 @@ void SceneLoader::ApplyFields(Component& c, const ComponentType& type, const Jso
     const FieldInfo* field = type.FindField(key);
     const std::string at = where + "." + key;
     if (!field) Fail(at, "unknown field of " + type.Name());
-    if (field->readOnly || !field->load) Fail(at, "field is private and cannot be set from a scene");
+    if (field->readOnly || !field->load)
+      Fail(at, "field is private and cannot be set from a scene");
   }
   // Set in declaration order, not in the file's key order: a setter may check its value
   // against a field declared before it (a chain's loop flag against its points).
@@ -280,15 +291,21 @@ Object* SceneLoader::FindObject(const std::string& path) {
   return nullptr;
 }
 
-const Picture* SceneLoader::FindPicture(const std::string& name) { return world_.GetResources().FindPicture(name); }
+const Picture* SceneLoader::FindPicture(const std::string& name) {
+  return world_.GetResources().FindPicture(name);
+}
 
-const Template* SceneLoader::FindTemplate(const std::string& name) { return world_.GetResources().FindTemplate(name); }
+const Template* SceneLoader::FindTemplate(const std::string& name) {
+  return world_.GetResources().FindTemplate(name);
+}
 
 std::string SceneLoader::TypeName(std::type_index type) {
   const ComponentType* t = world_.Types().Find(type);
   return t ? t->Name() : type.name();
 }
 
-void SceneLoader::Defer(std::function<void()> resolve) { deferred_.push_back({std::move(resolve), where_}); }
+void SceneLoader::Defer(std::function<void()> resolve) {
+  deferred_.push_back({std::move(resolve), where_});
+}
 
 }  // namespace derrape

@@ -43,8 +43,8 @@ class SceneLoader final : public LoadContext {
   Object& MakeObject(const Json& desc, Object* parent, const std::string& path, int depth);
   void ApplyObjectValues(Object& o, const Json& desc, const std::string& path);
   void AddComponent(Object& o, const Json& desc, const std::string& path, std::size_t index);
-  void ApplyFields(Component& c, const ComponentType& type, const Json& desc, const std::string& where,
-                   bool skipReserved);
+  void ApplyFields(Component& c, const ComponentType& type, const Json& desc,
+                   const std::string& where, bool skipReserved);
   void ApplyOverrides(Object& root, const Json& overrides, const std::string& path);
   void ResolveDeferred();
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const;

@@ -11,9 +11,9 @@ namespace derrape {
 // needs the name and the size.
 struct Picture {
   std::string name;
-  std::string file;          // Full path of the SVG file.
-  Vec2 pixels{0, 0};         // Width and height the SVG declares.
-  float pixelsPerUnit = 100; // Pixels of art per world unit.
+  std::string file;           // Full path of the SVG file.
+  Vec2 pixels{0, 0};          // Width and height the SVG declares.
+  float pixelsPerUnit = 100;  // Pixels of art per world unit.
   Vec2 WorldSize() const { return pixels / pixelsPerUnit; }
 };
 

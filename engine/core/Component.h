@@ -15,10 +15,10 @@ class ComponentType;
 
 // A solid contact reported to both objects after the physics step that produced it.
 struct Collision {
-  Object* other = nullptr;     // The object hit.
-  Vec2 point{0, 0};            // A contact point in world units.
-  Vec2 normal{0, 0};           // Points from this object towards the other.
-  Vec2 relativeVelocity{0, 0}; // The other body's velocity minus this one's, at first touch.
+  Object* other = nullptr;      // The object hit.
+  Vec2 point{0, 0};             // A contact point in world units.
+  Vec2 normal{0, 0};            // Points from this object towards the other.
+  Vec2 relativeVelocity{0, 0};  // The other body's velocity minus this one's, at first touch.
 };
 
 class Component {

@@ -9,15 +9,23 @@ namespace derrape {
 
 const char* JsonKind(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a bool";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::object: return "an object";
-    default: return "an unusable value";
+    case Json::value_t::number_unsigned:
+      return "an integer";
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "an unusable value";
   }
 }
 
@@ -46,8 +54,9 @@ void ExpectArray(const Json& j, std::size_t minSize, std::size_t maxSize, const 
 void FieldCodec<int>::Load(int& v, const Json& j, LoadContext&) {
   if (j.is_number_integer() || j.is_number_unsigned()) {
     const auto i = j.get<long long>();
-    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
-                                                                 std::numeric_limits<int>::max())) {
+    if (j.is_number_unsigned() &&
+        j.get<unsigned long long>() >
+            static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
       throw FieldError("integer out of range");
     }
     if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) {
@@ -82,7 +91,9 @@ void FieldCodec<double>::Load(double& v, const Json& j, LoadContext&) {
   v = j.get<double>();
 }
 
-Json FieldCodec<Vec2>::Dump(Vec2 v) { return Json::array({FieldCodec<float>::Dump(v.x), FieldCodec<float>::Dump(v.y)}); }
+Json FieldCodec<Vec2>::Dump(Vec2 v) {
+  return Json::array({FieldCodec<float>::Dump(v.x), FieldCodec<float>::Dump(v.y)});
+}
 
 void FieldCodec<Vec2>::Load(Vec2& v, const Json& j, LoadContext&) {
   ExpectArray(j, 2, 2, "[x, y]");
@@ -90,7 +101,8 @@ void FieldCodec<Vec2>::Load(Vec2& v, const Json& j, LoadContext&) {
 }
 
 Json FieldCodec<Vec3>::Dump(Vec3 v) {
-  return Json::array({FieldCodec<float>::Dump(v.x), FieldCodec<float>::Dump(v.y), FieldCodec<float>::Dump(v.z)});
+  return Json::array(
+      {FieldCodec<float>::Dump(v.x), FieldCodec<float>::Dump(v.y), FieldCodec<float>::Dump(v.z)});
 }
 
 void FieldCodec<Vec3>::Load(Vec3& v, const Json& j, LoadContext&) {
@@ -110,9 +122,12 @@ void FieldCodec<Color>::Load(Color& v, const Json& j, LoadContext&) {
     const std::string s = j.get<std::string>();
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
         s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
-      throw FieldError("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got \"" + s + "\"");
+      throw FieldError("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got \"" + s +
+                       "\"");
     }
-    auto byte = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+    auto byte = [&](std::size_t at) {
+      return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+    };
     v = Color{byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
     return;
   }

@@ -127,7 +127,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       v = nullptr;
       return;
     }
-    if (!j.is_string()) throw FieldError(std::string("expected an object path, got ") + JsonKind(j));
+    if (!j.is_string())
+      throw FieldError(std::string("expected an object path, got ") + JsonKind(j));
     std::string path = j.get<std::string>();
     T** target = &v;
     ctx.Defer([target, path, &ctx] {
@@ -135,7 +136,8 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
       if (!o) throw FieldError("no object at path \"" + path + "\"");
       T* c = o->Get<T>();
       if (!c) {
-        throw FieldError("object \"" + path + "\" has no " + ctx.TypeName(typeid(T)) + " component");
+        throw FieldError("object \"" + path + "\" has no " + ctx.TypeName(typeid(T)) +
+                         " component");
       }
       *target = c;
     });
@@ -233,7 +235,9 @@ class TypeBuilder {
     FieldInfo f;
     f.name = std::move(name);
     f.readOnly = !set;
-    f.dump = [get](const Component& c) { return FieldCodec<V>::Dump(get(static_cast<const T&>(c))); };
+    f.dump = [get](const Component& c) {
+      return FieldCodec<V>::Dump(get(static_cast<const T&>(c)));
+    };
     if (set) {
       f.load = [set](Component& c, const Json& j, LoadContext& ctx) {
         V v{};

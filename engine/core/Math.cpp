@@ -37,6 +37,8 @@ float AngleZDegrees(const Quat& q) {
   return glm::degrees(std::atan2(right.y, right.x));
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to) { return glm::rotation(glm::normalize(from), glm::normalize(to)); }
+Quat FromToRotation(Vec3 from, Vec3 to) {
+  return glm::rotation(glm::normalize(from), glm::normalize(to));
+}
 
 }  // namespace derrape

@@ -8,7 +8,8 @@
 
 namespace derrape {
 
-Object::Object(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+Object::Object(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 Object::~Object() = default;
 
@@ -66,9 +67,7 @@ Object* Object::FindPath(std::string_view path) const {
   return const_cast<Object*>(at);
 }
 
-std::string Object::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 int Object::SiblingIndex() const {
   const auto& siblings = parent_ ? parent_->children_ : world_->roots_;
@@ -87,7 +86,8 @@ void Object::SetParent(Object* parent) {
   const Quat worldRot = transform_.Rotation();
   const Vec3 worldScale = transform_.LossyScale();
   auto& from = parent_ ? parent_->children_ : world_->roots_;
-  auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+  auto it =
+      std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
   parent_ = parent;

@@ -39,14 +39,17 @@ bool SvgSize(std::string_view svg, float& width, float& height) {
   const auto open = text.find("<svg");
   if (open == std::string::npos) return false;
   const auto close = text.find('>', open);
-  const std::string tag = text.substr(open, close == std::string::npos ? std::string::npos : close - open);
+  const std::string tag =
+      text.substr(open, close == std::string::npos ? std::string::npos : close - open);
   std::smatch m;
   static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+))");
   static const std::regex h(R"(\sheight\s*=\s*["']([0-9.]+))");
-  static const std::regex vb(R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+  static const std::regex vb(
+      R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
   float fw = 0;
   float fh = 0;
-  if (std::regex_search(tag, m, w) && Number(m[1], fw) && std::regex_search(tag, m, h) && Number(m[1], fh)) {
+  if (std::regex_search(tag, m, w) && Number(m[1], fw) && std::regex_search(tag, m, h) &&
+      Number(m[1], fh)) {
     width = fw;
     height = fh;
     return true;
@@ -94,7 +97,8 @@ std::vector<std::string> Resources::Scan(const std::string& contentDir) {
         t.name = f.stem().string();
         t.file = f.string();
         t.object = SceneLoader::ReadFile(f.string());
-        if (!t.object.is_object()) throw SceneError(f.string() + ": a template is one object description");
+        if (!t.object.is_object())
+          throw SceneError(f.string() + ": a template is one object description");
         AddTemplate(std::move(t));
       } catch (const std::exception& e) {
         problems.push_back(std::string(e.what()) + "; skipped");

@@ -242,7 +242,8 @@ void World::CallDestroyed(Object& o) {
 void World::DestroyNow(Object& o) {
   CallDestroyed(o);
   auto& siblings = o.parent_ ? o.parent_->children_ : roots_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
+  auto it =
+      std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
   if (it == siblings.end()) return;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
@@ -293,7 +294,8 @@ void World::ApplySceneSwitch() {
     if (!background_->ready) {
       // Prepare: read and parse the file now, so the switch itself is quick.
       try {
-        if (auto file = scenes_.File(background_->name)) stagedScene_ = SceneLoader::ReadFile(*file);
+        if (auto file = scenes_.File(background_->name))
+          stagedScene_ = SceneLoader::ReadFile(*file);
         background_->ready = true;
       } catch (const std::exception& e) {
         background_->failed = true;

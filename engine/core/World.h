@@ -22,9 +22,9 @@ class Input;
 class Store;
 
 struct WorldSettings {
-  float fixedStep = 0.02f;      // Seconds of one physics step.
-  int maxStepsPerFrame = 8;     // A slow frame runs at most this many steps; the rest is dropped.
-  std::string contentDir;       // Where scenes, art and templates live; empty: none scanned.
+  float fixedStep = 0.02f;   // Seconds of one physics step.
+  int maxStepsPerFrame = 8;  // A slow frame runs at most this many steps; the rest is dropped.
+  std::string contentDir;    // Where scenes, art and templates live; empty: none scanned.
 };
 
 // A scene asked for in the background: prepared on one frame, switched to on a later one.
@@ -121,10 +121,10 @@ class World {
   std::unique_ptr<Input> input_;
   std::vector<std::unique_ptr<Object>> roots_;
 
-  std::vector<Component*> order_;     // Live run order: priority, then creation.
-  std::vector<Component*> new_;       // Made since the last merge.
-  std::vector<Component*> unstarted_; // In run order, waiting for Started.
-  std::vector<Component*> uncreated_; // Waiting for Created while a batch runs.
+  std::vector<Component*> order_;      // Live run order: priority, then creation.
+  std::vector<Component*> new_;        // Made since the last merge.
+  std::vector<Component*> unstarted_;  // In run order, waiting for Started.
+  std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.
   std::vector<Object*> doomed_;
   std::uint64_t nextCreation_ = 0;
   int batchDepth_ = 0;

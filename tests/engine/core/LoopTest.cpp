@@ -36,10 +36,10 @@ TEST(Loop, CallbacksRunInPriorityThenCreationOrder) {
   add("c", 0);
   world.EndBatch();
   world.RunFrame(0.02f);
-  const std::vector<std::string> expected = {
-      "b.created", "a.created", "c.created", "a.started", "b.started", "c.started",
-      "a.step",    "b.step",    "c.step",    "a.frame",   "b.frame",   "c.frame",
-      "a.late",    "b.late",    "c.late"};
+  const std::vector<std::string> expected = {"b.created", "a.created", "c.created", "a.started",
+                                             "b.started", "c.started", "a.step",    "b.step",
+                                             "c.step",    "a.frame",   "b.frame",   "c.frame",
+                                             "a.late",    "b.late",    "c.late"};
   EXPECT_EQ(journal, expected);
 }
 
