@@ -47,7 +47,8 @@ std::vector<std::string> BindingsFiles(const Options& options) {
   if (dir.empty()) return {};
   const std::string file = dir + "/derrape/bindings.json";
   std::error_code ec;
-  return std::filesystem::exists(file, ec) ? std::vector<std::string>{file} : std::vector<std::string>{};
+  return std::filesystem::exists(file, ec) ? std::vector<std::string>{file}
+                                           : std::vector<std::string>{};
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ std::vector<std::string> BindingsFiles(const Options& options) {
 std::unique_ptr<World> MakeWorld(const Options& options) {
   WorldSettings settings;
   settings.fixedStep = options.step;
-  settings.contentDir = options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
+  settings.contentDir =
+      options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
   auto world = std::make_unique<World>(settings);
   RegisterSandboxTypes(world->Types());
 
@@ -67,7 +69,8 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   }
 
   Input& input = world->GetInput();
-  if (!input.SetPlatform(options.platform)) throw std::runtime_error("unknown platform \"" + options.platform + "\"");
+  if (!input.SetPlatform(options.platform))
+    throw std::runtime_error("unknown platform \"" + options.platform + "\"");
   // The built-in bindings are in force; a players' file overrides the entries it names.
   for (const std::string& file : BindingsFiles(options)) {
     const std::string error = input.LoadBindingsFile(file);
@@ -100,7 +103,8 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
   }
-  for (int i = 0; i < options.frames && !world->App().QuitRequested(); ++i) world->RunFrame(options.dt);
+  for (int i = 0; i < options.frames && !world->App().QuitRequested(); ++i)
+    world->RunFrame(options.dt);
 
   int code = 0;
   try {

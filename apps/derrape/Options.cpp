@@ -11,10 +11,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_flag("--demo", out.demo, "Run the richest scene for a while and write a few screenshots");
   app.add_flag("--mute", out.mute, "No sound");
   app.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
-  app.add_option("--frames", out.frames, "Headless: frames to run")->check(CLI::Range(0, 10'000'000));
+  app.add_option("--frames", out.frames, "Headless: frames to run")
+      ->check(CLI::Range(0, 10'000'000));
   app.add_option("--dt", out.dt, "Headless: seconds per frame")->check(CLI::Range(0.0001, 1.0));
   app.add_option("--step", out.step, "Seconds of one physics step")->check(CLI::Range(0.001, 0.1));
-  app.add_option("--input", out.input, "Input script: a JSON list of timed events")->check(CLI::ExistingFile);
+  app.add_option("--input", out.input, "Input script: a JSON list of timed events")
+      ->check(CLI::ExistingFile);
   app.add_option("--record", out.record, "Write the run's input in the --input format");
   app.add_option("--store", out.store, "Progress store: memory, or a file path");
   app.add_option("--report", out.report, "Write a JSON report of the run at exit");

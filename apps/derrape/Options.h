@@ -10,21 +10,21 @@ struct Options {
   bool headless = false;
   bool demo = false;
   bool mute = false;
-  std::string scene;              // Empty: the game's first scene.
-  int frames = 600;               // Headless: frames to run.
-  float dt = 1.0f / 60.0f;        // Headless: seconds per frame.
-  float step = 0.02f;             // Seconds of one physics step.
-  std::string input;              // Input script to play.
-  std::string record;             // Where to write the run's input.
-  std::string store;              // "memory", a path, or empty for the default file.
-  std::string report;             // Where to write the run report.
-  std::vector<std::string> watch; // Objects whose state goes into the report.
+  std::string scene;               // Empty: the game's first scene.
+  int frames = 600;                // Headless: frames to run.
+  float dt = 1.0f / 60.0f;         // Headless: seconds per frame.
+  float step = 0.02f;              // Seconds of one physics step.
+  std::string input;               // Input script to play.
+  std::string record;              // Where to write the run's input.
+  std::string store;               // "memory", a path, or empty for the default file.
+  std::string report;              // Where to write the run report.
+  std::vector<std::string> watch;  // Objects whose state goes into the report.
   std::string platform = "desktop";
-  std::string content;            // Content folder; empty: the one built in.
-  std::string bindings;           // Input bindings file; empty: the default search.
-  std::string screenshot;         // PNG path (with --frames); drawing comes with the renderer.
+  std::string content;     // Content folder; empty: the one built in.
+  std::string bindings;    // Input bindings file; empty: the default search.
+  std::string screenshot;  // PNG path (with --frames); drawing comes with the renderer.
   int screenshotEvery = 0;
-  int car = -1;                   // Car index to race with; -1 keeps the game state's.
+  int car = -1;  // Car index to race with; -1 keeps the game state's.
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once (help,

@@ -43,7 +43,8 @@ SandboxRun RunSandbox(const std::string& scriptText, int frames, float dt) {
   auto world = MakeWorld(options);
   world->LoadSceneNow("Sandbox");
   for (int i = 0; i < frames; ++i) world->RunFrame(dt);
-  return {RunReport(*world, {"Caja", "Zonas/Zona1", "Zonas/Zona2", "Camara"}), world->GetInput().RecordedScript()};
+  return {RunReport(*world, {"Caja", "Zonas/Zona1", "Zonas/Zona2", "Camara"}),
+          world->GetInput().RecordedScript()};
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ TEST(Headless, ARecordedRunReplaysExactly) {
 
 TEST(Headless, TheBoxPushedIntoAZoneIsCounted) {
   // Straight right from x = -9 crosses Zona1 at x = -6.
-  const SandboxRun r = RunSandbox(R"([{"frame": 0, "axis": "Horizontal", "value": 1}])", 120, 0.02f);
+  const SandboxRun r =
+      RunSandbox(R"([{"frame": 0, "axis": "Horizontal", "value": 1}])", 120, 0.02f);
   const Json& zona1 = r.report["watch"]["Zonas/Zona1"];
   ASSERT_TRUE(zona1["found"].get<bool>());
   const Json& fields = zona1["components"][1]["fields"];

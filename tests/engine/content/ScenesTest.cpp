@@ -64,9 +64,10 @@ struct Journal : Component {
 
 // A content folder of its own per test, removed afterwards.
 struct Content : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() /
-                 ("derrape-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir =
+      fs::temp_directory_path() /
+      ("derrape-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::vector<std::string> lines;  // Journal output; declared first, so it outlives the world.
   std::unique_ptr<World> world;
 
@@ -75,17 +76,17 @@ struct Content : ::testing::Test {
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "art");
     fs::create_directories(dir / "templates");
-    Write("art/coche_rojo.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="100"></svg>)");
-    Write("templates/Cono.json", R"({"name": "Cono", "tag": "Cono", "components": [{"type": "Ficha", "vueltas": 1}],
+    Write("art/coche_rojo.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="100"></svg>)");
+    Write("templates/Cono.json",
+          R"({"name": "Cono", "tag": "Cono", "components": [{"type": "Ficha", "vueltas": 1}],
         "children": [{"name": "Sombra", "components": [{"type": "Ficha"}]}]})");
   }
   void TearDown() override {
     world.reset();
     fs::remove_all(dir);
   }
-  void Write(const std::string& rel, const std::string& text) {
-    std::ofstream(dir / rel) << text;
-  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   World& Make() {
     WorldSettings s;
     s.contentDir = dir.string();
@@ -159,20 +160,26 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
     std::vector<const char*> mustContain;
   };
   const Case cases[] = {
-      {R"({"objects": [{"name": "A", "components": [{"type": "Nada"}]}]})", {"Prueba.json", "\"A\"", "unknown component type \"Nada\""}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nada"}]}]})",
+       {"Prueba.json", "\"A\"", "unknown component type \"Nada\""}},
       {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Ficha", "rapidez": 1}]}]}]})",
        {"Prueba.json", "object \"A/B\"", "Ficha.rapidez", "unknown field"}},
       {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "vueltas": "tres"}]}]})",
        {"Ficha.vueltas", "expected an integer, got a string"}},
-      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "vueltas": 1.5}]}]})", {"Ficha.vueltas", "integer"}},
-      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "tabla": [1, "x"]}]}]})", {"Ficha.tabla", "element 1"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "vueltas": 1.5}]}]})",
+       {"Ficha.vueltas", "integer"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "tabla": [1, "x"]}]}]})",
+       {"Ficha.tabla", "element 1"}},
       {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "destino": "No/Existe"}]}]})",
        {"object \"A\"", "Ficha.destino", "no object at path \"No/Existe\""}},
       {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "pareja": "B"}]}, {"name": "B"}]})",
        {"Ficha.pareja", "has no Ficha component"}},
-      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "dibujo": "nada"}]}]})", {"Ficha.dibujo", "no picture named \"nada\""}},
-      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "secreto": 1}]}]})", {"Ficha.secreto", "private"}},
-      {R"({"objects": [{"name": "A", "layer": "Nube"}]})", {"object \"A\": layer", "no collision layer named \"Nube\""}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "dibujo": "nada"}]}]})",
+       {"Ficha.dibujo", "no picture named \"nada\""}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Ficha", "secreto": 1}]}]})",
+       {"Ficha.secreto", "private"}},
+      {R"({"objects": [{"name": "A", "layer": "Nube"}]})",
+       {"object \"A\": layer", "no collision layer named \"Nube\""}},
       {R"({"objects": [{"name": "A", "position": [1]}]})", {"object \"A\": transform"}},
       {R"({"objects": [{"name": "A", "color": [1]}]})", {"unknown key \"color\""}},
       {R"({"objects": [{"tag": "x"}]})", {"needs a \"name\""}},
@@ -190,9 +197,12 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
 }
 
 TEST_F(Content, SurvivorsAreCarriedOverAndTheRestIsReplaced) {
-  Write("scenes/Uno.json", R"({"objects": [{"name": "Estado", "survivesLoad": true, "components": [{"type": "Journal", "id": "estado"}]},
+  Write(
+      "scenes/Uno.json",
+      R"({"objects": [{"name": "Estado", "survivesLoad": true, "components": [{"type": "Journal", "id": "estado"}]},
                                            {"name": "Menu", "components": [{"type": "Journal", "id": "menu"}]}]})");
-  Write("scenes/Dos.json", R"({"objects": [{"name": "Pista", "components": [{"type": "Journal", "id": "pista"}]}]})");
+  Write("scenes/Dos.json",
+        R"({"objects": [{"name": "Pista", "components": [{"type": "Journal", "id": "pista"}]}]})");
   World& w = Make();
   w.LoadSceneNow("Uno");
   for (auto* j : w.Find("Estado")->GetAll<Journal>()) j->lines = &lines;
@@ -215,7 +225,8 @@ TEST_F(Content, SurvivorsAreCarriedOverAndTheRestIsReplaced) {
 
 TEST_F(Content, ABrokenSceneLeavesTheCurrentOneRunning) {
   Write("scenes/Uno.json", R"({"objects": [{"name": "Menu"}]})");
-  Write("scenes/Mala.json", R"({"objects": [{"name": "X"}, {"name": "Y", "components": [{"type": "Nada"}]}]})");
+  Write("scenes/Mala.json",
+        R"({"objects": [{"name": "X"}, {"name": "Y", "components": [{"type": "Nada"}]}]})");
   World& w = Make();
   w.LoadSceneNow("Uno");
   w.LoadScene("Mala");
@@ -254,8 +265,9 @@ TEST_F(Content, TemplatesInstantiateWithOverrides) {
   World& w = Make();
   const Template* cono = w.GetResources().FindTemplate("Cono");
   ASSERT_NE(cono, nullptr);
-  Object& a = w.Instantiate(*cono, {3, 4, 0}, RotationZ(45), nullptr,
-                            Json::parse(R"({"Ficha": {"vueltas": 9}, "Sombra:Ficha": {"nombre": "sombra"}})"));
+  Object& a = w.Instantiate(
+      *cono, {3, 4, 0}, RotationZ(45), nullptr,
+      Json::parse(R"({"Ficha": {"vueltas": 9}, "Sombra:Ficha": {"nombre": "sombra"}})"));
   Object& b = w.Instantiate(*cono, {0, 0, 0}, Quat(1, 0, 0, 0));
   EXPECT_EQ(a.GetTransform().Position(), Vec3(3, 4, 0));
   EXPECT_EQ(a.Get<Ficha>()->vueltas, 9);
@@ -263,12 +275,14 @@ TEST_F(Content, TemplatesInstantiateWithOverrides) {
   EXPECT_EQ(a.FindPath("Sombra")->Get<Ficha>()->nombre, "sombra");
   EXPECT_EQ(b.Get<Ficha>()->vueltas, 1);
   EXPECT_EQ(w.FindAllWithTag("Cono").size(), 2u);
-  EXPECT_THROW(w.Instantiate(*cono, {}, Quat(1, 0, 0, 0), nullptr, Json::parse(R"({"Ficha": {"nada": 1}})")),
-               SceneError);
+  EXPECT_THROW(
+      w.Instantiate(*cono, {}, Quat(1, 0, 0, 0), nullptr, Json::parse(R"({"Ficha": {"nada": 1}})")),
+      SceneError);
   EXPECT_EQ(w.FindAllWithTag("Cono").size(), 2u);  // The failed copy is gone.
 
   // A scene object may start from a template too.
-  Write("scenes/Conos.json", R"({"objects": [{"name": "Cono7", "template": "Cono", "position": [7, 0],
+  Write("scenes/Conos.json",
+        R"({"objects": [{"name": "Cono7", "template": "Cono", "position": [7, 0],
                                               "overrides": {"Ficha": {"vueltas": 4}}}]})");
   w.Scenes().AddFile("Conos", (dir / "scenes/Conos.json").string());
   w.LoadSceneNow("Conos");

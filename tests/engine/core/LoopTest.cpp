@@ -80,11 +80,11 @@ TEST(Loop, FixedStepsFollowTheAccumulator) {
   const Case cases[] = {
       {{0.02f}, 1},
       {{0.01f, 0.01f}, 1},
-      {{0.05f, 0.05f}, 5},          // 2 then 3: the remainder carries.
+      {{0.05f, 0.05f}, 5},  // 2 then 3: the remainder carries.
       {{1.0f / 60, 1.0f / 60, 1.0f / 60}, 2},
       {{0.0f, 0.0f}, 0},
-      {{10.0f}, 8},                 // Capped per frame; the backlog is dropped...
-      {{10.0f, 0.02f}, 9},          // ...so the next frame runs one step.
+      {{10.0f}, 8},         // Capped per frame; the backlog is dropped...
+      {{10.0f, 0.02f}, 9},  // ...so the next frame runs one step.
   };
   for (const auto& c : cases) {
     World world;
