@@ -280,7 +280,7 @@ class ComponentRegistry {
  public:
   // Registers T under `name`; T may have `static void Describe(TypeBuilder<T>&)`.
   template <class T>
-  ComponentType& Add(std::string name) {
+  ComponentType& Add(const std::string& name) {
     auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));
     type->make_ = [] { return std::make_unique<T>(); };
     TypeBuilder<T> builder(*type);
