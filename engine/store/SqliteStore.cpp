@@ -110,6 +110,62 @@ int LoadAll(sqlite3* db, std::map<std::string, int>& out) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Tells whether the file holds a store of ours that this version can use.
+SqliteOpenResult Inspect(sqlite3* raw) {
+  int rc = SQLITE_OK;
+  // The first read of the header tells a database from other bytes.
+  long long appId = 0;
+  long long version = 0;
+  if ((rc = QueryInt(raw, "PRAGMA application_id", appId)) != SQLITE_OK ||
+      (rc = QueryInt(raw, "PRAGMA user_version", version)) != SQLITE_OK) {
+    return FailWith(raw, rc, "cannot read the header");
+  }
+  std::string check;
+  if ((rc = QueryText(raw, "PRAGMA quick_check(1)", check)) != SQLITE_OK) {
+    return FailWith(raw, rc, "integrity check failed");
+  }
+  if (check != "ok") {
+    std::replace(check.begin(), check.end(), '\n', ' ');
+    return Fail(StoreFileProblem::kDamaged, "integrity check: " + check);
+  }
+
+  if (appId == SqliteStore::kApplicationId) {
+    if (version > SqliteStore::kSchemaVersion) {
+      return Fail(StoreFileProblem::kUnusable, "written by a newer version of the game (layout " +
+                                                   std::to_string(version) + ")");
+    }
+  } else {
+    long long tables = 0;
+    if ((rc = QueryInt(raw, "SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK) {
+      return FailWith(raw, rc, "cannot list tables");
+    }
+    // A database with no marker and nothing in it is one we may take over (an empty file).
+    if (appId != 0 || tables > 0) {
+      return Fail(StoreFileProblem::kDamaged, "another program's database");
+    }
+  }
+
+  return {};
+}
+
+// Write-ahead logging, full syncs and our table: writes, so only for a file we accepted.
+SqliteOpenResult Configure(sqlite3* raw) {
+  int rc = SQLITE_OK;
+  std::string mode;
+  if ((rc = QueryText(raw, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) {
+    return FailWith(raw, rc, "cannot switch to write-ahead logging");
+  }
+  // In WAL mode FULL syncs the log on every commit, so each write survives a power cut.
+  if ((rc = sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) !=
+      SQLITE_OK) {
+    return FailWith(raw, rc, "cannot set synchronous writes");
+  }
+  if ((rc = sqlite3_exec(raw, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    return FailWith(raw, rc, "cannot create the table");
+  }
+  return {};
+}
+
 }  // namespace
 
 void SqliteStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -138,49 +194,11 @@ SqliteOpenResult SqliteStore::Open(const std::string& path) {
   // moved aside (or left) exactly as it was found.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // The first read of the header tells a database from other bytes.
-  long long appId = 0;
-  long long version = 0;
-  if ((rc = QueryInt(raw, "PRAGMA application_id", appId)) != SQLITE_OK ||
-      (rc = QueryInt(raw, "PRAGMA user_version", version)) != SQLITE_OK) {
-    return FailWith(raw, rc, "cannot read the header");
+  if (SqliteOpenResult checked = Inspect(raw); checked.problem != StoreFileProblem::kNone) {
+    return checked;
   }
-  std::string check;
-  if ((rc = QueryText(raw, "PRAGMA quick_check(1)", check)) != SQLITE_OK) {
-    return FailWith(raw, rc, "integrity check failed");
-  }
-  if (check != "ok") {
-    std::replace(check.begin(), check.end(), '\n', ' ');
-    return Fail(StoreFileProblem::kDamaged, "integrity check: " + check);
-  }
-
-  if (appId == kApplicationId) {
-    if (version > kSchemaVersion) {
-      return Fail(StoreFileProblem::kUnusable, "written by a newer version of the game (layout " +
-                                                   std::to_string(version) + ")");
-    }
-  } else {
-    long long tables = 0;
-    if ((rc = QueryInt(raw, "SELECT count(*) FROM sqlite_schema", tables)) != SQLITE_OK) {
-      return FailWith(raw, rc, "cannot list tables");
-    }
-    // A database with no marker and nothing in it is one we may take over (an empty file).
-    if (appId != 0 || tables > 0) {
-      return Fail(StoreFileProblem::kDamaged, "another program's database");
-    }
-  }
-
-  std::string mode;
-  if ((rc = QueryText(raw, "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) {
-    return FailWith(raw, rc, "cannot switch to write-ahead logging");
-  }
-  // In WAL mode FULL syncs the log on every commit, so each write survives a power cut.
-  if ((rc = sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) !=
-      SQLITE_OK) {
-    return FailWith(raw, rc, "cannot set synchronous writes");
-  }
-  if ((rc = sqlite3_exec(raw, CreateSchemaSql().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
-    return FailWith(raw, rc, "cannot create the table");
+  if (SqliteOpenResult setUp = Configure(raw); setUp.problem != StoreFileProblem::kNone) {
+    return setUp;
   }
 
   // Our marker on a table of another shape: the statements do not fit it.
