@@ -76,7 +76,8 @@ std::uint64_t Hash(const ClipData& clip) {
 class AudioDevice::OpenAl {
  public:
   static std::unique_ptr<OpenAl> Open(const std::string& name, std::string& description) {
-    std::unique_ptr<ALCdevice, DeviceCloser> device(alcOpenDevice(name.empty() ? nullptr : name.c_str()));
+    std::unique_ptr<ALCdevice, DeviceCloser> device(
+        alcOpenDevice(name.empty() ? nullptr : name.c_str()));
     if (!device) {
       description = name.empty() ? "silent: no sound device could be opened"
                                  : "silent: sound device '" + name + "' could not be opened";
@@ -125,7 +126,8 @@ class AudioDevice::OpenAl {
     Current();
     const std::uint64_t hash = Hash(clip);
     const auto it = buffers_.find(clip.name);
-    if (it != buffers_.end() && it->second.hash == hash && it->second.count == clip.samples.size()) {
+    if (it != buffers_.end() && it->second.hash == hash &&
+        it->second.count == clip.samples.size()) {
       return it->second.buffer.Id();
     }
     alGetError();
@@ -145,6 +147,8 @@ class AudioDevice::OpenAl {
     buffers_.emplace(clip.name, Cached{std::move(buffer), clip.samples.size(), hash});
     return id;
   }
+
+  std::size_t BufferCount() const { return buffers_.size() + retired_.size(); }
 
  private:
   struct Cached {
@@ -265,6 +269,8 @@ void AudioDevice::SetPitch(VoiceId voice, float pitch) {
     alSourcef(v->source, AL_PITCH, v->pitch);
   }
 }
+
+std::size_t AudioDevice::BufferCount() const { return al_ ? al_->BufferCount() : 0; }
 
 float AudioDevice::Volume(VoiceId voice) const {
   const Voice* v = Find(voice);

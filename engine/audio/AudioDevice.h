@@ -20,7 +20,8 @@ enum class AudioOutput { kDevice, kMute };
 class AudioDevice {
  public:
   // Opens the named OpenAL device (empty: the system's default) unless muted.
-  explicit AudioDevice(AudioOutput output = AudioOutput::kDevice, const std::string& deviceName = {});
+  explicit AudioDevice(AudioOutput output = AudioOutput::kDevice,
+                       const std::string& deviceName = {});
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
@@ -45,6 +46,8 @@ class AudioDevice {
   float Volume(VoiceId voice) const;
   float Pitch(VoiceId voice) const;
   std::size_t VoiceCount() const { return voices_.size(); }
+  // OpenAL buffers made so far (0 on the silent device): one per clip name and content.
+  std::size_t BufferCount() const;
   // Advances the silent timing by `dt` seconds of game time.
   void Update(float dt);
 

@@ -10,9 +10,9 @@ namespace derrape {
 inline constexpr int kClipSampleRate = 44100;
 
 struct ClipData {
-  std::string name;
+  std::string name{};
   int sampleRate = kClipSampleRate;
-  std::vector<std::int16_t> samples;
+  std::vector<std::int16_t> samples{};
 
   // Length in seconds at normal pitch; 0 for an empty clip.
   double Seconds() const {

@@ -79,7 +79,8 @@ void ReadFreq(const json& layer, RecipeLayer& out, const std::string& where) {
   }
   const std::string range = fmt::format("from {} to {}", lo, hi);
   auto one = [&](const json& v) {
-    if (!v.is_number()) Fail(where, fmt::format("'freq' must be a number or [start, end], got {}", Shown(*it)));
+    if (!v.is_number())
+      Fail(where, fmt::format("'freq' must be a number or [start, end], got {}", Shown(*it)));
     const double f = v.get<double>();
     if (!std::isfinite(f) || f < lo || f > hi) {
       Fail(where, fmt::format("'freq' must be {}, got {}", range, Shown(v)));
@@ -87,7 +88,8 @@ void ReadFreq(const json& layer, RecipeLayer& out, const std::string& where) {
     return static_cast<float>(f);
   };
   if (it->is_array()) {
-    if (it->size() != 2) Fail(where, fmt::format("'freq' as a list must be [start, end], got {}", Shown(*it)));
+    if (it->size() != 2)
+      Fail(where, fmt::format("'freq' as a list must be [start, end], got {}", Shown(*it)));
     out.freqStart = one((*it)[0]);
     out.freqEnd = one((*it)[1]);
   } else {
@@ -115,7 +117,8 @@ RecipeLayer ReadLayer(const json& v, const std::string& where) {
   l.highpass = Number(v, "highpass", 0, 0, kClipSampleRate / 2.0f, where);
   if (const auto it = v.find("vibrato"); it != v.end()) {
     const std::string at = where + " vibrato";
-    if (!it->is_object()) Fail(at, fmt::format("must be {{\"rate\", \"depth\"}}, got {}", Shown(*it)));
+    if (!it->is_object())
+      Fail(at, fmt::format("must be {{\"rate\", \"depth\"}}, got {}", Shown(*it)));
     RejectUnknown(*it, {"rate", "depth"}, at);
     l.vibratoRate = Number(*it, "rate", 5, 0, 50, at);
     l.vibratoDepth = Number(*it, "depth", 0.3f, 0, 12, at);
@@ -123,7 +126,8 @@ RecipeLayer ReadLayer(const json& v, const std::string& where) {
   if (const auto it = v.find("seed"); it != v.end()) {
     if (!it->is_number_integer() || it->get<std::int64_t>() < 0 ||
         it->get<std::int64_t>() > 0xFFFFFFFFll) {
-      Fail(where, fmt::format("'seed' must be a whole number from 0 to 4294967295, got {}", Shown(*it)));
+      Fail(where,
+           fmt::format("'seed' must be a whole number from 0 to 4294967295, got {}", Shown(*it)));
     }
     l.seed = static_cast<std::uint32_t>(it->get<std::int64_t>());
   }
@@ -150,7 +154,8 @@ Recipe ReadRecipe(const std::string& name, const json& v, const std::string& whe
   r.duration = Number(v, "duration", 0, 0, kMaxRecipeSeconds, where);
   r.gain = Number(v, "gain", 1, 0, 4, where);
   if (const auto it = v.find("loop"); it != v.end()) {
-    if (!it->is_boolean()) Fail(where, fmt::format("'loop' must be true or false, got {}", Shown(*it)));
+    if (!it->is_boolean())
+      Fail(where, fmt::format("'loop' must be true or false, got {}", Shown(*it)));
     r.loop = it->get<bool>();
   }
   const auto layers = v.find("layers");
@@ -158,7 +163,8 @@ Recipe ReadRecipe(const std::string& name, const json& v, const std::string& whe
     Fail(where, "'layers' must be a non-empty list of layers");
   }
   if (layers->size() > kMaxRecipeLayers) {
-    Fail(where, fmt::format("'layers' has {} layers; at most {}", layers->size(), kMaxRecipeLayers));
+    Fail(where,
+         fmt::format("'layers' has {} layers; at most {}", layers->size(), kMaxRecipeLayers));
   }
   for (std::size_t i = 0; i < layers->size(); ++i) {
     r.layers.push_back(ReadLayer((*layers)[i], fmt::format("{} layer {}", where, i)));
@@ -182,12 +188,14 @@ Recipe ReadRecipe(const std::string& name, const json& v, const std::string& whe
     const RecipeLayer& l = r.layers[i];
     const std::string at = fmt::format("{} layer {}", where, i);
     if (l.start >= r.duration) {
-      Fail(at, fmt::format("'start' {} is not before the end of the {} s clip", l.start, r.duration));
+      Fail(at,
+           fmt::format("'start' {} is not before the end of the {} s clip", l.start, r.duration));
     }
     const float length = l.duration > 0 ? l.duration : r.duration - l.start;
     // A looping clip carries a late layer over to its start; a one-shot clip would cut it off.
     if (!r.loop && l.start + length > r.duration + kSlack) {
-      Fail(at, fmt::format("ends at {} s, after the end of the {} s clip", l.start + length, r.duration));
+      Fail(at, fmt::format("ends at {} s, after the end of the {} s clip", l.start + length,
+                           r.duration));
     }
     if (l.attack + l.decay + l.release > length + kSlack) {
       Fail(at, fmt::format("'attack' + 'decay' + 'release' ({} s) is longer than the layer ({} s)",
@@ -215,7 +223,8 @@ std::vector<Recipe> ParseRecipes(std::string_view text, std::vector<std::string>
     return out;
   }
   for (const auto& [key, value] : doc.items()) {
-    if (key != "recipes") errors.push_back(fmt::format("{}: unknown field '{}' ignored", file, key));
+    if (key != "recipes")
+      errors.push_back(fmt::format("{}: unknown field '{}' ignored", file, key));
   }
   for (const auto& [name, value] : doc["recipes"].items()) {
     try {

@@ -38,14 +38,14 @@ struct RecipeLayer {
 };
 
 struct Recipe {
-  std::string name;
+  std::string name{};
   float duration = 0.0f;  // 0: until the last layer ends.
   // A looping clip wraps seamlessly: layers that span the whole clip are made periodic (tones
   // get a whole number of cycles, noise is crossfaded into its own start) and anything that
   // runs past the end continues at the start.
   bool loop = false;
   float gain = 1.0f;
-  std::vector<RecipeLayer> layers;
+  std::vector<RecipeLayer> layers{};
 };
 
 // Limits that keep a bad or hostile recipe file from asking for unbounded work.

@@ -58,7 +58,8 @@ class Filter {
  private:
   static float Coefficient(float cutoff) {
     if (!(cutoff > 0)) return 0;
-    return static_cast<float>(1.0 - std::exp(-kTwoPi * std::min<double>(cutoff, kRate / 2) / kRate));
+    return static_cast<float>(1.0 -
+                              std::exp(-kTwoPi * std::min<double>(cutoff, kRate / 2) / kRate));
   }
   float lowA_, highA_;
   float low1_ = 0, low2_ = 0, high1_ = 0, high2_ = 0;
@@ -104,7 +105,8 @@ float Finite(float v, float fallback, float lo, float hi) {
 }
 
 RecipeLayer Clamped(RecipeLayer l) {
-  const float top = l.wave == Wave::kNoise ? static_cast<float>(kRate) : static_cast<float>(kRate / 2);
+  const float top =
+      l.wave == Wave::kNoise ? static_cast<float>(kRate) : static_cast<float>(kRate / 2);
   l.freqStart = Finite(l.freqStart, 440, 0, top);
   l.freqEnd = Finite(l.freqEnd, l.freqStart, 0, top);
   l.gain = Finite(l.gain, 0, 0, 4);
@@ -245,7 +247,8 @@ ClipData MakeClip(const Recipe& recipe) {
     layers.push_back(Clamped(recipe.layers[i]));
     end = std::max(end, static_cast<double>(layers.back().start) + layers.back().duration);
   }
-  const double wanted = std::isfinite(recipe.duration) && recipe.duration > 0 ? recipe.duration : end;
+  const double wanted =
+      std::isfinite(recipe.duration) && recipe.duration > 0 ? recipe.duration : end;
   const std::size_t n = Samples(std::min<double>(wanted, kMaxRecipeSeconds));
   if (n == 0) return clip;
 

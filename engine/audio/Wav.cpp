@@ -31,7 +31,8 @@ std::uint16_t Get16(std::span<const std::uint8_t> b, std::size_t at) {
 }
 std::uint32_t Get32(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-         (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+         (static_cast<std::uint32_t>(b[at + 2]) << 16) |
+         (static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 bool TagIs(std::span<const std::uint8_t> b, std::size_t at, const char* tag) {
   return std::equal(tag, tag + 4, b.begin() + static_cast<std::ptrdiff_t>(at));
@@ -97,7 +98,8 @@ bool ReadFormat(std::span<const std::uint8_t> chunk, Format& f, std::string& err
 
 bool Parse(std::span<const std::uint8_t> b, ClipData& out, std::string& error) {
   if (b.size() > kMaxWavBytes) {
-    error = fmt::format("{} bytes; sound files of more than {} bytes are refused", b.size(), kMaxWavBytes);
+    error = fmt::format("{} bytes; sound files of more than {} bytes are refused", b.size(),
+                        kMaxWavBytes);
     return false;
   }
   if (b.size() < 12 || !TagIs(b, 0, "RIFF") || !TagIs(b, 8, "WAVE")) {
@@ -111,8 +113,8 @@ bool Parse(std::span<const std::uint8_t> b, ClipData& out, std::string& error) {
     const std::uint32_t size = Get32(b, at + 4);
     const std::size_t body = at + 8;
     if (size > b.size() - body) {
-      error = fmt::format("chunk '{}' at byte {} says {} bytes but only {} remain",
-                          TagText(b, at), at, size, b.size() - body);
+      error = fmt::format("chunk '{}' at byte {} says {} bytes but only {} remain", TagText(b, at),
+                          at, size, b.size() - body);
       return false;
     }
     const auto chunk = b.subspan(body, size);
@@ -158,7 +160,7 @@ std::vector<std::uint8_t> WavBytes(const ClipData& clip) {
   PutTag(b, "fmt ");
   Put32(b, 16);
   Put16(b, kFormatPcm);
-  Put16(b, 1);         // Mono.
+  Put16(b, 1);  // Mono.
   Put32(b, rate);
   Put32(b, rate * 2);  // Bytes per second.
   Put16(b, 2);         // Bytes per frame.
@@ -172,7 +174,8 @@ std::vector<std::uint8_t> WavBytes(const ClipData& clip) {
 bool WriteWav(const std::string& path, const ClipData& clip, std::string* error) {
   const std::vector<std::uint8_t> bytes = WavBytes(clip);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) {
     if (error) *error = path + ": cannot be written";
