@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/store/StoreFactory.h"
+#include "game/GameTypes.h"
 
 namespace derrape {
 
@@ -59,6 +60,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
   auto world = std::make_unique<World>(settings);
+  RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
 
   std::string message;
