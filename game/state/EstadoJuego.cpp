@@ -75,6 +75,12 @@ void EstadoJuego::Created() {
   if (!estadoJuego) {
     estadoJuego = this;
     GetObject().SetSurvivesLoad(true);
+  } else if (&estadoJuego->GetWorld() != &GetWorld()) {
+    // Another world (tests run several) holds the class-wide one: this world's copy is the
+    // only one its scenes find by name, so it stays, but does not take over.
+    GetWorld().GetLog().Write(
+        "EstadoJuego on \"" + GetObject().Path() +
+        "\": another world's game state is the class-wide one; this one serves its world only");
   } else if (estadoJuego != this) {
     // A later copy (a scene entered again): the first one keeps the progress and options.
     GetWorld().Destroy(GetObject());
