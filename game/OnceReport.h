@@ -12,8 +12,7 @@ class Component;
 class OnceReport {
  public:
   // Writes `component on "object path": what` the first time `key` (0 to 31) is reported.
-  void Report(const Component& c, std::string_view component, unsigned key,
-              std::string_view what);
+  void Report(const Component& c, std::string_view component, unsigned key, std::string_view what);
   bool Reported(unsigned key) const { return key < 32 && ((done_ >> key) & 1u); }
 
  private:

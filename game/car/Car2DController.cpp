@@ -294,7 +294,8 @@ void Car2DController::Veredicto() {
   derrapando2 = false;
   if (!derrapar) return;
   if (!banner_ && !avisos_.Reported(kSinBanner)) {
-    if (Camera* camara = MainCamera(GetWorld())) banner_ = camara->GetObject().Get<MostrarMensaje>();
+    if (Camera* camara = MainCamera(GetWorld()))
+      banner_ = camara->GetObject().Get<MostrarMensaje>();
     if (!banner_) {
       avisos_.Report(*this, kType, kSinBanner,
                      "no MostrarMensaje on the main camera; drift verdicts are not shown");

@@ -11,8 +11,8 @@
 namespace derrape {
 
 namespace {
-constexpr float kLlegada = 0.1f;   // Closer than this to the target counts as arrived.
-constexpr float kPeriodo = 100;    // Blink clock units per cycle; drawn in the first half.
+constexpr float kLlegada = 0.1f;  // Closer than this to the target counts as arrived.
+constexpr float kPeriodo = 100;   // Blink clock units per cycle; drawn in the first half.
 }  // namespace
 
 void UIComponent::Describe(TypeBuilder<UIComponent>& b) {

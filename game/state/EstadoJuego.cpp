@@ -17,9 +17,7 @@ constexpr const char* kType = "EstadoJuego";
 
 enum Aviso : unsigned { kSinMusica, kCompletadosCorto, kBloqueadosVacio };
 
-std::string Key(const char* family, std::size_t index) {
-  return family + std::to_string(index);
-}
+std::string Key(const char* family, std::size_t index) { return family + std::to_string(index); }
 
 }  // namespace
 

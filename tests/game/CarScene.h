@@ -18,17 +18,17 @@ namespace derrape::testing {
 
 struct CarSceneOptions {
   std::string estado = R"("carreraIniciada": true, "sonido": true)";  // EstadoJuego fields.
-  std::string coche;        // Extra keys of the car object ("overrides", "position", ...).
-  bool banner = true;       // MostrarMensaje on the main camera.
-  std::string extraObjects; // More objects, each followed by a comma.
+  std::string coche;         // Extra keys of the car object ("overrides", "position", ...).
+  bool banner = true;        // MostrarMensaje on the main camera.
+  std::string extraObjects;  // More objects, each followed by a comma.
   std::string layers = R"(["Puente"])";
 };
 
 inline std::string CarSceneJson(const CarSceneOptions& o) {
-  const std::string banner =
-      o.banner ? R"(, {"type": "MostrarMensaje", "Mensaje": "Interfaz/Mensaje",
+  const std::string banner = o.banner
+                                 ? R"(, {"type": "MostrarMensaje", "Mensaje": "Interfaz/Mensaje",
                        "BarraMensaje": "Interfaz/BarraMensaje"})"
-               : "";
+                                 : "";
   return R"({"layers": )" + o.layers + R"(, "objects": [)" + o.extraObjects + R"(
     {"name": "EstadoJuego", "components": [{"type": "EstadoJuego",
       "materiales": ["blanco", "llama_rojo", "llama_azul"], )" +

@@ -32,8 +32,8 @@ TEST(Feel, EveryRowOfTheSpeedTableReachesItsTopSpeedWithinAboutASecond) {
     const char* rating;
     float topSpeed, thrust;
   };
-  for (const Row& row : {Row{"1", 5.25f, 83}, Row{"6", 9.0f, 120}, Row{"10", 12.0f, 150},
-                         Row{"other", 7.5f, 75}}) {
+  for (const Row& row :
+       {Row{"1", 5.25f, 83}, Row{"6", 9.0f, 120}, Row{"10", 12.0f, 150}, Row{"other", 7.5f, 75}}) {
     const float t = TimeToTopSpeed(row.topSpeed, row.thrust);
     std::printf("speed rating %-5s top %5.2f thrust %4.0f: top speed after %.2f s\n", row.rating,
                 row.topSpeed, row.thrust, t);
@@ -95,10 +95,10 @@ TEST(Feel, DriftsHoldLongerWithTheHigherDriftRatings) {
       g.Run(1);
       ++held;
     }
-    std::printf("driftFactor2 %.4f: sideways %.2f at speed %.2f after 0.6 s of lock (%s); "
-                "the slide holds %.2f s after release\n",
-                factor, slideAtRelease, speedAtRelease, drifted ? "drifting" : "gripping",
-                held * kStep);
+    std::printf(
+        "driftFactor2 %.4f: sideways %.2f at speed %.2f after 0.6 s of lock (%s); "
+        "the slide holds %.2f s after release\n",
+        factor, slideAtRelease, speedAtRelease, drifted ? "drifting" : "gripping", held * kStep);
     // The lowest drift rating grips through the bend; every other one breaks into a drift.
     EXPECT_EQ(drifted, factor > 0.9f) << factor;
     EXPECT_GT(held * kStep, previous) << factor;

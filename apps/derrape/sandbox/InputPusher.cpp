@@ -1,7 +1,6 @@
 #include "apps/derrape/sandbox/InputPusher.h"
 
 #include "apps/derrape/sandbox/SandboxCarDriver.h"
-
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"

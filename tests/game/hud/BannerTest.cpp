@@ -114,8 +114,8 @@ TEST(Movers, AMoverJumpsAndAScreenSpriteGlidesThenBlinks) {
   ui->CambiarVisibilidad(true);
   g.Run(1, 0.1f);
   const Vec3 target(10, 0, -10);
-  EXPECT_NEAR(glm::length(cartel->GetTransform().Position() - (start + (target - start) * 0.5f)),
-              0, 1e-4f);
+  EXPECT_NEAR(glm::length(cartel->GetTransform().Position() - (start + (target - start) * 0.5f)), 0,
+              1e-4f);
   EXPECT_TRUE(sprite->visible);  // Not there yet: drawn, no blinking.
   g.Run(30, 0.1f);
   ASSERT_LT(glm::length(cartel->GetTransform().Position() - target), 0.1f);

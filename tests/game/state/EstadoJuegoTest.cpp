@@ -61,11 +61,10 @@ TEST_F(Progress, GuardaDatosWritesEveryLevelAndMatch) {
   estado->completados = Bools({1, 0, 1});
   estado->DosPlayers = {2, 5};
   estado->GuardaDatos();
-  EXPECT_EQ(store().All(), (std::map<std::string, int>{{"DosPlayers0", 2},
-                                                       {"DosPlayers1", 0},
-                                                       {"Nivel0", 1},
-                                                       {"Nivel1", 0},
-                                                       {"Nivel2", 1}}));
+  EXPECT_EQ(
+      store().All(),
+      (std::map<std::string, int>{
+          {"DosPlayers0", 2}, {"DosPlayers1", 0}, {"Nivel0", 1}, {"Nivel1", 0}, {"Nivel2", 1}}));
 }
 
 TEST_F(Progress, BorrarDeletesEverythingThenStoresExplicitZeros) {
@@ -74,11 +73,10 @@ TEST_F(Progress, BorrarDeletesEverythingThenStoresExplicitZeros) {
   Make(3, 2);
   estado->DosPlayers = {1, 2};
   estado->Borrar();
-  EXPECT_EQ(store().All(), (std::map<std::string, int>{{"DosPlayers0", 1},
-                                                       {"DosPlayers1", 2},
-                                                       {"Nivel0", 0},
-                                                       {"Nivel1", 0},
-                                                       {"Nivel2", 0}}));
+  EXPECT_EQ(
+      store().All(),
+      (std::map<std::string, int>{
+          {"DosPlayers0", 1}, {"DosPlayers1", 2}, {"Nivel0", 0}, {"Nivel1", 0}, {"Nivel2", 0}}));
   EXPECT_EQ(estado->bloqueados, Bools({0, 1, 1}));
   estado->MultiBorrar();
   EXPECT_EQ(store().Get("DosPlayers0"), 0);
@@ -175,8 +173,8 @@ TEST(Portada, TheAuthoredTablesFitTogether) {
   EXPECT_GE(cars, 6u);
   EXPECT_LE(static_cast<std::size_t>(e.totalCoches), cars);
   std::set<std::vector<int>> distinct;
-  for (const auto* table : {&e.arraySpeed, &e.arrayGiro, &e.arrayDrift, &e.arrayNitro,
-                            &e.arrayDamage}) {
+  for (const auto* table :
+       {&e.arraySpeed, &e.arrayGiro, &e.arrayDrift, &e.arrayNitro, &e.arrayDamage}) {
     ASSERT_EQ(table->size(), cars);
     for (int r : *table) {
       EXPECT_GE(r, 1);
@@ -184,8 +182,8 @@ TEST(Portada, TheAuthoredTablesFitTogether) {
     }
   }
   for (std::size_t c = 0; c < cars; ++c) {
-    distinct.insert({e.arraySpeed[c], e.arrayGiro[c], e.arrayDrift[c], e.arrayNitro[c],
-                     e.arrayDamage[c]});
+    distinct.insert(
+        {e.arraySpeed[c], e.arrayGiro[c], e.arrayDrift[c], e.arrayNitro[c], e.arrayDamage[c]});
     EXPECT_NE(g.world().GetResources().FindPicture(e.arrayNombres[c]), nullptr)
         << e.arrayNombres[c];
   }
