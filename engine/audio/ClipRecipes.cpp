@@ -230,7 +230,7 @@ std::vector<Recipe> ParseRecipes(std::string_view text, std::vector<std::string>
     try {
       out.push_back(ReadRecipe(name, value, fmt::format("{}: recipe '{}'", file, name)));
     } catch (const BadRecipe& e) {
-      errors.push_back(e.what());
+      errors.emplace_back(e.what());
     } catch (const json::exception& e) {
       errors.push_back(fmt::format("{}: recipe '{}': {}", file, name, e.what()));
     }

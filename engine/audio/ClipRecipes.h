@@ -57,7 +57,7 @@ inline constexpr std::size_t kMaxRecipeLayers = 64;
 // "start", "duration", "attack", "decay", "sustain", "release", "vibrato": {"rate", "depth"},
 // "lowpass", "highpass", "seed"}`. Bad recipes are skipped with a message naming the recipe and
 // the field; the good ones are returned in name order.
-std::vector<Recipe> ParseRecipes(std::string_view json, std::vector<std::string>& errors,
+std::vector<Recipe> ParseRecipes(std::string_view text, std::vector<std::string>& errors,
                                  std::string_view source = "recipes");
 // Reads and parses a recipe file; an unreadable file is one error.
 std::vector<Recipe> LoadRecipes(const std::string& path, std::vector<std::string>& errors);
