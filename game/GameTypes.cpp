@@ -3,6 +3,9 @@
 #include "engine/core/Fields.h"
 #include "game/car/Car2DController.h"
 #include "game/car/SombraFollow.h"
+#include "game/frontend/CargarEscenas.h"
+#include "game/frontend/Fade.h"
+#include "game/frontend/FadePrimera.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
@@ -17,6 +20,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<UIMover>("UIMover");
   registry.Add<UIComponent>("UIComponent");
   registry.Add<MostrarMensaje>("MostrarMensaje");
+  registry.Add<Fade>("Fade");
+  registry.Add<FadePrimera>("FadePrimera");
+  registry.Add<CargarEscenas>("CargarEscenas");
 }
 
 }  // namespace derrape
