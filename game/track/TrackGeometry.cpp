@@ -161,7 +161,7 @@ void CheckWallsClear(const TrackLayout& t, const std::vector<CentrePoint>& c,
     const bool deckWall = walls[w].layer == kCapaPuente;
     // Side walls stand at the offset; hand-placed ones only need to keep off the tarmac.
     const float clear = w < sideWalls ? 0.8f * (half + t.wallOffset) : half + 0.1f;
-    for (const Vec2 p : walls[w].points) {
+    for (const Vec2& p : walls[w].points) {
       for (int s = 0; s < m; ++s) {
         if (OnDeckSegment(decks, s) != deckWall) continue;
         const float d = DistanceToSegment(p, c[std::size_t(s)].at, c[std::size_t((s + 1) % m)].at);

@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Writes content/levels.json: the 60 levels of the career in four series of 15. Run by hand;
+the JSON is the content the game reads."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "levels.json")
+SERIES = ["Rookie", "Junior", "Senior", "Master"]
+TRACKS = ["ovalo", "rectangulo", "ele", "horquilla", "rapida", "revirada", "ocho", "salto"]
+# Within a series: mostly races, with a timed, a destruction and a drift level in each third.
+KINDS = ["race", "race", "timed", "race", "destruction",
+         "race", "drift", "race", "timed", "race",
+         "destruction", "race", "drift", "timed", "race"]
+
+
+def main():
+    rows = []
+    for n in range(1, 61):
+        s = (n - 1) // 15
+        k = (n - 1) % 15
+        kind = KINDS[k]
+        track = TRACKS[(n - 1) % len(TRACKS)]
+        laps = 1 if n == 1 else 2 + (k % 3 == 2) + s // 2
+        opponents = min(1 + s + k // 6, 5)
+        base = 6.0 + 0.6 * s + 0.06 * k
+        row = {"scene": "Pista%d" % n, "series": SERIES[s], "track": track, "kind": kind,
+               "TotalVueltas": laps}
+        if kind != "race":
+            # Seconds for the laps, shorter in later series; each lap may add time back.
+            seconds = int(laps * (40 - 4 * s))
+            row["tiempoAtras"] = seconds * 100
+            row["segundosCheckpoint"] = 10 - 2 * s if kind == "timed" else 0
+        row["Mensaje1"] = "LEVEL %d COMPLETED!" % n
+        row["Mensaje2"] = ("%s series %d/15" % (SERIES[s], k + 1)) if k < 14 else \
+            ("%s series completed!" % SERIES[s])
+        row["opponents"] = [{"slot": i + 1, "speed": round(base + 0.3 * i, 2)}
+                            for i in range(opponents)]
+        rows.append(row)
+    with open(OUT, "w") as f:
+        f.write("{\n  \"levels\": [\n")
+        f.write(",\n".join("    " + json.dumps(r) for r in rows))
+        f.write("\n  ]\n}\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Writes the track layouts of content/tracks/ from their shapes (run by hand; the JSON files
+are the content the game reads). Each shape is a closed centre line in driving order, point 0
+on the start line, counter-clockwise unless the shape says otherwise."""
+import json
+import math
+import os
+import sys
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "tracks")
+
+
+def arc(cx, cy, r, a0, a1, step=3.0):
+    """Points on an arc from angle a0 to a1 (degrees), about `step` units apart, a1 excluded."""
+    length = abs(math.radians(a1 - a0)) * r
+    n = max(2, int(round(length / step)))
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+             cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n)]
+
+
+def line(x0, y0, x1, y1, step=5.0):
+    n = max(1, int(round(math.hypot(x1 - x0, y1 - y0) / step)))
+    return [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n) for i in range(n)]
+
+
+def rounded_polygon(corners, radius, step=5.0, radii=None):
+    """A closed line through the rounded corners of a polygon given counter-clockwise (or
+    clockwise: inner corners turn the other way). Starts in the middle of the first side."""
+    pts = []
+    n = len(corners)
+    radii = radii or [radius] * n
+    arcs = []
+    for i in range(n):
+        p0, p1, p2 = corners[i - 1], corners[i], corners[(i + 1) % n]
+        d0 = norm((p1[0] - p0[0], p1[1] - p0[1]))
+        d1 = norm((p2[0] - p1[0], p2[1] - p1[1]))
+        r = radii[i]
+        turn = math.atan2(d0[0] * d1[1] - d0[1] * d1[0], d0[0] * d1[0] + d0[1] * d1[1])
+        t = r * math.tan(abs(turn) / 2)
+        a = (p1[0] - d0[0] * t, p1[1] - d0[1] * t)
+        b = (p1[0] + d1[0] * t, p1[1] + d1[1] * t)
+        side = 1 if turn > 0 else -1
+        c = (a[0] - d0[1] * r * side, a[1] + d0[0] * r * side)
+        a0 = math.degrees(math.atan2(a[1] - c[1], a[0] - c[0]))
+        arcs.append((a, b, c, a0, a0 + math.degrees(turn), r))
+    for i in range(n):
+        a, b, c, a0, a1, r = arcs[i]
+        nxt = arcs[(i + 1) % n][0]
+        if i == 0:
+            pass
+        pts += arc(c[0], c[1], r, a0, a1, 3.0)
+        pts += line(b[0], b[1], nxt[0], nxt[1], step)
+    # Start in the middle of the side after the last corner.
+    mid = len(pts) - len(line(arcs[-1][1][0], arcs[-1][1][1], arcs[0][0][0], arcs[0][0][1], step)) // 2
+    return pts[mid:] + pts[:mid]
+
+
+def norm(v):
+    l = math.hypot(v[0], v[1])
+    return (v[0] / l, v[1] / l)
+
+
+def rounded(pts):
+    return [[round(x, 2), round(y, 2)] for x, y in pts]
+
+
+def outside_zones(pts, width, offset, kind, every=1, min_turn=6.0, length=3.0):
+    """Friction zones on the run-off outside the bends."""
+    zones = []
+    n = len(pts)
+    for i in range(0, n, every):
+        p0, p1, p2 = pts[i - 1], pts[i], pts[(i + 1) % n]
+        d0 = norm((p1[0] - p0[0], p1[1] - p0[1]))
+        d1 = norm((p2[0] - p1[0], p2[1] - p1[1]))
+        turn = math.degrees(math.atan2(d0[0] * d1[1] - d0[1] * d1[0], d0[0] * d1[0] + d0[1] * d1[1]))
+        if abs(turn) < min_turn:
+            continue
+        d = norm((d0[0] + d1[0], d0[1] + d1[1]))
+        left = (-d[1], d[0])
+        s = -1 if turn > 0 else 1
+        dist = width / 2 + offset / 2 + 0.05
+        zones.append({"kind": kind,
+                      "center": [round(p1[0] + left[0] * s * dist, 2), round(p1[1] + left[1] * s * dist, 2)],
+                      "size": [length, round(offset * 0.8, 2)],
+                      "rotation": round(math.degrees(math.atan2(d[1], d[0])), 1),
+                      "friccion": 2.5})
+    return zones
+
+
+def write(name, doc):
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        f.write(json.dumps(doc, indent=None, separators=(", ", ": ")).replace("{\"name\"", "{\n  \"name\"") + "\n")
+
+
+def main():
+    # 1. The oval: two straights and two half circles.
+    oval = line(0, -14, 20, -14) + arc(20, 0, 14, -90, 90) + line(20, 14, -20, 14) + \
+        arc(-20, 0, 14, 90, 270) + line(-20, -14, 0, -14)
+    write("ovalo", {"name": "ovalo", "width": 4.5, "points": rounded(oval),
+                    "walls": {"offset": 1.0},
+                    "spectators": [{"at": [0, -19], "rotation": 0}, {"at": [3, -19], "rotation": 0},
+                                   {"at": [-3, -19], "rotation": 0}]})
+
+    # 2. Rounded rectangle, wide run-off with dirt outside the corners.
+    rect = rounded_polygon([(-32, -18), (32, -18), (32, 18), (-32, 18)], 9)
+    write("rectangulo", {"name": "rectangulo", "width": 4, "points": rounded(rect),
+                         "walls": {"offset": 2.0},
+                         "friction": outside_zones(rect, 4, 2.0, "tierra", every=2),
+                         "cones": [[20, -17.2], [22, -18.8]]})
+
+    # 3. L-shape: one inner corner that turns the other way.
+    ele = rounded_polygon([(-30, -20), (30, -20), (30, 0), (0, 0), (0, 24), (-30, 24)], 7,
+                          radii=[8, 8, 7, 7, 8, 8])
+    write("ele", {"name": "ele", "width": 4, "points": rounded(ele), "walls": {"offset": 1.5},
+                  "friction": outside_zones(ele, 4, 1.5, "cesped", every=3)})
+
+    # 4. Hairpins: a long back and forth with tight turns at both ends.
+    hair = line(-10, -12, 30, -12) + arc(30, -4, 8, -90, 90) + line(30, 4, 0, 4) + \
+        arc(0, 9, 5, -90, -270, 2.0) + line(0, 14, 34, 14) + arc(34, 22, 8, -90, 90) + \
+        line(34, 30, -18, 30) + arc(-18, 9, 21, 90, 270) + line(-18, -12, -10, -12)
+    doc = {"name": "horquilla", "width": 4, "points": rounded(hair), "walls": {"offset": 1.0}}
+    write("horquilla", doc)
+
+    # 5. The long fast track: wide sweeping bends.
+    fast = []
+    n = 64
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        r = 70 + 14 * math.sin(2 * t) + 8 * math.cos(3 * t)
+        fast.append((r * math.cos(t) * 1.3, r * math.sin(t) * 0.8))
+    write("rapida", {"name": "rapida", "width": 5, "points": rounded(fast), "subdivide": 2,
+                     "walls": {"offset": 1.5}, "kerbTurn": 2.0,
+                     "friction": outside_zones(fast, 5, 1.5, "cesped", every=4, min_turn=4.0)})
+
+    # 6. The twisty one: a wavy ring.
+    twist = []
+    n = 90
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        r = 34 + 6 * math.sin(6 * t)
+        twist.append((r * math.cos(t), r * math.sin(t)))
+    write("revirada", {"name": "revirada", "width": 4, "points": rounded(twist),
+                       "walls": {"offset": 1.0}, "kerbTurn": 3.0,
+                       "oil": [{"at": [rounded(twist)[30][0], rounded(twist)[30][1]]}]})
+
+    # 7. Figure of eight: the second pass over the crossing is a bridge.
+    eight = []
+    n = 72
+    for i in range(n):
+        t = 2 * math.pi * i / n + 0.9
+        eight.append((34 * math.sin(t), 24 * math.sin(t) * math.cos(t)))
+    # Points near t = pi are the second pass over the crossing.
+    deck = [i for i in range(n) if abs(((2 * math.pi * i / n + 0.9) - math.pi)) < 0.45]
+    write("ocho", {"name": "ocho", "width": 4, "points": rounded(eight), "walls": {"offset": 1.0},
+                   "bridges": [{"from": deck[0], "to": deck[-1]}]})
+
+    # 8. The jump: a rounded rectangle with a ramp on the back straight.
+    jump = rounded_polygon([(-28, -14), (28, -14), (28, 14), (-28, 14)], 8)
+    pts = [list(p) for p in rounded(jump)]
+    best = min(range(len(pts)), key=lambda i: math.hypot(pts[i][0] - 0, pts[i][1] - 14))
+    points = [p if i != best else {"at": p, "salto": True} for i, p in enumerate(pts)]
+    write("salto", {"name": "salto", "width": 4, "points": points, "walls": {"offset": 1.0},
+                    "oil": [[-12, -14.5]], "cones": [[12, -13.2], [14, -14.8]],
+                    "spectators": [[0, 18.5], [2, 18.5], [-2, 18.5]]})
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
