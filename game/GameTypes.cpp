@@ -1,6 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/Fields.h"
+#include "game/camera/CambiaCamara.h"
+#include "game/camera/CambiaCamaraTipo.h"
+#include "game/camera/Camera1PFollow.h"
+#include "game/camera/Camera2PFollow.h"
+#include "game/camera/CameraFollow.h"
+#include "game/camera/CameraFollow2.h"
+#include "game/camera/CameraFollow2P.h"
+#include "game/camera/CameraFollow3.h"
 #include "game/car/Car2DController.h"
 #include "game/car/SombraFollow.h"
 #include "game/frontend/CargarEscenas.h"
@@ -20,6 +28,14 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<UIMover>("UIMover");
   registry.Add<UIComponent>("UIComponent");
   registry.Add<MostrarMensaje>("MostrarMensaje");
+  registry.Add<CameraFollow>("CameraFollow");
+  registry.Add<Camera1PFollow>("Camera1PFollow");
+  registry.Add<Camera2PFollow>("Camera2PFollow");
+  registry.Add<CameraFollow2P>("CameraFollow2P");
+  registry.Add<CameraFollow2>("CameraFollow2");
+  registry.Add<CameraFollow3>("CameraFollow3");
+  registry.Add<CambiaCamara>("CambiaCamara");
+  registry.Add<CambiaCamaraTipo>("CambiaCamaraTipo");
   registry.Add<Fade>("Fade");
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");

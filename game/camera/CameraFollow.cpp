@@ -1,0 +1,54 @@
+#include "game/camera/CameraFollow.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "game/camera/FollowSteps.h"
+#include "game/state/EstadoJuego.h"
+
+namespace derrape {
+
+namespace {
+constexpr const char* kType = "CameraFollow";
+enum Aviso : unsigned { kSinEstado, kSinObjetivo, kSinAncla, kSinCamara };
+}  // namespace
+
+void CameraFollow::Describe(TypeBuilder<CameraFollow>& b) {
+  b.Field("target", &CameraFollow::target)
+      .Field("pos", &CameraFollow::pos)
+      .Field("posX", &CameraFollow::posX)
+      .Field("posY", &CameraFollow::posY)
+      .Field("estadoJuego", &CameraFollow::estadoJuego)
+      .Field("despX", &CameraFollow::despX)
+      .Field("despY", &CameraFollow::despY)
+      .Field("despZ", &CameraFollow::despZ)
+      .ReadOnly("principal", &CameraFollow::principal_);
+}
+
+void CameraFollow::Started() {
+  if (Object* o = GetWorld().Find("EstadoJuego")) estadoJuego = o->Get<EstadoJuego>();
+  principal_ = MainCamera(GetWorld());
+}
+
+void CameraFollow::LateFrame(float) { Actualiza(); }
+
+void CameraFollow::Actualiza() {
+  if (!estadoJuego) {
+    avisos_.Report(*this, kType, kSinEstado, "no EstadoJuego object; the camera stays put");
+    return;
+  }
+  if (!target) {
+    avisos_.Report(*this, kType, kSinObjetivo, "target is not set; the camera stays put");
+    return;
+  }
+  const int tipo = estadoJuego->camaraTipo;
+  if (tipo == 2) {
+    if (!pos) avisos_.Report(*this, kType, kSinAncla, "pos is not set; the chase view only turns");
+    if (!principal_)
+      avisos_.Report(*this, kType, kSinCamara, "no main camera to tilt; the chase view is flat");
+  }
+  FollowStep(tipo, GetTransform(), target, pos, posX, posY, Vec3(despX, despY, despZ),
+             principal_ ? &principal_->GetTransform() : nullptr, kInclinacion);
+}
+
+}  // namespace derrape
