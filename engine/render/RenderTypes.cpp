@@ -1,6 +1,7 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugShapes.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
@@ -12,6 +13,7 @@ void RegisterRenderTypes(ComponentRegistry& registry) {
   registry.Add<Camera>("Camera");
   registry.Add<Particles>("Particles");
   registry.Add<Trail>("Trail");
+  registry.Add<DebugShapes>("DebugShapes");
 }
 
 }  // namespace derrape

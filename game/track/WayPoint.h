@@ -1,0 +1,32 @@
+#pragma once
+// One point of a track's racing line, with a trigger area. A car entering it is told the
+// point's index (the lap logic runs first), then moved to another drawing and collision layer
+// and made to jump when the point says so.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/OnceReport.h"
+
+namespace derrape {
+
+template <class T>
+class TypeBuilder;
+
+class WayPoint : public Component {
+ public:
+  float distancia = 0.3f;  // Reach radius of an AI car; the guides draw it.
+  int currentWP = 0;       // Index in the racing line, from 0 in driving order.
+  bool cambioOrder = false;
+  bool salto = false;
+  std::string layer;  // Drawing and collision layer for cambioOrder.
+  int freno = 0;      // Speed limit in percent for an AI car inside; 0: none.
+
+  void TriggerEnter(Object& other) override;
+
+  static void Describe(TypeBuilder<WayPoint>& b);
+
+ private:
+  OnceReport avisos_;
+};
+
+}  // namespace derrape
