@@ -14,6 +14,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
+#include "game/state/EstadoJuego.h"
+#include "game/track/LevelScene.h"
 
 namespace derrape {
 
@@ -54,6 +56,19 @@ std::vector<std::string> BindingsFiles(const Options& options) {
 
 }  // namespace
 
+std::string ApplyCarChoice(World& world, int car) {
+  if (car < 0) return "";
+  Object* o = world.Find("EstadoJuego");
+  EstadoJuego* estado = o ? o->Get<EstadoJuego>() : nullptr;
+  if (!estado) return "--car " + std::to_string(car) + ": the scene has no game state";
+  const int cars = static_cast<int>(estado->arrayNombres.size());
+  if (car >= cars)
+    return "--car " + std::to_string(car) + ": there are " + std::to_string(cars) +
+           " cars (0 to " + std::to_string(cars - 1) + ")";
+  estado->cocheSeleccionado = car;
+  return "";
+}
+
 std::unique_ptr<World> MakeWorld(const Options& options) {
   WorldSettings settings;
   settings.fixedStep = options.step;
@@ -62,6 +77,10 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   auto world = std::make_unique<World>(settings);
   RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
+  // The level scenes "Pista" + n, from the level table and the track layouts.
+  std::error_code ec;
+  if (std::filesystem::exists(settings.contentDir + "/levels.json", ec))
+    RegisterLevelScenes(*world, LoadLevelContent(settings.contentDir));
 
   std::string message;
   world->SetStore(OpenStore(options.store, message));
@@ -104,6 +123,10 @@ int RunHeadless(const Options& options) {
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
+  }
+  if (const std::string error = ApplyCarChoice(*world, options.car); !error.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", error.c_str());
+    return 2;
   }
   for (int i = 0; i < options.frames && !world->App().QuitRequested(); ++i)
     world->RunFrame(options.dt);

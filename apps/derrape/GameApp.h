@@ -17,6 +17,10 @@ inline constexpr const char* kFirstScene = "Sandbox";
 // Throws std::runtime_error for what does stop it (a bad input script...).
 std::unique_ptr<World> MakeWorld(const Options& options);
 
+// Makes the game state's chosen car `car` (none when negative), before the scene starts.
+// Returns "" or what is wrong (no game state, no such car).
+std::string ApplyCarChoice(World& world, int car);
+
 // Runs the loop with no window and no sound device; writes the report and the recording.
 int RunHeadless(const Options& options);
 
