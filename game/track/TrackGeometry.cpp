@@ -161,13 +161,21 @@ void CheckWallsClear(const TrackLayout& t, const std::vector<CentrePoint>& c,
     const bool deckWall = walls[w].layer == kCapaPuente;
     // Side walls stand at the offset; hand-placed ones only need to keep off the tarmac.
     const float clear = w < sideWalls ? 0.8f * (half + t.wallOffset) : half + 0.1f;
-    for (const Vec2& p : walls[w].points) {
+    const std::vector<Vec2>& pts = walls[w].points;
+    const std::size_t segments = walls[w].loop ? pts.size() : pts.size() - 1;
+    for (std::size_t k = 0; k < segments; ++k) {
+      const Vec2 p = pts[k], q = pts[(k + 1) % pts.size()];
       for (int s = 0; s < m; ++s) {
         if (OnDeckSegment(decks, s) != deckWall) continue;
-        const float d = DistanceToSegment(p, c[std::size_t(s)].at, c[std::size_t((s + 1) % m)].at);
+        const Vec2 a = c[std::size_t(s)].at, b = c[std::size_t((s + 1) % m)].at;
+        const float d = SegmentsCross(p, q, a, b)
+                            ? 0.0f
+                            : std::min({DistanceToSegment(p, a, b), DistanceToSegment(q, a, b),
+                                        DistanceToSegment(a, p, q), DistanceToSegment(b, p, q)});
         if (d < clear) {
-          const std::string what = w < sideWalls ? "the side wall" : "walls.extra[" +
-                                                                         std::to_string(w - sideWalls) + "]";
+          const std::string what =
+              w < sideWalls ? "the side wall"
+                            : "walls.extra[" + std::to_string(w - sideWalls) + "]";
           Fail(t, Near(t, s),
                what + " comes within " + std::to_string(d) +
                    " of the centre line here: a bend too tight for the width, or another part "
