@@ -27,8 +27,8 @@ struct Svg {
     const float a = s.angle / 57.2957795f;
     const Vec2 u(std::cos(a), std::sin(a)), v(-u.y, u.x);
     const Vec2 h = 0.5f * s.size;
-    Poly({s.center - u * h.x - v * h.y, s.center + u * h.x - v * h.y,
-          s.center + u * h.x + v * h.y, s.center - u * h.x + v * h.y},
+    Poly({s.center - u * h.x - v * h.y, s.center + u * h.x - v * h.y, s.center + u * h.x + v * h.y,
+          s.center - u * h.x + v * h.y},
          true, "none", 0, fill);
   }
   void Line(Vec2 a, Vec2 b, const char* stroke, float width) {
@@ -53,7 +53,8 @@ std::string TrackMapSvg(const TrackLayout& t, const TrackGeometry& g) {
   s.max = g.max + Vec2(4);
   const Vec2 size = (s.max - s.min) * kScale;
   s.out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size.x << "\" height=\""
-        << size.y << "\">\n<rect x=\"0\" y=\"0\" width=\"" << size.x << "\" height=\"" << size.y << "\" fill=\"#5b8f3a\"/>\n";
+        << size.y << "\">\n<rect x=\"0\" y=\"0\" width=\"" << size.x << "\" height=\"" << size.y
+        << "\" fill=\"#5b8f3a\"/>\n";
   for (const FrictionZone& z : t.friction)
     s.Rect(Strip{z.center, z.rotation, z.size}, z.kind == "tierra" ? "#a0764a" : "#3f6e26");
   for (const Strip& k : g.kerbs) s.Rect(k, "#d33");

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
       std::printf("%s: %zu waypoints, %zu walls\n", layout.name.c_str(), geometry.waypoints.size(),
                   geometry.walls.size());
       if (!svgDir.empty()) {
-        std::ofstream(svgDir + "/" + layout.name + ".svg") << derrape::TrackMapSvg(layout, geometry);
+        std::ofstream(svgDir + "/" + layout.name + ".svg")
+            << derrape::TrackMapSvg(layout, geometry);
       }
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());

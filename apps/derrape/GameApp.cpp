@@ -63,8 +63,8 @@ std::string ApplyCarChoice(World& world, int car) {
   if (!estado) return "--car " + std::to_string(car) + ": the scene has no game state";
   const int cars = static_cast<int>(estado->arrayNombres.size());
   if (car >= cars)
-    return "--car " + std::to_string(car) + ": there are " + std::to_string(cars) +
-           " cars (0 to " + std::to_string(cars - 1) + ")";
+    return "--car " + std::to_string(car) + ": there are " + std::to_string(cars) + " cars (0 to " +
+           std::to_string(cars - 1) + ")";
   estado->cocheSeleccionado = car;
   return "";
 }

@@ -10,7 +10,8 @@ namespace derrape {
 bool BringInGameState(World& world, int nivel, const std::string& firstScene) {
   if (world.Find("EstadoJuego")) return false;
   const auto file = world.Scenes().File(firstScene);
-  if (!file) throw std::runtime_error("no scene file \"" + firstScene + "\" to take the game state from");
+  if (!file)
+    throw std::runtime_error("no scene file \"" + firstScene + "\" to take the game state from");
   const Json doc = SceneLoader::ReadFile(*file);
   if (!doc.contains("objects") || !doc["objects"].is_array())
     throw std::runtime_error(*file + ": \"objects\" must be an array");

@@ -25,16 +25,15 @@ void AddIf(Json& components, const ComponentRegistry& registry, Json desc,
 Json Text(const std::string& name, Vec2 anchor, Vec2 position, int size, const char* align,
           Color color = kWhite) {
   return {{"name", name},
-          {"components",
-           Json::array({{{"type", "UiText"},
-                         {"text", ""},
-                         {"fontSize", size},
-                         {"alignment", align},
-                         {"color", Json::array({color.r, color.g, color.b, color.a})},
-                         {"anchor", Point(anchor)},
-                         {"pivot", Point(anchor)},
-                         {"position", Point(position)},
-                         {"size", Json::array({400, 80})}}})}};
+          {"components", Json::array({{{"type", "UiText"},
+                                       {"text", ""},
+                                       {"fontSize", size},
+                                       {"alignment", align},
+                                       {"color", Json::array({color.r, color.g, color.b, color.a})},
+                                       {"anchor", Point(anchor)},
+                                       {"pivot", Point(anchor)},
+                                       {"position", Point(position)},
+                                       {"size", Json::array({400, 80})}}})}};
 }
 
 // Each HUD text has a dark copy a little below and to the right, drawn first, as its shadow;
@@ -76,10 +75,8 @@ Json Hud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
         {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 200, 0}}},
         missing);
   children.push_back({{"name", "Mensaje"}, {"components", mensaje}});
-  Json barra = Json::array({{{"type", "UiImage"},
-                             {"picture", "barra"},
-                             {"position", {0, 1000}},
-                             {"size", {200, 10}}}});
+  Json barra = Json::array(
+      {{{"type", "UiImage"}, {"picture", "barra"}, {"position", {0, 1000}}, {"size", {200, 10}}}});
   AddIf(barra, registry,
         {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 160, 0}}},
         missing);
@@ -207,9 +204,8 @@ void BuildLevelScene(World& world, const LevelContent& content, const LevelRow& 
 
 void RegisterLevelScenes(World& world, std::shared_ptr<const LevelContent> content) {
   for (const LevelRow& row : content->rows) {
-    world.Scenes().AddBuilder(row.scene, [content, &row](World& w) {
-      BuildLevelScene(w, *content, row);
-    });
+    world.Scenes().AddBuilder(row.scene,
+                              [content, &row](World& w) { BuildLevelScene(w, *content, row); });
   }
 }
 

@@ -47,9 +47,9 @@ class RowReader {
   std::string where_;
 };
 
-constexpr const char* kFields[] = {"scene", "series",  "track", "kind", "TotalVueltas",
-                                   "tiempoAtras", "segundosCheckpoint", "Mensaje1", "Mensaje2",
-                                   "opponents"};
+constexpr const char* kFields[] = {
+    "scene",    "series",   "track",    "kind", "TotalVueltas", "tiempoAtras", "segundosCheckpoint",
+    "Mensaje1", "Mensaje2", "opponents"};
 
 LevelRow ReadRow(const std::string& file, const Json& j, std::size_t index) {
   RowReader r(file, j, index);
@@ -67,14 +67,15 @@ LevelRow ReadRow(const std::string& file, const Json& j, std::size_t index) {
                         std::to_string(row.nivel) + "\", not \"" + row.scene + "\"");
   row.series = r.String("series");
   if (row.series != SeriesOfLevel(row.nivel))
-    r.Fail("series", "level " + std::to_string(row.nivel) + " is in \"" +
-                         SeriesOfLevel(row.nivel) + "\", not \"" + row.series + "\"");
+    r.Fail("series", "level " + std::to_string(row.nivel) + " is in \"" + SeriesOfLevel(row.nivel) +
+                         "\", not \"" + row.series + "\"");
   row.track = r.String("track");
   if (row.track.empty() || row.track.find_first_of("/\\.") != std::string::npos)
     r.Fail("track", "must name a layout in content/tracks/ (no folders, no extension)");
   const std::string kind = r.String("kind");
   if (!ParseLevelKind(kind, row.kind))
-    r.Fail("kind", "must be \"race\", \"timed\", \"destruction\" or \"drift\", not \"" + kind + "\"");
+    r.Fail("kind",
+           "must be \"race\", \"timed\", \"destruction\" or \"drift\", not \"" + kind + "\"");
   row.TotalVueltas = r.Int(r.Need("TotalVueltas"), "TotalVueltas", 1, 99);
   if (row.HaciaAtras())
     row.tiempoAtras = r.Number(r.Need("tiempoAtras"), "tiempoAtras", 1, 1e6f);
@@ -112,11 +113,16 @@ LevelRow ReadRow(const std::string& file, const Json& j, std::size_t index) {
 }  // namespace
 
 bool ParseLevelKind(const std::string& name, LevelKind& out) {
-  if (name == "race") out = LevelKind::kRace;
-  else if (name == "timed") out = LevelKind::kTimed;
-  else if (name == "destruction") out = LevelKind::kDestruction;
-  else if (name == "drift") out = LevelKind::kDrift;
-  else return false;
+  if (name == "race")
+    out = LevelKind::kRace;
+  else if (name == "timed")
+    out = LevelKind::kTimed;
+  else if (name == "destruction")
+    out = LevelKind::kDestruction;
+  else if (name == "drift")
+    out = LevelKind::kDrift;
+  else
+    return false;
   return true;
 }
 

@@ -10,13 +10,14 @@ namespace {
 Json Point(Vec2 p) { return Json::array({p.x, p.y}); }
 
 Json SpriteDesc(const char* picture, Vec2 size, const char* layer, int order) {
-  return {{"type", "Sprite"}, {"picture", picture}, {"size", Point(size)}, {"layer", layer},
+  return {{"type", "Sprite"},
+          {"picture", picture},
+          {"size", Point(size)},
+          {"layer", layer},
           {"order", order}};
 }
 
-Json Group(const std::string& name) {
-  return {{"name", name}, {"children", Json::array()}};
-}
+Json Group(const std::string& name) { return {{"name", name}, {"children", Json::array()}}; }
 
 // A rectangle piece along a segment; `alongY` for pictures that repeat along their height.
 Json StripObject(const std::string& name, const Strip& s, const char* picture, const char* layer,

@@ -144,8 +144,9 @@ void CheckCrossings(const TrackLayout& t, const std::vector<CentrePoint>& c,
       const Vec2 p = c[std::size_t(u)].at, q = c[std::size_t((u + 1) % m)].at;
       if (!SegmentsCross(a, b, p, q)) continue;
       if (OnDeckSegment(decks, s) != OnDeckSegment(decks, u)) continue;  // One passes over.
-      Fail(t, Near(t, s), "the centre line crosses itself (" + Near(t, u) +
-                              ") without a bridge over the crossing");
+      Fail(
+          t, Near(t, s),
+          "the centre line crosses itself (" + Near(t, u) + ") without a bridge over the crossing");
     }
   }
 }
@@ -173,9 +174,9 @@ void CheckWallsClear(const TrackLayout& t, const std::vector<CentrePoint>& c,
                             : std::min({DistanceToSegment(p, a, b), DistanceToSegment(q, a, b),
                                         DistanceToSegment(a, p, q), DistanceToSegment(b, p, q)});
         if (d < clear) {
-          const std::string what =
-              w < sideWalls ? "the side wall"
-                            : "walls.extra[" + std::to_string(w - sideWalls) + "]";
+          const std::string what = w < sideWalls
+                                       ? "the side wall"
+                                       : "walls.extra[" + std::to_string(w - sideWalls) + "]";
           Fail(t, Near(t, s),
                what + " comes within " + std::to_string(d) +
                    " of the centre line here: a bend too tight for the width, or another part "
@@ -347,7 +348,8 @@ TrackGeometry ComputeTrackGeometry(const TrackLayout& t) {
   if (t.sideWalls) SideWalls(t, g.centre, decks, g.walls);
   const std::size_t sideWalls = g.walls.size();
   for (const WallChain& w : t.walls)
-    g.walls.push_back(WallLine{w.points, w.loop, w.layer == kCapaPuente ? kCapaPuente : kCapaSuelo});
+    g.walls.push_back(
+        WallLine{w.points, w.loop, w.layer == kCapaPuente ? kCapaPuente : kCapaSuelo});
   CheckWallsClear(t, g.centre, decks, g.walls, sideWalls);
   CheckPlaces(t, g.centre);
   Waypoints(t, g.centre, decks, g);

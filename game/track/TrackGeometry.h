@@ -62,7 +62,7 @@ struct TrackGeometry {
   std::vector<Strip> deck;               // Bridge stretches.
   std::vector<Strip> kerbs;
   std::vector<GridSlot> grid;
-  Strip finish;  // The start and finish line.
+  Strip finish;               // The start and finish line.
   Vec2 min{0, 0}, max{0, 0};  // Bounds of the track and its walls.
 };
 

@@ -98,7 +98,8 @@ std::vector<PropPlace> ReadPlaces(Reader& r, const Json& doc, const char* key) {
       r.Keys(list[i], where, {"at", "rotation"});
       if (!list[i].contains("at")) r.Fail(where, "needs \"at\": [x, y]");
       p.at = r.Point(list[i]["at"], where + ".at");
-      if (list[i].contains("rotation")) p.rotation = r.Number(list[i]["rotation"], where + ".rotation");
+      if (list[i].contains("rotation"))
+        p.rotation = r.Number(list[i]["rotation"], where + ".rotation");
     }
     out.push_back(p);
   }
@@ -206,7 +207,8 @@ TrackLayout ParseTrackLayout(const Json& doc, const std::string& file) {
   if (doc.contains("reach")) t.reach = r.Positive(doc["reach"], "reach");
   if (doc.contains("grid")) {
     r.Keys(doc["grid"], "grid", {"slots", "spacing"});
-    if (doc["grid"].contains("slots")) t.gridSlots = r.Int(doc["grid"]["slots"], "grid.slots", 1, 12);
+    if (doc["grid"].contains("slots"))
+      t.gridSlots = r.Int(doc["grid"]["slots"], "grid.slots", 1, 12);
     if (doc["grid"].contains("spacing"))
       t.gridSpacing = r.Positive(doc["grid"]["spacing"], "grid.spacing");
   }

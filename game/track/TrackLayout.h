@@ -33,8 +33,8 @@ struct FrictionZone {
   std::string kind;  // "tierra" (dirt) or "cesped" (grass): the picture and the kind of ground.
   Vec2 center{0, 0};
   Vec2 size{1, 1};
-  float rotation = 0;      // Degrees about z.
-  float friccion = 2.5f;   // The drag a car gets inside.
+  float rotation = 0;     // Degrees about z.
+  float friccion = 2.5f;  // The drag a car gets inside.
 };
 
 // A hand-placed wall: a chain of points on a collision layer.
@@ -54,15 +54,15 @@ struct TrackLayout {
   std::string name;
   std::string file;  // Where it was read from, for messages.
   std::vector<ControlPoint> points;
-  int subdivide = 1;    // Centre points made per control segment (Catmull-Rom); 1: as written.
-  float width = 4.0f;   // Tarmac width.
-  bool sideWalls = true;  // Walls along both edges.
+  int subdivide = 1;        // Centre points made per control segment (Catmull-Rom); 1: as written.
+  float width = 4.0f;       // Tarmac width.
+  bool sideWalls = true;    // Walls along both edges.
   float wallOffset = 1.0f;  // From the tarmac edge to the wall.
   std::vector<WallChain> walls;  // Hand-placed walls besides (or instead of) the side walls.
   bool kerbs = true;
-  float kerbTurn = 4.0f;  // Degrees of turn at a centre point from which it has a kerb.
+  float kerbTurn = 4.0f;      // Degrees of turn at a centre point from which it has a kerb.
   float grassMargin = 10.0f;  // Grass beyond the track's bounds.
-  float reach = 0;  // Waypoint reach radius `distancia`; 0: half the width.
+  float reach = 0;            // Waypoint reach radius `distancia`; 0: half the width.
   int gridSlots = 6;
   float gridSpacing = 1.8f;  // Along the road between two grid rows.
   std::vector<FrictionZone> friction;

@@ -46,8 +46,7 @@ TEST_P(BadLayout, IsRefusedNamingTheFileAndTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BadLayout,
     ::testing::Values(
-        BadCase{"NotJson", "{", "not valid JSON"},
-        BadCase{"NoPoints", "{}", "needs \"points\""},
+        BadCase{"NotJson", "{", "not valid JSON"}, BadCase{"NoPoints", "{}", "needs \"points\""},
         BadCase{"TooFewPoints", Layout("", "[[0,0],[1,0],[1,1]]"), "at least 4 points"},
         BadCase{"PointNotPair", Layout("", "[[0,0],[10,0],[10],[0,10]]"), "points[2]"},
         BadCase{"UnknownKey", Layout(R"("widht": 4)"), "unknown key \"widht\""},
@@ -55,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FrenoOutOfRange",
                 Layout("", R"([[0,-20],{"at":[20,-20],"freno":150},[20,20],[-20,20]])"),
                 "points[1].freno: must be from 0 to 100"},
-        BadCase{"JumpOnStart", Layout("", R"([{"at":[0,-20],"salto":true},[20,-20],[20,20],[-20,20]])"),
+        BadCase{"JumpOnStart",
+                Layout("", R"([{"at":[0,-20],"salto":true},[20,-20],[20,20],[-20,20]])"),
                 "points[0].salto"},
         BadCase{"BadZoneKind",
                 Layout(R"("friction": [{"kind": "hielo", "center": [0,0], "size": [2,2]}])"),
@@ -67,19 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SpectatorOnRoad", Layout(R"("spectators": [[0, -20]])"), "spectators[0]"},
         BadCase{"BridgeBackwards", Layout(R"("bridges": [{"from": 5, "to": 3}])"),
                 "bridges[0].to: must come after"},
-        BadCase{"BridgeOnStart", Layout(R"("bridges": [{"from": 0, "to": 3}])"),
-                "bridges[0].from"},
+        BadCase{"BridgeOnStart", Layout(R"("bridges": [{"from": 0, "to": 3}])"), "bridges[0].from"},
         BadCase{"ExtraWallLayer",
                 Layout(R"("walls": {"extra": [{"points": [[0,0],[1,0]], "layer": "Cielo"}]})"),
                 "walls.extra[0].layer"},
         // A figure of eight with no bridge over its crossing.
-        BadCase{"CrossingWithoutBridge", Layout("", "[[-30,0],[-15,15],[15,-15],[30,0],[15,15],[-15,-15]]"),
+        BadCase{"CrossingWithoutBridge",
+                Layout("", "[[-30,0],[-15,15],[15,-15],[30,0],[15,15],[-15,-15]]"),
                 "crosses itself"},
         // Two sides 5 apart: the walls of one stand on the other's tarmac.
         BadCase{"SidesTooClose", Layout("", "[[-20,0],[20,0],[20,5],[-20,5]]"), "side wall"},
         BadCase{"SharpTurn", Layout("", "[[0,0],[20,0],[0,1],[-20,-10]]"), "100 degrees"},
-        BadCase{"WallAcrossRoad",
-                Layout(R"("walls": {"extra": [{"points": [[0,-25],[0,-15]]}]})"),
+        BadCase{"WallAcrossRoad", Layout(R"("walls": {"extra": [{"points": [[0,-25],[0,-15]]}]})"),
                 "walls.extra[0]"}),
     [](const auto& c) { return std::string(c.param.name); });
 
