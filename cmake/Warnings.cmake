@@ -1,7 +1,8 @@
 # Project-wide compile flags: warnings on, identical floating point on every build.
 add_library(derrape_flags INTERFACE)
 target_compile_options(derrape_flags INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+  $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
   -ffp-contract=off)
 if(DERRAPE_SANITIZE)
   target_compile_options(derrape_flags INTERFACE

@@ -36,8 +36,8 @@ struct BareRace {
       b2Body* wall = world.CreateBody(&def);
       const auto ring = RaceLayout::Ring(radius, RaceLayout::kWallPoints);
       for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Vec2 a = ring[i];
-        const Vec2 b = ring[(i + 1) % ring.size()];
+        const Vec2& a = ring[i];
+        const Vec2& b = ring[(i + 1) % ring.size()];
         b2EdgeShape edge;
         edge.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
         wall->CreateFixture(&edge, 0.0f);

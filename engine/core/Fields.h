@@ -1,6 +1,7 @@
 #pragma once
 // Field registration: each component type names its fields once; the scene loader sets them
 // from JSON and the run report dumps them, both through the codecs below.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -183,12 +184,57 @@ struct FieldCodec<std::vector<V>> {
   }
 };
 
+// The objects and components going away at the end of a frame, sorted for lookup.
+struct DeadSet {
+  std::vector<const void*> sorted;
+  bool Contains(const void* p) const {
+    return p && std::binary_search(sorted.begin(), sorted.end(), p);
+  }
+};
+
+// Sets registered references to what is going away to null, so that a component that kept a
+// collaborator sees "none" instead of freed memory. True when something was cleared.
+template <class V>
+bool ClearDeadRefs(V& /*value*/, const DeadSet& /*dead*/) {
+  return false;
+}
+inline bool ClearDeadRefs(Object*& o, const DeadSet& dead) {
+  if (!dead.Contains(o)) return false;
+  o = nullptr;
+  return true;
+}
+template <class T>
+requires std::is_base_of_v<Component, T>
+bool ClearDeadRefs(T*& c, const DeadSet& dead) {
+  if (!dead.Contains(static_cast<const Component*>(c))) return false;
+  c = nullptr;
+  return true;
+}
+template <class V>
+bool ClearDeadRefs(std::vector<V>& list, const DeadSet& dead) {
+  bool any = false;
+  if constexpr (!std::is_same_v<V, bool>) {
+    for (auto& e : list) any = ClearDeadRefs(e, dead) || any;
+  }
+  return any;
+}
+
+// Whether a field type can hold a reference that ClearDeadRefs must visit.
+template <class V>
+inline constexpr bool kHoldsRefs = std::is_same_v<V, Object*> ||
+                                   (std::is_pointer_v<V> &&
+                                    std::is_base_of_v<Component, std::remove_pointer_t<V>>);
+template <class V>
+inline constexpr bool kHoldsRefs<std::vector<V>> = kHoldsRefs<V>;
+
 // One registered field of a component type.
 struct FieldInfo {
   std::string name;
   bool readOnly = false;  // Private state: shown in reports, never set from a scene file.
   std::function<Json(const Component&)> dump;
   std::function<void(Component&, const Json&, LoadContext&)> load;
+  // Only for fields that hold references to objects or components.
+  std::function<void(Component&, const DeadSet&)> clearRefs;
 };
 
 // A registered component type: its name, how to make one, and its fields in order.
@@ -245,6 +291,14 @@ class TypeBuilder {
         set(static_cast<T&>(c), v);
       };
     }
+    if constexpr (kHoldsRefs<V>) {
+      if (set) {
+        f.clearRefs = [get, set](Component& c, const DeadSet& dead) {
+          V v = get(static_cast<const T&>(c));
+          if (ClearDeadRefs(v, dead)) set(static_cast<T&>(c), v);
+        };
+      }
+    }
     type_.fields_.push_back(std::move(f));
     return *this;
   }
@@ -268,6 +322,11 @@ class TypeBuilder {
         FieldCodec<V>::Load(static_cast<T&>(c).*member, j, ctx);
       };
     }
+    if constexpr (kHoldsRefs<V>) {
+      f.clearRefs = [member](Component& c, const DeadSet& dead) {
+        ClearDeadRefs(static_cast<T&>(c).*member, dead);
+      };
+    }
     type_.fields_.push_back(std::move(f));
     return *this;
   }
@@ -280,7 +339,7 @@ class ComponentRegistry {
  public:
   // Registers T under `name`; T may have `static void Describe(TypeBuilder<T>&)`.
   template <class T>
-  ComponentType& Add(std::string name) {
+  ComponentType& Add(const std::string& name) {
     auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));
     type->make_ = [] { return std::make_unique<T>(); };
     TypeBuilder<T> builder(*type);

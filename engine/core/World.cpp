@@ -253,10 +253,36 @@ void World::DestroyNow(Object& o) {
   siblings.erase(it);
 }
 
+namespace {
+
+void CollectDead(const Object& o, std::vector<const void*>& out) {
+  out.push_back(&o);
+  for (const auto& c : o.Components()) out.push_back(static_cast<const Component*>(c.get()));
+  for (const auto& child : o.Children()) CollectDead(*child, out);
+}
+
+}  // namespace
+
+void World::ClearReferencesTo(const std::vector<Object*>& doomed) {
+  DeadSet dead;
+  for (const Object* o : doomed) CollectDead(*o, dead.sorted);
+  std::sort(dead.sorted.begin(), dead.sorted.end());
+  auto clear = [&dead](Component* c) {
+    if (c->dead_ || !c->type_) return;
+    for (const FieldInfo& f : c->type_->Fields()) {
+      if (f.clearRefs) f.clearRefs(*c, dead);
+    }
+  };
+  for (Component* c : order_) clear(c);
+  for (Component* c : new_) clear(c);
+}
+
 void World::FlushDestroyed() {
   while (!doomed_.empty()) {
     std::vector<Object*> batch = std::move(doomed_);
     doomed_.clear();
+    // The survivors' registered references to what goes now read as none from here on.
+    ClearReferencesTo(batch);
     // A doomed object inside another doomed tree goes with it.
     for (Object* o : batch) {
       bool insideOther = false;

@@ -100,6 +100,7 @@ class World {
   void MergeNew();
   void StartPending();
   void FlushDestroyed();
+  void ClearReferencesTo(const std::vector<Object*>& doomed);
   void ApplySceneSwitch();
   void ReplaceScene(const std::string& name);
   void BuildScene(const std::string& name);

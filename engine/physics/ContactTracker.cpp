@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kReserved = 512;
 
+// Box2D keeps user data as an integer; ours is always a pointer it was given.
+// NOLINTBEGIN(performance-no-int-to-ptr)
 Object* ColliderObject(b2Fixture& f) {
   return &reinterpret_cast<Collider*>(f.GetUserData().pointer)->GetObject();
 }
@@ -18,6 +20,7 @@ Object* ColliderObject(b2Fixture& f) {
 Object* BodyObject(b2Fixture& f) {
   return reinterpret_cast<Object*>(f.GetBody()->GetUserData().pointer);
 }
+// NOLINTEND(performance-no-int-to-ptr)
 
 }  // namespace
 

@@ -14,8 +14,11 @@ class PhysicsWorld::LayerFilter final : public b2ContactFilter {
  public:
   explicit LayerFilter(const LayerTable& layers) : layers_(layers) {}
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    // Box2D keeps user data as an integer; ours is always a collider pointer.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     const auto* ca = reinterpret_cast<const Collider*>(a->GetUserData().pointer);
     const auto* cb = reinterpret_cast<const Collider*>(b->GetUserData().pointer);
+    // NOLINTEND(performance-no-int-to-ptr)
     return layers_.Collide(ca->Layer(), cb->Layer());
   }
 

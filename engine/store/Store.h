@@ -17,6 +17,8 @@ class Store {
   virtual std::map<std::string, int> All() = 0;
   // Where the data lives, for messages ("memory" or a file path).
   virtual std::string Where() const = 0;
+  // The latest write that did not reach lasting storage; empty when every write did.
+  virtual std::string LastError() const { return {}; }
 };
 
 }  // namespace derrape

@@ -30,7 +30,11 @@ struct SandboxRun {
 };
 
 SandboxRun RunSandbox(const std::string& scriptText, int frames, float dt) {
-  const fs::path dir = fs::temp_directory_path() / "derrape-headless-test";
+  // One folder per test: ctest runs tests in parallel.
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("derrape-headless-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   fs::create_directories(dir);
   const fs::path script = dir / "input.json";
   std::ofstream(script) << scriptText;

@@ -85,3 +85,42 @@ TEST(Destroy, ParentAndChildInTheSameFrame) {
   EXPECT_EQ(destroyed, 1);
   EXPECT_TRUE(world.Roots().empty());
 }
+
+namespace {
+
+// Keeps collaborators the way game components do: found once, used later.
+struct Keeper : Component {
+  Object* target = nullptr;
+  Counter* counter = nullptr;
+  std::vector<Object*> list;
+  Object* untouched = nullptr;
+  static void Describe(TypeBuilder<Keeper>& t) {
+    t.Field("target", &Keeper::target)
+        .ReadOnly("counter", &Keeper::counter)
+        .Field("list", &Keeper::list)
+        .Field("untouched", &Keeper::untouched);
+  }
+};
+
+}  // namespace
+
+TEST(Destroy, RegisteredReferencesToWhatWentReadAsNone) {
+  World world;
+  world.Types().Add<Keeper>("Keeper");
+  world.Types().Add<Counter>("Counter");
+  Object& victim = world.CreateObject("Victima");
+  Object& child = world.CreateObject("Hijo", &victim);
+  Object& other = world.CreateObject("Otro");
+  auto& keeper = world.CreateObject("Guarda").Add<Keeper>();
+  keeper.target = &child;
+  keeper.counter = &child.Add<Counter>();
+  keeper.list = {&other, &victim, &child};
+  keeper.untouched = &other;
+  world.Destroy(victim);
+  EXPECT_EQ(keeper.target, &child);  // Still valid until the end of the frame.
+  world.RunFrame(0.02f);
+  EXPECT_EQ(keeper.target, nullptr);
+  EXPECT_EQ(keeper.counter, nullptr);
+  EXPECT_EQ(keeper.list, (std::vector<Object*>{&other, nullptr, nullptr}));
+  EXPECT_EQ(keeper.untouched, &other);
+}

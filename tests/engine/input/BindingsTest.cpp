@@ -33,6 +33,9 @@ struct AxisCase {
   float direct;  // Without the on-screen controls.
 };
 
+// Readable names in test listings instead of the case's bytes.
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.axis << " from " << c.script; }
+
 class DefaultAxes : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(DefaultAxes, SumOfSourcesClamped) {
@@ -89,6 +92,8 @@ struct ButtonCase {
   bool held;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.button << " from " << c.script; }
+
 class DefaultButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(DefaultButtons, AnySourceHolds) {
@@ -133,6 +138,8 @@ struct BadBindings {
   const char* text;
   const char* fragment;
 };
+
+void PrintTo(const BadBindings& c, std::ostream* os) { *os << c.fragment; }
 
 class BadBindingsFile : public ::testing::TestWithParam<BadBindings> {};
 
@@ -184,7 +191,7 @@ class BindingsFiles : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path Write(const std::string& name, const std::string& text) {
-    const auto path = dir_ / name;
+    auto path = dir_ / name;
     std::ofstream(path) << text;
     return path;
   }

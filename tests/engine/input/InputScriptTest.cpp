@@ -14,6 +14,9 @@ struct BadScript {
   const char* fragment;
 };
 
+// Readable names in test listings instead of the case's bytes.
+void PrintTo(const BadScript& c, std::ostream* os) { *os << c.fragment; }
+
 class BadInputScript : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(BadInputScript, IsRejectedWithTheEventAndTheFault) {

@@ -25,7 +25,7 @@ TEST(DrawingLayers, CustomOrderRefusesEmptyAndRepeatedNames) {
   EXPECT_FALSE(custom.Index("Default").has_value());
   EXPECT_THROW(DrawingLayers({"A", ""}), std::invalid_argument);
   try {
-    DrawingLayers({"A", "B", "A"});
+    const DrawingLayers repeated({"A", "B", "A"});
     FAIL() << "a repeated layer was accepted";
   } catch (const std::invalid_argument& e) {
     EXPECT_NE(std::string(e.what()).find("\"A\""), std::string::npos) << e.what();
