@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "apps/derrape/GameApp.h"
+#include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -87,6 +88,7 @@ int RunDemo(const Options& given) {
     std::fprintf(stderr, "derrape: no screenshots: %s\n", e.what());
   }
   UiText& clock = AddClock(*world);
+  GameAudio audio(*world, AudioOutput::kMute);
 
   const int frames = options.frames;
   int shots = 0;
@@ -96,6 +98,7 @@ int RunDemo(const Options& given) {
   std::string watched = "no Player object";
   for (int i = 1; i <= frames && !world->App().QuitRequested(); ++i) {
     world->RunFrame(options.dt);
+    audio.Update(*world, options.dt);
     // Found again each frame: the player's object may go away during the run.
     if (const Object* player = world->FindWithTag("Player")) {
       const Vec3 now = player->GetTransform().Position();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "apps/derrape/Demo.h"
+#include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/sandbox/InputPusher.h"
@@ -123,9 +124,11 @@ int RunHeadless(const Options& options) {
     if (!problem.empty()) std::fprintf(stderr, "derrape: %s\n", problem.c_str());
     return problem.empty();
   };
+  GameAudio audio(*world, AudioOutput::kMute);
   bool shotsOk = shoot(0);
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
     world->RunFrame(options.dt);
+    audio.Update(*world, options.dt);
     shotsOk = shoot(i) && shotsOk;
   }
   const int code = FinishRun(*world, options);

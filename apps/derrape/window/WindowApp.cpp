@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "apps/derrape/GameApp.h"
+#include "apps/derrape/GameAudio.h"
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/window/FramePacer.h"
 #include "apps/derrape/window/Window.h"
@@ -59,6 +60,9 @@ std::optional<int> RunWindow(const Options& options) {
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());
+  GameAudio audio(*world, options.mute ? AudioOutput::kMute : AudioOutput::kDevice);
+  if (!audio.Device().Real() && !options.mute)
+    std::fprintf(stderr, "derrape: no sound: %s\n", audio.Device().Description().c_str());
 
   // A screenshot run, or --frames given, ends after that many frames.
   const bool limited = options.framesGiven || !options.screenshot.empty();
@@ -77,7 +81,9 @@ std::optional<int> RunWindow(const Options& options) {
     app.SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     input.SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
 
-    world->RunFrame(pacer.Tick(kMaxFrameSeconds));
+    const float dt = pacer.Tick(kMaxFrameSeconds);
+    world->RunFrame(dt);
+    audio.Update(*world, dt);
     window->Apply(app, world->GetLog());
     renderer.Draw(*world);
     if (plan.Due(frame)) {
