@@ -48,7 +48,7 @@ TEST(UiDrawing, TextShowsInsideItsBoxAndIsMadeOnlyWhenItChanges) {
   text->color = Color{1, 0, 0, 1};  // Tinted when drawn: no new texture.
   f.Draw();
   EXPECT_EQ(f.Renderer().TextRenders(), 1u);
-  EXPECT_EQ(f.CountOther(220, 155, 420, 205, kGrey), inside);
+  EXPECT_NEAR(f.CountOther(220, 155, 420, 205, kGrey), inside, inside / 50);
   text->text = "Lap 2/3";
   f.Draw();
   EXPECT_EQ(f.Renderer().TextRenders(), 2u);

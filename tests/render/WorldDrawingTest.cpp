@@ -95,12 +95,16 @@ TEST(WorldDrawing, ColourMultipliesAndAlphaBlends) {
       "size": [1, 1], "color": [1, 0, 0, 0.5]}]},
     {"name": "Verde", "position": [2, 0], "components": [{"type": "Sprite", "picture": "blanco",
       "size": [1, 1], "color": [0, 1, 0, 1]}]},
+    {"name": "Liso", "position": [0, -2], "components": [{"type": "Sprite", "size": [1, 1],
+      "color": [1, 0, 0, 0.5]}]},
     {"name": "Oculto", "position": [0, 2], "components": [{"type": "Sprite", "picture": "blanco",
       "size": [1, 1], "visible": false}]}
   ]})");
   f.Draw();
   EXPECT_TRUE(Near(f.At(160 - 36, 90), Rgb{128, 0, 127}, 3)) << f.At(160 - 36, 90);
   EXPECT_EQ(f.At(160 + 36, 90), kGreen);
+  EXPECT_TRUE(Near(f.At(160, 90 + 36), Rgb{128, 0, 127}, 3))
+      << "no picture: " << f.At(160, 90 + 36);
   EXPECT_EQ(f.At(160, 90 - 36), kBlue);  // The hidden one.
 }
 

@@ -6,8 +6,9 @@
 
 namespace derrape::sdl {
 
+// The software renderer's own format: its blits need no conversion.
 OffscreenTarget::OffscreenTarget(int width, int height)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
   if (!surface_) throw std::runtime_error(std::string("off-screen surface: ") + SDL_GetError());
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) throw std::runtime_error(std::string("software renderer: ") + SDL_GetError());
@@ -16,8 +17,12 @@ OffscreenTarget::OffscreenTarget(int width, int height)
 SDL_Color OffscreenTarget::Pixel(int x, int y) {
   SDL_RenderFlush(renderer_.get());
   if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return SDL_Color{0, 0, 0, 0};
-  const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-  return SDL_Color{p[0], p[1], p[2], p[3]};
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  Uint32 value = 0;
+  SDL_memcpy(&value, row + x * 4, sizeof(value));
+  SDL_Color c;
+  SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
 }
 
 std::string SavePng(SDL_Renderer* renderer, const std::string& path) {

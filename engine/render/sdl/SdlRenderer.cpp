@@ -12,12 +12,21 @@
 
 namespace derrape::sdl {
 
+namespace {
+
+bool IsSoftware(SDL_Renderer* target) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
 struct SdlRenderer::Parts {
   Parts(SDL_Renderer* target, float resolution)
       : textures(target, resolution),
         texts(target),
         batch(target),
-        world(batch, textures),
+        world(batch, textures, IsSoftware(target)),
         ui(batch, textures, texts) {}
   TextureCache textures;
   TextCache texts;
@@ -60,8 +69,14 @@ void SdlRenderer::Draw(World& world) {
   SDL_RenderSetViewport(target_, nullptr);
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-  SDL_RenderClear(target_);
+  // Black behind everything, unless the first camera clears the whole target anyway.
+  const auto& live = p.queue.Cameras();
+  const bool covered = !live.empty() && live.front()->clearColor.a > 0 &&
+                       live.front()->viewport == Rect{{0, 0}, {1, 1}};
+  if (!covered) {
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+  }
 
   int cameras = 0;
   for (const Camera* camera : p.queue.Cameras()) {
@@ -78,14 +93,18 @@ void SdlRenderer::Draw(World& world) {
     const Color& c = camera->clearColor;
     if (c.a > 0) {
       const SDL_Color fill = ToSdl(c.r, c.g, c.b, 1.0f);
+      SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(target_, fill.r, fill.g, fill.b, 255);
       SDL_RenderFillRect(target_, nullptr);
     }
+    // Plain-colour shapes (no picture) blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     p.world.Paint(view, p.queue.Items(), log);
     p.batch.Flush();
   }
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_RenderSetViewport(target_, nullptr);
+  SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
   p.ui.Paint(p.queue.Canvases(), output, log);
   p.batch.Flush();
   p.texts.Sweep();

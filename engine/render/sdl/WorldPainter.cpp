@@ -85,8 +85,16 @@ void WorldPainter::PaintTrail(const Trail& trail, Log& log) {
   const Vec4 endColor = ToVec(trail.endColor);
   Vec2 normal(0, 0);
   Corner leftPrev{}, rightPrev{};
+  Vec2 keptAt(0, 0);
   for (int i = 0; i < n; ++i) {
     const Vec3 p = trail.Point(i).position;
+    // Points closer on the screen than a few pixels to the last one kept add triangles, not
+    // shape; the first and the last always stay.
+    const Vec3 view = view_->ToView(p);
+    const bool onScreen = view_->InFront(view);
+    const Vec2 at = onScreen ? view_->ViewToViewport(view) : Vec2(0, 0);
+    if (i > 0 && i < n - 1 && onScreen && glm::length(at - keptAt) < kTrailStepPixels) continue;
+    if (onScreen) keptAt = at;
     const Vec3 ahead = trail.Point(std::max(i - 1, 0)).position;
     const Vec3 behind = trail.Point(std::min(i + 1, n - 1)).position;
     const Vec2 along(ahead.x - behind.x, ahead.y - behind.y);
@@ -181,15 +189,36 @@ void WorldPainter::Emit(const Corner* polygon, int count) {
   std::array<Vec2, 8> at;
   Vec2 lo(1e30f), hi(-1e30f);
   for (int i = 0; i < count; ++i) {
-    at[static_cast<std::size_t>(i)] = view.ViewToViewport(polygon[i].position);
-    lo = glm::min(lo, at[static_cast<std::size_t>(i)]);
-    hi = glm::max(hi, at[static_cast<std::size_t>(i)]);
+    Vec2& a = at[static_cast<std::size_t>(i)];
+    a = view.ViewToViewport(polygon[i].position);
+    if (snap_) a = glm::round(a);
+    lo = glm::min(lo, a);
+    hi = glm::max(hi, a);
   }
   const PixelBox& box = view.Viewport();
   if (hi.x < 0 || hi.y < 0 || lo.x > box.w || lo.y > box.h) return;  // Off the viewport.
-  const int first = batch_.Vertex(at[0], ToSdl(polygon[0].color), polygon[0].uv);
-  for (int i = 1; i < count; ++i)
-    batch_.Vertex(at[static_cast<std::size_t>(i)], ToSdl(polygon[i].color), polygon[i].uv);
+  // SDL's software renderer copies an upright textured quad as a rectangle when its corners
+  // come top left first, clockwise on the screen; so start there, keeping the winding.
+  int start = 0;
+  int step = 1;
+  if (count == 4) {
+    for (int i = 1; i < 4; ++i) {
+      const Vec2& a = at[static_cast<std::size_t>(i)];
+      const Vec2& best = at[static_cast<std::size_t>(start)];
+      if (a.x + a.y < best.x + best.y) start = i;
+    }
+    const Vec2& a = at[static_cast<std::size_t>(start)];
+    const Vec2& b = at[static_cast<std::size_t>((start + 1) % 4)];
+    const Vec2& c = at[static_cast<std::size_t>((start + 2) % 4)];
+    const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (cross < 0) step = 3;  // Counter-clockwise on the screen (y down): walk backwards.
+  }
+  int first = -1;
+  for (int n = 0; n < count; ++n) {
+    const auto i = static_cast<std::size_t>((start + n * step) % count);
+    const int index = batch_.Vertex(at[i], ToSdl(polygon[i].color), polygon[i].uv);
+    if (n == 0) first = index;
+  }
   for (int i = 1; i + 1 < count; ++i) batch_.Triangle(first, first + i, first + i + 1);
 }
 

@@ -23,7 +23,10 @@ namespace derrape::sdl {
 
 class WorldPainter {
  public:
-  WorldPainter(GeometryBatch& batch, TextureCache& textures) : batch_(batch), textures_(textures) {}
+  // `snap`: corners go to whole pixels, so that neighbouring tiles share their edges exactly
+  // (SDL's software renderer rounds each rectangle's position and size on its own).
+  WorldPainter(GeometryBatch& batch, TextureCache& textures, bool snap)
+      : batch_(batch), textures_(textures), snap_(snap) {}
 
   // Queues `items` (already in drawing order) as `view` sees them.
   void Paint(const CameraView& view, const std::vector<DrawItem>& items, Log& log);
@@ -31,6 +34,8 @@ class WorldPainter {
   // A perspective patch is cut into cells about this many pixels across, at most kMaxCells a side.
   static constexpr float kCellPixels = 64.0f;
   static constexpr int kMaxCells = 32;
+  // Trail points nearer than this to the previous one drawn are left out.
+  static constexpr float kTrailStepPixels = 8.0f;
 
  private:
   struct Corner {
@@ -51,6 +56,7 @@ class WorldPainter {
 
   GeometryBatch& batch_;
   TextureCache& textures_;
+  bool snap_;
   const CameraView* view_ = nullptr;
 };
 
