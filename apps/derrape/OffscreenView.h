@@ -3,6 +3,7 @@
 // the same drawing code the window uses, for screenshots.
 #include <string>
 
+#include "apps/derrape/Screenshots.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
@@ -19,6 +20,7 @@ class OffscreenView {
   // Draws the world as it is now and writes it to `path`; "" or the problem.
   std::string Shoot(World& world, const std::string& path) {
     renderer_.Draw(world);
+    if (std::string problem = MakeParentFolders(path); !problem.empty()) return problem;
     return sdl::SavePng(target_.Renderer(), path);
   }
   sdl::SdlRenderer& Renderer() { return renderer_; }

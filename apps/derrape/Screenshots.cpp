@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 namespace derrape {
 
 ScreenshotPlan::ScreenshotPlan(std::string path, int frames, int every)
@@ -15,6 +17,14 @@ bool ScreenshotPlan::Due(int frame) const {
 
 std::string ScreenshotPlan::PathFor(int frame) const {
   return every_ > 0 ? NumberedPath(path_, frame) : path_;
+}
+
+std::string MakeParentFolders(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent.empty()) return "";
+  std::error_code ec;
+  std::filesystem::create_directories(parent, ec);
+  return ec ? parent.string() + ": " + ec.message() : "";
 }
 
 std::string NumberedPath(const std::string& path, int number, int digits) {

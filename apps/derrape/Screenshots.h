@@ -22,6 +22,9 @@ class ScreenshotPlan {
   int every_ = 0;
 };
 
+// Makes the folders `path` lies in; "" or the problem.
+std::string MakeParentFolders(const std::string& path);
+
 // PATH with "-NNNNN" (the number, five digits or more) before its ".png" (added when missing).
 std::string NumberedPath(const std::string& path, int number, int digits = 5);
 

@@ -87,7 +87,9 @@ std::optional<int> RunWindow(const Options& options) {
     window->Apply(app, world->GetLog());
     renderer.Draw(*world);
     if (plan.Due(frame)) {
-      const std::string problem = sdl::SavePng(window->Renderer(), plan.PathFor(frame));
+      const std::string path = plan.PathFor(frame);
+      std::string problem = MakeParentFolders(path);
+      if (problem.empty()) problem = sdl::SavePng(window->Renderer(), path);
       if (!problem.empty()) {
         std::fprintf(stderr, "derrape: %s\n", problem.c_str());
         code = 1;
