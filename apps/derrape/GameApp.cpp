@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/store/StoreFactory.h"
+#include "game/GameTypes.h"
 
 namespace derrape {
 
@@ -63,6 +64,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
   auto world = std::make_unique<World>(settings);
+  RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
 
   std::string message;

@@ -88,8 +88,8 @@ class AudioDevice::OpenAl {
       description = "silent: the sound device opened but no OpenAL context could be made";
       return nullptr;
     }
-    const ALCchar* spec = alcGetString(device.get(), ALC_DEVICE_SPECIFIER);
-    description = std::string("OpenAL: ") + (spec ? spec : "unnamed device");
+    const ALCchar* deviceName = alcGetString(device.get(), ALC_DEVICE_SPECIFIER);
+    description = std::string("OpenAL: ") + (deviceName ? deviceName : "unnamed device");
     return std::unique_ptr<OpenAl>(new OpenAl(std::move(device), std::move(context)));
   }
 

@@ -72,11 +72,11 @@ std::vector<std::string> DefaultStorePaths() {
   return paths;
 }
 
-std::unique_ptr<Store> OpenStore(const std::string& spec, std::string& message) {
+std::unique_ptr<Store> OpenStore(const std::string& where, std::string& message) {
   message.clear();
-  if (spec == "memory") return std::make_unique<MemoryStore>();
-  if (!spec.empty()) {
-    if (auto store = OpenFile(spec, message)) return store;
+  if (where == "memory") return std::make_unique<MemoryStore>();
+  if (!where.empty()) {
+    if (auto store = OpenFile(where, message)) return store;
     return InMemory(message);
   }
   const std::vector<std::string> paths = DefaultStorePaths();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "apps/derrape/GameApp.h"
 #include "engine/content/Report.h"
@@ -47,7 +49,7 @@ SandboxRun RunSandbox(const std::string& scriptText, int frames, float dt) {
   auto world = MakeWorld(options);
   world->LoadSceneNow("Sandbox");
   for (int i = 0; i < frames; ++i) world->RunFrame(dt);
-  return {RunReport(*world, {"Caja", "Zonas/Zona1", "Zonas/Zona2", "Camara"}),
+  return {RunReport(*world, {"Caja", "Zonas/Zona1", "Zonas/Zona2", "Camara", "Coche"}),
           world->GetInput().RecordedScript()};
 }
 
@@ -79,4 +81,31 @@ TEST(Headless, TheBoxPushedIntoAZoneIsCounted) {
   const Json& fields = zona1["components"][1]["fields"];
   EXPECT_EQ(fields["entered"], 1);
   EXPECT_EQ(fields["last"], "Caja");
+}
+
+TEST(Headless, TheSandboxCarDrivesDriftsAndFiresItsTurbo) {
+  std::ifstream in(std::string(DERRAPE_SOURCE_DIR) + "/content/demo/sandbox_drive.json");
+  std::ostringstream script;
+  script << in.rdbuf();
+  ASSERT_FALSE(script.str().empty());
+  // Frame 335 is just after the scripted turbo press (the charge passed 100 at about 5 s).
+  for (int frames : {335, 600}) {
+    const SandboxRun r = RunSandbox(script.str(), frames, 1.0f / 60);
+    const Json& coche = r.report["watch"]["Coche"];
+    ASSERT_TRUE(coche["found"].get<bool>());
+    EXPECT_EQ(coche["tag"], "Player");
+    Json car;
+    for (const Json& c : coche["components"]) {
+      if (c["type"] == "Car2DController") car = c["fields"];
+    }
+    ASSERT_FALSE(car.is_null());
+    EXPECT_GT(car["puntosDrift"].get<double>(), 10.0) << frames;  // Drifts judged and scored.
+    EXPECT_EQ(car["VelocidadMaximaGuardada"], 9.0) << frames;     // Saved only by the turbo.
+    if (frames == 335) {
+      EXPECT_EQ(car["TurboActivado"], true);
+      EXPECT_GT(car["velocidad"].get<double>(), 12.0);
+    }
+    const Json& pos = coche["position"];
+    EXPECT_GT(std::abs(pos[0].get<double>() + 4) + std::abs(pos[1].get<double>() + 5), 1.0);
+  }
 }

@@ -28,7 +28,7 @@ void PutTag(Bytes& b, const char* t) {
 }
 
 // A WAV file written field by field, so each test can bend one field.
-struct WavSpec {
+struct WavShape {
   std::uint16_t format = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 44100;
@@ -49,7 +49,7 @@ void PutChunk(Bytes& b, const char* tag, const Bytes& body) {
   if (body.size() & 1u) b.push_back(0);
 }
 
-Bytes Build(const WavSpec& s) {
+Bytes Build(const WavShape& s) {
   Bytes fmt;
   Put16(fmt, s.format);
   Put16(fmt, s.channels);
@@ -99,17 +99,17 @@ TEST(Wav, RoundTripKeepsSamplesAndRate) {
 TEST(Wav, ReadsWhatOtherWritersProduce) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavShape shape;
     std::vector<std::int16_t> expected;
     int rate;
   };
-  WavSpec stereo{.channels = 2, .blockAlign = 4, .data = {1000, 3000, -32768, -32768, 5, -6}};
-  WavSpec extensible{.format = 0xFFFE, .fmtSize = 40};
-  WavSpec padded;
+  WavShape stereo{.channels = 2, .blockAlign = 4, .data = {1000, 3000, -32768, -32768, 5, -6}};
+  WavShape extensible{.format = 0xFFFE, .fmtSize = 40};
+  WavShape padded;
   PutChunk(padded.extraChunk, "LIST", Bytes{'a', 'b', 'c'});  // Odd size: one pad byte.
-  WavSpec longFmt{.rate = 8000, .fmtSize = 18};
-  WavSpec empty{.data = {}};
-  const std::vector<std::int16_t> mono = WavSpec{}.data;
+  WavShape longFmt{.rate = 8000, .fmtSize = 18};
+  WavShape empty{.data = {}};
+  const std::vector<std::int16_t> mono = WavShape{}.data;
   const Case cases[] = {
       {"stereo mixed to mono", stereo, {2000, -32768, 0}, 44100},
       {"extensible PCM", extensible, mono, 44100},
@@ -121,7 +121,7 @@ TEST(Wav, ReadsWhatOtherWritersProduce) {
     SCOPED_TRACE(c.what);
     ClipData clip;
     std::string error;
-    ASSERT_TRUE(ReadWavBytes(Build(c.spec), "x", clip, error)) << error;
+    ASSERT_TRUE(ReadWavBytes(Build(c.shape), "x", clip, error)) << error;
     EXPECT_EQ(clip.samples, c.expected);
     EXPECT_EQ(clip.sampleRate, c.rate);
   }

@@ -1,0 +1,21 @@
+#include "game/OnceReport.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace derrape {
+
+void OnceReport::Report(const Component& c, std::string_view component, unsigned key,
+                        std::string_view what) {
+  if (key >= 32 || Reported(key)) return;
+  done_ |= 1u << key;
+  std::string line(component);
+  line += " on \"";
+  line += c.GetObject().Path();
+  line += "\": ";
+  line += what;
+  c.GetWorld().GetLog().Write(std::move(line));
+}
+
+}  // namespace derrape

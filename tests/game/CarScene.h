@@ -1,0 +1,83 @@
+#pragma once
+// A small race scene for the driving tests: the game state, the main camera with the banner,
+// a canvas with the turbo bar and the banner's text and bar, and one car from the real car
+// template, at the origin with its nose up (+y), in open space.
+#include <string>
+
+#include "GameWorld.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Trail.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/car/Car2DController.h"
+#include "game/hud/MostrarMensaje.h"
+#include "game/state/EstadoJuego.h"
+
+namespace derrape::testing {
+
+struct CarSceneOptions {
+  std::string estado = R"("carreraIniciada": true, "sonido": true)";  // EstadoJuego fields.
+  std::string coche;         // Extra keys of the car object ("overrides", "position", ...).
+  bool banner = true;        // MostrarMensaje on the main camera.
+  std::string extraObjects;  // More objects, each followed by a comma.
+  std::string layers = R"(["Puente"])";
+};
+
+inline std::string CarSceneJson(const CarSceneOptions& o) {
+  const std::string banner = o.banner
+                                 ? R"(, {"type": "MostrarMensaje", "Mensaje": "Interfaz/Mensaje",
+                       "BarraMensaje": "Interfaz/BarraMensaje"})"
+                                 : "";
+  return R"({"layers": )" + o.layers + R"(, "objects": [)" + o.extraObjects + R"(
+    {"name": "EstadoJuego", "components": [{"type": "EstadoJuego",
+      "materiales": ["blanco", "llama_rojo", "llama_azul"], )" +
+         o.estado + R"(}]},
+    {"name": "Camara", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "size": 4})" +
+         banner + R"(]},
+    {"name": "Interfaz", "components": [{"type": "UiCanvas"}], "children": [
+      {"name": "BarraTurbo", "components": [{"type": "UiImage", "picture": "barra"}]},
+      {"name": "Mensaje", "components": [{"type": "UiText"},
+        {"type": "UIMover", "posNoVisible": [0, 1000, 0], "posVisible": [0, 200, 0]}]},
+      {"name": "BarraMensaje", "components": [{"type": "UiImage", "picture": "barra"},
+        {"type": "UIMover", "posNoVisible": [0, 1000, 0], "posVisible": [0, 160, 0]}]}]},
+    {"name": "Coche", "template": "Coche")" +
+         (o.coche.empty() ? std::string() : ", " + o.coche) + R"(}
+  ]})";
+}
+
+// The pieces a driving test looks at, found once the scene is built.
+struct CarRig {
+  explicit CarRig(GameWorld& g, const CarSceneOptions& options = {}) : g(g) {
+    g.Build(CarSceneJson(options));
+    coche = g.world().Find("Coche");
+    car = coche->Get<Car2DController>();
+    car->barraTurbo = g.world().Find("Interfaz/BarraTurbo")->Get<UiImage>();
+    body = coche->Get<Body>();
+    estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
+    texto = g.world().Find("Interfaz/Mensaje")->Get<UiText>();
+    g.Run(1, 0.0f);  // Starts everything without a step.
+  }
+
+  // A registered field, as the run report shows it (private state included).
+  Json Field(const std::string& name) const {
+    const FieldInfo* f = car->Type()->FindField(name);
+    EXPECT_NE(f, nullptr) << name;
+    return f ? f->dump(*car) : Json();
+  }
+  Trail& trail() const { return *coche->Get<Trail>(); }
+  Vec2 Up() const { return Vec2(coche->GetTransform().Up()); }
+  Vec2 Right() const { return Vec2(coche->GetTransform().Right()); }
+  float Forward() const { return glm::dot(body->Velocity(), Up()); }
+  float Sideways() const { return glm::dot(body->Velocity(), Right()); }
+
+  GameWorld& g;
+  Object* coche = nullptr;
+  Car2DController* car = nullptr;
+  Body* body = nullptr;
+  EstadoJuego* estado = nullptr;
+  UiText* texto = nullptr;
+};
+
+}  // namespace derrape::testing

@@ -1,0 +1,141 @@
+// The car's shadow, the jump and the layer change, and what the car does when the scene lacks
+// a collaborator: one line in the log naming what is missing, and only that action skipped.
+#include <gtest/gtest.h>
+
+#include "../CarScene.h"
+#include "engine/audio/Sound.h"
+#include "engine/render/Particles.h"
+#include "game/car/SombraFollow.h"
+
+using namespace derrape;
+using namespace derrape::testing;
+
+TEST(Sombra, LiesBelowAndRightOfTheCarAndTurnsWithIt) {
+  GameWorld g;
+  CarSceneOptions o;
+  o.coche = R"("position": [2, 3], "rotation": 30)";
+  CarRig rig(g, o);
+  auto* sombra = rig.coche->GetInChildren<SombraFollow>();
+  ASSERT_NE(sombra, nullptr);
+  EXPECT_FLOAT_EQ(sombra->distancia, 0.03f);
+  EXPECT_EQ(sombra->sprite->color, (Color{0, 0, 0, 0.65f}));
+  rig.estado->carreraIniciada = false;
+  g.Run(1, 0.0f);
+  const Vec3 p = sombra->GetTransform().Position();
+  EXPECT_NEAR(p.x, 2.03f, 1e-5f);
+  EXPECT_NEAR(p.y, 2.97f, 1e-5f);
+  EXPECT_NEAR(p.z, 0, 1e-5f);
+  EXPECT_NEAR(AngleZDegrees(sombra->GetTransform().Rotation()), 30, 1e-3f);
+}
+
+TEST(Salto, GrowsTheCarToAbout1Point3AndLandsWithTheShadowAt005) {
+  GameWorld g;
+  CarRig rig(g);
+  auto* sombra = rig.coche->GetInChildren<SombraFollow>();
+  rig.car->Salto();
+  float biggest = 1;
+  for (int i = 0; i < 9; ++i) {
+    rig.car->AnimarSalto(1.0f / 60);
+    biggest = std::max(biggest, rig.coche->GetTransform().LocalScale().x);
+  }
+  // Eight frames of 2/60 each: the ninth lands on 0.15 s, where neither phase acts.
+  EXPECT_NEAR(biggest, 1.3f, 0.05f);
+  EXPECT_NEAR(sombra->distancia, 0.03f + (biggest - 1), 1e-4f);
+  for (int i = 0; i < 10; ++i) rig.car->AnimarSalto(1.0f / 60);
+  EXPECT_EQ(rig.coche->GetTransform().LocalScale(), Vec3(1, 1, 1));
+  EXPECT_EQ(rig.Field("saltando"), false);
+  EXPECT_FLOAT_EQ(sombra->distancia, 0.05f);
+  // The collider grew with the car and the body stayed in the simulation.
+  g.Run(1);
+  EXPECT_TRUE(rig.body->IsAwake());
+}
+
+TEST(CambiaLayer, ReachesEveryRendererOfTheCarAndItsCollisionLayer) {
+  GameWorld g;
+  CarRig rig(g);
+  rig.car->CambiaLayer("Puente");
+  Object& c = *rig.coche;
+  EXPECT_EQ(c.Get<Sprite>()->layer, "Puente");
+  EXPECT_EQ(c.Child(0)->Get<Particles>()->layer, "Puente");
+  for (std::size_t i = 1; i <= 3; ++i) {
+    ASSERT_NE(c.Child(i)->Get<Sprite>(), nullptr) << i;
+    EXPECT_EQ(c.Child(i)->Get<Sprite>()->layer, "Puente") << i;
+  }
+  EXPECT_EQ(c.Child(3)->Child(0)->Get<Sprite>()->layer, "Puente");
+  EXPECT_EQ(c.Get<Trail>()->layer, "Puente");
+  EXPECT_EQ(g.world().Layers().Name(c.Layer()), "Puente");
+
+  rig.car->CambiaLayer("NoExiste");
+  rig.car->CambiaLayer("NoExiste");
+  EXPECT_EQ(g.world().Layers().Name(c.Layer()), "Puente");
+  EXPECT_EQ(g.CountLogged("no collision layer named \"NoExiste\""), 1);
+}
+
+// --- Missing collaborators ------------------------------------------------------------------
+
+TEST(CarFaults, FewSoundsAreReportedOnceAndTheDriftStillRuns) {
+  GameWorld g;
+  // A car built in the scene with only two sound sources and no banner on the camera.
+  CarSceneOptions o;
+  o.banner = false;
+  g.Build(CarSceneJson(o));
+  Object& coche = g.world().CreateObject("Corto");
+  coche.Add<Body>().SetLinearDrag(1.5f);
+  coche.Add<Sound>();
+  coche.Add<Sound>();
+  auto& car = coche.Add<Car2DController>();
+  car.derrapar = true;
+  g.Run(1, 0.0f);
+  coche.Get<Body>()->SetVelocity(Vec2(5, 0));
+  g.Run(60);
+  EXPECT_GT(car.puntosDrift, 0);  // Judged and scored, with no banner to show it.
+  EXPECT_EQ(g.CountLogged("Car2DController on \"Corto\": has 2 Sound sources, needs 13"), 1);
+  EXPECT_EQ(g.CountLogged("no MostrarMensaje on the main camera"), 1);
+  EXPECT_EQ(g.CountLogged("no brake-light Sprite on child 2"), 1);
+  EXPECT_EQ(g.CountLogged("no Trail on the car"), 1);
+}
+
+TEST(CarFaults, ACarWithoutABodyIsReportedAndDoesNotCrash) {
+  GameWorld g;
+  g.Build(CarSceneJson({}));
+  Object& coche = g.world().CreateObject("SinCuerpo");
+  auto& car = coche.Add<Car2DController>();
+  car.VelocidadMaxima = 9;
+  g.input().SetVirtualAxis("Horizontal", 1);
+  g.input().SetVirtualAxis("Accelerate", -1);
+  g.Run(100);
+  car.Izquierda();
+  car.Salto();
+  car.AnimarSalto(0.1f);
+  EXPECT_EQ(car.velocidad, 0);
+  EXPECT_GT(car.TiempoTurbo(), 25);  // The meter still runs.
+  EXPECT_EQ(g.CountLogged("Car2DController on \"SinCuerpo\": no Body on the car"), 1);
+}
+
+TEST(CarFaults, ACarIndexPastTheMaterialsIsReportedAndTheTurboStillRuns) {
+  GameWorld g;
+  CarSceneOptions o;
+  o.estado = R"("carreraIniciada": true, "cocheSeleccionado": 5)";
+  CarRig rig(g, o);
+  rig.car->SetTurboRates(150, 3750);
+  g.Run(1);
+  const Picture* before = rig.trail().material;
+  rig.car->ActivarTurbo();
+  EXPECT_TRUE(rig.car->Turbo());
+  EXPECT_EQ(rig.trail().material, before);
+  rig.car->DesactivarTurbo();
+  g.Run(50);
+  rig.car->ActivarTurbo();
+  EXPECT_EQ(g.CountLogged("EstadoJuego.materiales has 3 entries, none at index 6"), 1);
+}
+
+TEST(CarFaults, WithoutAGameStateTheCarDrivesAndSaysSo) {
+  GameWorld g;
+  Object& coche = g.world().CreateObject("Solo");
+  coche.Add<Body>();
+  auto& car = coche.Add<Car2DController>();
+  car.VelocidadMaxima = 9;
+  g.Run(10);
+  EXPECT_GT(car.velocidad, 0);
+  EXPECT_TRUE(g.Logged("no object \"EstadoJuego\""));
+}
