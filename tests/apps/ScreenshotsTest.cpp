@@ -1,7 +1,6 @@
 // Which frames a run writes and under which names; and a headless run really writing them.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
