@@ -16,6 +16,6 @@ inline constexpr int kDemoScreenshots = 4;
 // The drive used when the content folder has no demo input: round the sandbox's zones.
 std::vector<InputEvent> BuiltInDemoDrive();
 
-int RunDemo(const Options& options);
+int RunDemo(const Options& given);
 
 }  // namespace derrape

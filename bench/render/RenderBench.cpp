@@ -79,7 +79,7 @@ struct RaceScene {
       }
     }
     for (int i = 0; i < kWalls; ++i) {
-      const float deg = 360.0f * static_cast<float>(i) / (kWalls / 2);
+      const float deg = 720.0f * static_cast<float>(i) / kWalls;
       Object& wall = world.CreateObject("Muro");
       wall.GetTransform().SetPosition(Vec3(OnOval(deg, i < kWalls / 2 ? 0.72f : 1.13f), 0));
       wall.GetTransform().SetRotation(RotationZ(Heading(deg) + 90.0f));

@@ -39,7 +39,7 @@ TEST(UiDrawing, TextShowsInsideItsBoxAndIsMadeOnlyWhenItChanges) {
   EXPECT_EQ(f.CountOther(0, 0, 640, 360, kGrey), inside);
   // Centred: about as much ink left of the middle as right of it.
   const int left = f.CountOther(220, 155, 320, 205, kGrey);
-  EXPECT_NEAR(left, inside - left, inside / 5);
+  EXPECT_NEAR(left, inside - left, inside * 0.2);
   EXPECT_EQ(f.Renderer().TextRenders(), 1u);
 
   f.Draw();
@@ -48,7 +48,7 @@ TEST(UiDrawing, TextShowsInsideItsBoxAndIsMadeOnlyWhenItChanges) {
   text->color = Color{1, 0, 0, 1};  // Tinted when drawn: no new texture.
   f.Draw();
   EXPECT_EQ(f.Renderer().TextRenders(), 1u);
-  EXPECT_NEAR(f.CountOther(220, 155, 420, 205, kGrey), inside, inside / 50);
+  EXPECT_NEAR(f.CountOther(220, 155, 420, 205, kGrey), inside, inside * 0.02);
   text->text = "Lap 2/3";
   f.Draw();
   EXPECT_EQ(f.Renderer().TextRenders(), 2u);

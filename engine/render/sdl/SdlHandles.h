@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <memory>
 
 namespace derrape::sdl {
@@ -26,7 +27,7 @@ using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 // Colour channels 0..1 as bytes, clamped.
 inline SDL_Color ToSdl(float r, float g, float b, float a) {
   auto byte = [](float v) {
-    return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : static_cast<int>(v * 255.0f + 0.5f));
+    return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : std::lround(v * 255.0f));
   };
   return SDL_Color{byte(r), byte(g), byte(b), byte(a)};
 }

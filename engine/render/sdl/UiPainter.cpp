@@ -47,7 +47,8 @@ void UiPainter::Visit(const Object& object, bool isCanvas, Log& log) {
   for (const auto& child : object.Children()) Visit(*child, false, log);
 }
 
-void UiPainter::ToScreen(const Rect& r, Vec2& topLeft, Vec2& size) const {
+void UiPainter::ToScreen(const Rect& canvasRect, Vec2& topLeft, Vec2& size) const {
+  const Rect& r = canvasRect;
   size = r.size * scale_;
   topLeft = Vec2(r.position.x * scale_, output_.y - (r.position.y + r.size.y) * scale_);
 }

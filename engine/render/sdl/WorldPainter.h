@@ -51,7 +51,7 @@ class WorldPainter {
   void PaintTrail(const Trail& trail, Log& log);
   // `subdivide`: large shapes may be cut into cells; small ones (particles, trail pieces) not.
   void Patch(const PatchCorners& corners, bool subdivide);
-  void Cell(const PatchCorners& viewCorners);
+  void Cell(const PatchCorners& c);
   void Emit(const Corner* polygon, int count);
 
   GeometryBatch& batch_;
