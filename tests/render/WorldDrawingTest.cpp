@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Object.h"
 #include "engine/render/Particles.h"
@@ -251,4 +252,47 @@ TEST(WorldDrawing, ParticlesAndTrailsShow) {
   for (int x : {160 - 54, 160, 160 + 54}) EXPECT_EQ(f.At(x, 90 + 36), kRed) << x;
   EXPECT_EQ(f.At(160, 90 + 36 + 14), kNone);  // Beyond the half width.
   EXPECT_EQ(f.At(160 + 90, 90 + 36), kNone);  // Beyond the newest point.
+}
+
+TEST(WorldDrawing, TiledSpritesRepeatThePictureAndCutTheLastTile) {
+  // Red left half, green right half.
+  const std::string file = ::testing::TempDir() + "/derrape-mitades.svg";
+  std::ofstream(file)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
+    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  RenderFixture f;
+  f.GetWorld().GetResources().AddPicture(Picture{"mitades", file, Vec2(20, 10), 100});
+  // Camera size 5 over 180 pixels: 18 pixels a unit, the origin at (160, 90).
+  f.Build(R"({"objects": [
+    {"name": "Camara", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "size": 5, "clearColor": "#0000ff"}]},
+    {"name": "Estirado", "position": [0, 2], "components": [{"type": "Sprite",
+      "picture": "mitades", "size": [3.5, 1]}]},
+    {"name": "Repetido", "position": [0, -2], "components": [{"type": "Sprite",
+      "picture": "mitades", "size": [3.5, 1], "tile": [1, 1]}]}
+  ]})");
+  f.Draw();
+  auto px = [](float x) { return static_cast<int>(160 + x * 18); };
+  const int stretchedRow = 90 - 36;
+  const int tiledRow = 90 + 36;
+  struct Probe {
+    float x;
+    Rgb stretched;
+    Rgb tiled;
+  };
+  const Rgb red{255, 0, 0};
+  const Rgb green{0, 255, 0};
+  const Probe probes[] = {
+      {-1.6f, red, red},    // First tile, its red half.
+      {-1.0f, red, green},  // First tile, its green half.
+      {-0.5f, red, red},    // Second tile starts red again.
+      {1.6f, green, red},   // The last tile is cut: only its red half shows.
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(Near(f.At(px(p.x), stretchedRow), p.stretched))
+        << "stretched at " << p.x << ": " << f.At(px(p.x), stretchedRow);
+    EXPECT_TRUE(Near(f.At(px(p.x), tiledRow), p.tiled))
+        << "tiled at " << p.x << ": " << f.At(px(p.x), tiledRow);
+  }
 }

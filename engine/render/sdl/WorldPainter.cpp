@@ -45,6 +45,7 @@ void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
   SDL_Texture* texture = sprite.picture ? textures_.Get(*sprite.picture, log) : nullptr;
   batch_.Use(texture);
   const Vec2 half = sprite.DrawSize() * 0.5f;
+  if (!(half.x > 0) || !(half.y > 0)) return;
   const Mat4 m = sprite.GetTransform().WorldMatrix();
   const Vec4 color = ToVec(sprite.color);
   // Pictures have their top row at v = 0; the world's y grows upwards.
@@ -53,11 +54,29 @@ void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
   const float vBottom = sprite.flipY ? 0.0f : 1.0f;
   const float vTop = 1.0f - vBottom;
   auto at = [&](float x, float y) { return Vec3(m * Vec4(x, y, 0.0f, 1.0f)); };
-  Patch(PatchCorners{{{at(-half.x, -half.y), Vec2(u0, vBottom), color},
-                      {at(half.x, -half.y), Vec2(u1, vBottom), color},
-                      {at(half.x, half.y), Vec2(u1, vTop), color},
-                      {at(-half.x, half.y), Vec2(u0, vTop), color}}},
-        true);
+  // One patch per repetition: SDL's geometry does not wrap texture coordinates. The last row
+  // and column show the part of the picture that fits.
+  Vec2 count(1, 1);
+  const bool tiled = sprite.tile.x > 0 && sprite.tile.y > 0;
+  if (tiled) count = glm::ceil(2.0f * half / sprite.tile - 1e-4f);
+  if (!tiled || count.x * count.y > Sprite::kMaxTiles) count = Vec2(1, 1);
+  const Vec2 step = tiled && count != Vec2(1, 1) ? sprite.tile : 2.0f * half;
+  for (int iy = 0; iy < static_cast<int>(count.y); ++iy) {
+    for (int ix = 0; ix < static_cast<int>(count.x); ++ix) {
+      const float x0 = -half.x + static_cast<float>(ix) * step.x;
+      const float y0 = -half.y + static_cast<float>(iy) * step.y;
+      const float x1 = std::min(x0 + step.x, half.x);
+      const float y1 = std::min(y0 + step.y, half.y);
+      const Vec2 fill((x1 - x0) / step.x, (y1 - y0) / step.y);  // 1 but in the last ones.
+      const float ur = Lerp(u0, u1, fill.x);
+      const float vt = Lerp(vBottom, vTop, fill.y);
+      Patch(PatchCorners{{{at(x0, y0), Vec2(u0, vBottom), color},
+                          {at(x1, y0), Vec2(ur, vBottom), color},
+                          {at(x1, y1), Vec2(ur, vt), color},
+                          {at(x0, y1), Vec2(u0, vt), color}}},
+            true);
+    }
+  }
 }
 
 void WorldPainter::PaintParticles(const Particles& particles) {
