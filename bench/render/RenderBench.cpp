@@ -153,6 +153,7 @@ struct BareQuads {
   struct Quad {
     SDL_Texture* texture;
     SDL_FRect rect;
+    double angle = 0;  // Degrees clockwise on the screen, as SDL turns a copy.
   };
   std::map<const Picture*, sdl::TexturePtr> pictures;
   std::vector<sdl::TexturePtr> owned;
@@ -181,10 +182,12 @@ struct BareQuads {
     queue.Gather(world, world.GetLog());
     const CameraView view(*queue.Cameras().front(), Vec2(kWidth, kHeight));
     const float ppu = kHeight / (2.0f * queue.Cameras().front()->size);
-    auto add = [&](SDL_Texture* t, Vec3 at, Vec2 size) {
+    auto add = [&](SDL_Texture* t, Vec3 at, Vec2 size, float degrees = 0.0f) {
       const Vec2 c = view.WorldToWindow(at);
-      quads.push_back({t, SDL_FRect{c.x - size.x * ppu * 0.5f, c.y - size.y * ppu * 0.5f,
-                                    size.x * ppu, size.y * ppu}});
+      quads.push_back({t,
+                       SDL_FRect{c.x - size.x * ppu * 0.5f, c.y - size.y * ppu * 0.5f, size.x * ppu,
+                                 size.y * ppu},
+                       -static_cast<double>(degrees)});
     };
     sdl::SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(dot.get(), nullptr, 0xffffffff);
@@ -194,7 +197,8 @@ struct BareQuads {
     for (const DrawItem& item : queue.Items()) {
       if (item.kind == DrawItem::Kind::kSprite) {
         const auto& s = static_cast<const Sprite&>(*item.component);
-        add(TextureOf(r, s.picture), s.GetTransform().Position(), s.DrawSize());
+        add(TextureOf(r, s.picture), s.GetTransform().Position(), s.DrawSize(),
+            AngleZDegrees(s.GetTransform().Rotation()));
       } else if (item.kind == DrawItem::Kind::kParticles) {
         const auto& p = static_cast<const Particles&>(*item.component);
         for (const Particle& one : p.Alive())
@@ -204,7 +208,8 @@ struct BareQuads {
         for (int i = 0; i + 1 < t.PointCount(); ++i) {
           const Vec3 a = t.Point(i).position;
           const Vec3 b = t.Point(i + 1).position;
-          add(dotTexture, (a + b) * 0.5f, Vec2(glm::length(b - a), t.startWidth));
+          add(dotTexture, (a + b) * 0.5f, Vec2(glm::length(b - a), t.startWidth),
+              glm::degrees(std::atan2(b.y - a.y, b.x - a.x)));
         }
       }
     }
@@ -234,10 +239,24 @@ struct BareQuads {
     TTF_Quit();
   }
 
+  // Upright copies: the cheapest thing SDL can do with these quads.
   void Draw(SDL_Renderer* r) const {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (const Quad& q : quads) SDL_RenderCopyF(r, q.texture, nullptr, &q.rect);
+    SDL_RenderFlush(r);
+  }
+  // The same quads turned as the scene turns them, with SDL's own rotated copy.
+  void DrawTurned(SDL_Renderer* r) const {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const Quad& q : quads) {
+      if (q.angle == 0.0) {
+        SDL_RenderCopyF(r, q.texture, nullptr, &q.rect);
+      } else {
+        SDL_RenderCopyExF(r, q.texture, nullptr, &q.rect, q.angle, nullptr, SDL_FLIP_NONE);
+      }
+    }
     SDL_RenderFlush(r);
   }
 };
@@ -259,6 +278,28 @@ void BM_BareSdlQuads(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(bare.quads.size());
 }
 BENCHMARK(BM_BareSdlQuads)->Unit(benchmark::kMillisecond);
+
+double& TurnedSecondsPerFrame() {
+  static double seconds = 0.0;
+  return seconds;
+}
+
+void BM_BareSdlTurnedQuads(benchmark::State& state) {
+  RaceScene scene;
+  sdl::OffscreenTarget target(kWidth, kHeight);
+  BareQuads bare(scene.world, target.Renderer());
+  bare.DrawTurned(target.Renderer());
+  if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS"))
+    sdl::SavePng(target.Renderer(), std::string(dir) + "/turned.png");
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) bare.DrawTurned(target.Renderer());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto frames = static_cast<double>(state.iterations());
+  TurnedSecondsPerFrame() = seconds / frames;
+  state.counters["fps"] = frames / seconds;
+}
+BENCHMARK(BM_BareSdlTurnedQuads)->Unit(benchmark::kMillisecond);
 
 void BM_EngineRenderer(benchmark::State& state) {
   RaceScene scene;
@@ -287,6 +328,8 @@ void BM_EngineRenderer(benchmark::State& state) {
   state.counters["calls"] = renderer.LastFrame().calls;
   if (BareSecondsPerFrame() > 0.0)
     state.counters["ratio_vs_bare"] = seconds / frames / BareSecondsPerFrame();
+  if (TurnedSecondsPerFrame() > 0.0)
+    state.counters["ratio_vs_turned"] = seconds / frames / TurnedSecondsPerFrame();
 }
 BENCHMARK(BM_EngineRenderer)->Unit(benchmark::kMillisecond);
 
