@@ -21,7 +21,11 @@ std::unique_ptr<World> MakeWorld(const Options& options);
 // Returns "" or what is wrong (no game state, no such car).
 std::string ApplyCarChoice(World& world, int car);
 
-// Runs the loop with no window and no sound device; writes the report and the recording.
+// Runs the loop with no window and no sound device; writes the report, the recording and the
+// screenshots asked for (drawn off-screen). With --demo, runs the demo instead.
 int RunHeadless(const Options& options);
+
+// Writes the report and the recording the options ask for; the exit code of the run.
+int FinishRun(World& world, const Options& options);
 
 }  // namespace derrape
