@@ -14,7 +14,13 @@
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
+#include "game/frontend/MenuProvisional.h"
 #include "game/hud/MostrarMensaje.h"
+#include "game/hud/TextoFin.h"
+#include "game/hud/TextoPosicion.h"
+#include "game/hud/TextoPosicion2.h"
+#include "game/hud/TextoRestart.h"
+#include "game/hud/TextoTiempo.h"
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
@@ -36,9 +42,15 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<CameraFollow3>("CameraFollow3");
   registry.Add<CambiaCamara>("CambiaCamara");
   registry.Add<CambiaCamaraTipo>("CambiaCamaraTipo");
+  registry.Add<TextoFin>("TextoFin");
+  registry.Add<TextoPosicion>("TextoPosicion");
+  registry.Add<TextoPosicion2>("TextoPosicion2");
+  registry.Add<TextoTiempo>("TextoTiempo");
+  registry.Add<TextoRestart>("TextoRestart");
   registry.Add<Fade>("Fade");
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");
+  registry.Add<MenuProvisional>("MenuProvisional");
 }
 
 }  // namespace derrape

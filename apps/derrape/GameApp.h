@@ -10,7 +10,7 @@ namespace derrape {
 class World;
 
 // The scene the game opens with when no --scene is given.
-inline constexpr const char* kFirstScene = "Sandbox";
+inline constexpr const char* kFirstScene = "Portada";
 
 // A world with every component type registered, the store, the input and the content ready.
 // Problems that do not stop the game (a damaged store moved aside...) go to the world's log.
