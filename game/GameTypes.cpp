@@ -18,6 +18,8 @@
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
+#include "game/track/DibujaCamino.h"
+#include "game/track/WayPoint.h"
 
 namespace derrape {
 
@@ -25,6 +27,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<EstadoJuego>("EstadoJuego");
   registry.Add<Car2DController>("Car2DController");
   registry.Add<SombraFollow>("SombraFollow");
+  registry.Add<WayPoint>("WayPoint");
+  registry.Add<DibujaCamino>("DibujaCamino");
   registry.Add<UIMover>("UIMover");
   registry.Add<UIComponent>("UIComponent");
   registry.Add<MostrarMensaje>("MostrarMensaje");
