@@ -24,6 +24,8 @@
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
+#include "game/track/DibujaCamino.h"
+#include "game/track/WayPoint.h"
 
 namespace derrape {
 
@@ -31,6 +33,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<EstadoJuego>("EstadoJuego");
   registry.Add<Car2DController>("Car2DController");
   registry.Add<SombraFollow>("SombraFollow");
+  registry.Add<WayPoint>("WayPoint");
+  registry.Add<DibujaCamino>("DibujaCamino");
   registry.Add<UIMover>("UIMover");
   registry.Add<UIComponent>("UIComponent");
   registry.Add<MostrarMensaje>("MostrarMensaje");

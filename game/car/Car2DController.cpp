@@ -13,39 +13,27 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/car/Car2DControllerAvisos.h"
 #include "game/car/SombraFollow.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/state/EstadoJuego.h"
+#include "game/track/WayPoint.h"
 
 namespace derrape {
 
 namespace {
 
-constexpr const char* kType = "Car2DController";
+using namespace car2d;
+
 constexpr Color kRojo{1, 0, 0, 1};
 constexpr Color kGris{0.5f, 0.5f, 0.5f, 1};
 constexpr float kZonaMuerta = 0.25f;
 constexpr float kAlturaBarra = 20;
 constexpr float kVidaEstelaDerrape = 0.65f;
 constexpr float kVidaEstelaTurbo = 0.5f;
-
-// One bit each in the car's OnceReport.
-enum Aviso : unsigned {
-  kSinEstado,
-  kSinCuerpo,
-  kPocosSonidos,
-  kSinEstela,
-  kSinHumo,
-  kSinSombra,
-  kSinSprite,
-  kSinFreno,
-  kSinLlama,
-  kSinBarra,
-  kSinBanner,
-  kMaterialFuera,
-  kCapaDesconocida,
-};
 
 }  // namespace
 
@@ -84,42 +72,46 @@ void Car2DController::Describe(TypeBuilder<Car2DController>& b) {
       .Field("puntosDrift", &Car2DController::puntosDrift)
       .Field("derrapar", &Car2DController::derrapar)
       .ReadOnly("velocidadInicioDerrape", &Car2DController::velocidadInicioDerrape)
-      .ReadOnly("desactivandoTurbo", &Car2DController::desactivandoTurbo);
-}
-
-void Car2DController::Started() {
-  World& world = GetWorld();
-  Object& car = GetObject();
-  if (Object* o = world.Find("EstadoJuego")) estadoJuego = o->Get<EstadoJuego>();
-  if (!estadoJuego) {
-    avisos_.Report(*this, kType, kSinEstado,
-                   "no object \"EstadoJuego\" with an EstadoJuego; the race counts as started, "
-                   "never paused, with sound off");
-  }
-  rb = car.Get<Body>();
-  if (!rb) avisos_.Report(*this, kType, kSinCuerpo, "no Body on the car; it cannot move");
-  sounds = car.GetAll<Sound>();
-  if (sounds.size() < kSonidos) {
-    avisos_.Report(*this, kType, kPocosSonidos,
-                   "has " + std::to_string(sounds.size()) + " Sound sources, needs " +
-                       std::to_string(kSonidos) + "; the missing ones stay silent");
-  }
-  trail = car.Get<Trail>();
-  if (!trail) avisos_.Report(*this, kType, kSinEstela, "no Trail on the car; no tyre marks");
-  humo = car.GetInChildren<Particles>();
-  pderrape = humo;
-  if (!humo) avisos_.Report(*this, kType, kSinHumo, "no Particles on the car or its children");
-  sombra = car.GetInChildren<SombraFollow>();
-  if (!sombra) avisos_.Report(*this, kType, kSinSombra, "no SombraFollow among the car's children");
-  sprite = car.Get<Sprite>();
-  if (!sprite) avisos_.Report(*this, kType, kSinSprite, "no Sprite on the car");
-  Object* freno = car.Child(2);
-  sprFreno = freno ? freno->Get<Sprite>() : nullptr;
-  if (!sprFreno) avisos_.Report(*this, kType, kSinFreno, "no brake-light Sprite on child 2");
-  llama_ = car.Child(3);
-  if (!llama_) avisos_.Report(*this, kType, kSinLlama, "no turbo flame object at child 3");
-  if (!barraTurbo) avisos_.Report(*this, kType, kSinBarra, "barraTurbo is not set; no turbo bar");
-  if (Camera* camara = MainCamera(world)) banner_ = camara->GetObject().Get<MostrarMensaje>();
+      .ReadOnly("desactivandoTurbo", &Car2DController::desactivandoTurbo)
+      .ReadOnly("path", &Car2DController::path)
+      .Field("pathGroup", &Car2DController::pathGroup)
+      .ReadOnly("vueltasTexto", &Car2DController::vueltasTexto)
+      .ReadOnly("vueltasTexto2", &Car2DController::vueltasTexto2)
+      .ReadOnly("tiempoTexto", &Car2DController::tiempoTexto)
+      .ReadOnly("tiempoTexto2", &Car2DController::tiempoTexto2)
+      .ReadOnly("posTexto", &Car2DController::posTexto)
+      .ReadOnly("posTexto2", &Car2DController::posTexto2)
+      .ReadOnly("cuentaTexto", &Car2DController::cuentaTexto)
+      .ReadOnly("cuentaTexto2", &Car2DController::cuentaTexto2)
+      .ReadOnly("sonido1dicho", &Car2DController::sonido1dicho)
+      .ReadOnly("sonido2dicho", &Car2DController::sonido2dicho)
+      .ReadOnly("sonido3dicho", &Car2DController::sonido3dicho)
+      .ReadOnly("sonido4dicho", &Car2DController::sonido4dicho)
+      .ReadOnly("Nivel", &Car2DController::Nivel)
+      .Field("damage", &Car2DController::damage)
+      .ReadOnly("distanciaAux", &Car2DController::distanciaAux)
+      .Field("Vueltas", &Car2DController::Vueltas)
+      .Field("TotalVueltas", &Car2DController::TotalVueltas)
+      .Field("CurrentPathObj", &Car2DController::CurrentPathObj)
+      .Field("ContadorWP", &Car2DController::ContadorWP)
+      .ReadOnly("milisegundos", &Car2DController::milisegundos)
+      .ReadOnly("segundos", &Car2DController::segundos)
+      .ReadOnly("minutos", &Car2DController::minutos)
+      .ReadOnly("posicion", &Car2DController::posicion)
+      .Field("Enemigos", &Car2DController::Enemigos)
+      .ReadOnly("intervaloInicio", &Car2DController::intervaloInicio)
+      .ReadOnly("defaultResolutionWidth", &Car2DController::defaultResolutionWidth)
+      .ReadOnly("defaultFontSize", &Car2DController::defaultFontSize)
+      .Field("tiempoInicio", &Car2DController::tiempoInicio)
+      .Field("Mensaje1", &Car2DController::Mensaje1)
+      .Field("Mensaje2", &Car2DController::Mensaje2)
+      .Field("HaciaAtras", &Car2DController::HaciaAtras)
+      .Field("tiempoAtras", &Car2DController::tiempoAtras)
+      .Field("destruir", &Car2DController::destruir)
+      .Field("segundosCheckpoint", &Car2DController::segundosCheckpoint)
+      .Field("botonResume", &Car2DController::botonResume)
+      .Field("botonCamera", &Car2DController::botonCamera)
+      .Field("botonCameraTipo", &Car2DController::botonCameraTipo);
 }
 
 bool Car2DController::Pausa() const { return estadoJuego && estadoJuego->pause; }
@@ -293,19 +285,12 @@ void Car2DController::IniciarDerrape() {
 void Car2DController::Veredicto() {
   derrapando2 = false;
   if (!derrapar) return;
-  if (!banner_ && !avisos_.Reported(kSinBanner)) {
-    if (Camera* camara = MainCamera(GetWorld()))
-      banner_ = camara->GetObject().Get<MostrarMensaje>();
-    if (!banner_) {
-      avisos_.Report(*this, kType, kSinBanner,
-                     "no MostrarMensaje on the main camera; drift verdicts are not shown");
-    }
-  }
+  MostrarMensaje* banner = Banner();
   if (colisionDerrapando) {
-    if (banner_) banner_->Mostrar("DRIFT FAIL!", 1, false);
+    if (banner) banner->Mostrar("DRIFT FAIL!", 1, false);
     TocarSonido(12);
   } else {
-    if (banner_) banner_->Mostrar("DRIFT! ", 1, false);
+    if (banner) banner->Mostrar("DRIFT! ", 1, false);
     TocarSonido(11);
     puntosDrift += std::max(2 * velocidadInicioDerrape, 1.0f);
   }
@@ -410,11 +395,6 @@ void Car2DController::AnimarSalto(float dt) {
     saltando = false;
     if (sombra) sombra->distancia = 0.05f;
   }
-}
-
-void Car2DController::SetTurboRates(float descarga, float carga) {
-  descargaTurbo = descarga;
-  cargaTurbo = carga;
 }
 
 }  // namespace derrape

@@ -1,14 +1,18 @@
 #pragma once
-// The player's car in a single-player race: the driving model. Each physics step turns the
-// input into thrust, braking, steering and turbo, detects and judges drifts and cuts the
-// sideways speed (grip). The frame effects (turbo trail fade, engine pitch, jump) are public so
-// the race's frame update can run them in its order.
+// The player's car in a single-player race. It sets itself up from the car tables and the
+// camera options when it starts; each physics step it turns the input into thrust, braking,
+// steering and turbo, detects and judges drifts and cuts the sideways speed (grip); each frame
+// it runs the race: countdown, clock, laps, position, HUD texts and the race's end.
 //
 // Car object layout: the body, the car sprite, the trail and the sound sources on the car
 // itself; children by index: 0 smoke particles, 1 a sprite (the shadow), 2 the brake light,
 // 3 the turbo flame (one child sprite), 5 the chase-camera anchor. Sounds by index: 0 engine,
 // 1 skid, 2 second engine, 3-6 countdown, 7 crash, 8 time extension, 9 last lap, 10 opponent
 // destroyed, 11 drift success, 12 drift fail.
+//
+// The driving model is in Car2DController.cpp, the set-up and camera options in
+// Car2DControllerPreparacion.cpp, the race logic in Car2DControllerCarrera.cpp.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +24,13 @@ namespace derrape {
 template <class T>
 class TypeBuilder;
 class Body;
+class Button;
+class CambiaCamara;
+class CambiaCamaraTipo;
+class Camera;
+class CameraFollow;
 class EstadoJuego;
+class Fade;
 class MostrarMensaje;
 class Object;
 class Particles;
@@ -30,6 +40,9 @@ class Sound;
 class Sprite;
 class Trail;
 class UiImage;
+class UiSelection;
+class UiText;
+class WayPoint;
 
 class Car2DController : public Component {
  public:
@@ -90,12 +103,85 @@ class Car2DController : public Component {
   float velocidadInicioDerrape = 0;
   bool desactivandoTurbo = false;
 
+  // --- Set-up ---------------------------------------------------------------------------
+  std::vector<WayPoint*> path;
+
  public:
-  // Finds the collaborators of the car object layout; what is missing is reported once and
-  // only the actions that need it are skipped.
+  Object* pathGroup = nullptr;
+
+ private:
+  UiText* vueltasTexto = nullptr;
+  UiText* vueltasTexto2 = nullptr;
+  UiText* tiempoTexto = nullptr;
+  UiText* tiempoTexto2 = nullptr;
+  UiText* posTexto = nullptr;
+  UiText* posTexto2 = nullptr;
+  UiText* cuentaTexto = nullptr;
+  UiText* cuentaTexto2 = nullptr;
+  bool sonido1dicho = false;
+  bool sonido2dicho = false;
+  bool sonido3dicho = false;
+  bool sonido4dicho = false;
+  int Nivel = 0;
+
+ public:
+  float damage = 1;
+
+ private:
+  float distanciaAux = 0;
+
+  // --- Race -----------------------------------------------------------------------------
+ public:
+  int Vueltas = 0;
+  int TotalVueltas = 3;
+  int CurrentPathObj = 0;
+  int ContadorWP = 0;
+
+ private:
+  float milisegundos = 0;
+  float segundos = 0;
+  float minutos = 0;
+  int posicion = 0;
+
+ public:
+  std::vector<Object*> Enemigos;
+
+ private:
+  int intervaloInicio = 100;
+  float defaultResolutionWidth = 1024;
+  float defaultFontSize = 55;
+
+ public:
+  float tiempoInicio = 0;
+  std::string Mensaje1;
+  std::string Mensaje2;
+  bool HaciaAtras = true;
+  float tiempoAtras = 30000;
+  bool destruir = false;
+  int segundosCheckpoint = 0;
+
+  // --- Pause menu buttons the race's frame update uses -----------------------------------
+  Button* botonResume = nullptr;
+  Button* botonCamera = nullptr;      // Carries the CambiaCamara option button.
+  Button* botonCameraTipo = nullptr;  // Carries the CambiaCamaraTipo option button.
+
+ public:
+  // The set-up: resets the game state's race fields, finds the HUD texts, the waypoints and
+  // the car object layout, and fills the driving values from the car tables. What is missing
+  // is reported once and only the actions that need it are skipped.
   void Started() override;
   // The physics step, Steps 1 to 14.
   void Step(float dt) override;
+  // The race, Frame steps 1 to 17.
+  void Frame(float dt) override;
+
+  // The car entered the waypoint with index `wp`.
+  void SiguienteWaypoint(int wp);
+  // Adds time to a timed race.
+  void Checkpoint(float pSegundos);
+  // Apply the game state's camera type and distance to the main camera.
+  void CambiaCamarTipo();
+  void CambiaCamaraAltura();
 
   void ActivarTurbo();
   void DesactivarTurbo();
@@ -109,12 +195,10 @@ class Car2DController : public Component {
   void Sonido();                     // F2: the engine pitch follows the speed.
   void AnimarSalto(float dt);        // F3: the jump grows and shrinks the car.
 
-  // The turbo rates come from the nitro table when the car is set up; until that set-up
-  // exists the sandbox supplies them.
-  void SetTurboRates(float descarga, float carga);
-
   bool Turbo() const { return TurboActivado; }
   float TiempoTurbo() const { return tiempoTurbo; }
+  int Posicion() const { return posicion; }
+  const std::vector<WayPoint*>& Path() const { return path; }
 
   static void Describe(TypeBuilder<Car2DController>& b);
 
@@ -136,8 +220,38 @@ class Car2DController : public Component {
   // trail keeps the material it has.
   void MaterialEstela(int index);
 
+  // Set-up pieces.
+  void GetPath();
+  void BuscarTextos();
+  void AplicarTablas();
+  void SpriteDelCoche();
+  Object* Ancla() const;  // The chase anchor, child 5.
+
+  // Race pieces.
+  void PedirPausa();  // Frame step 1.
+  void PausaEnCurso();  // Frame step 2.
+  void TeclasCamara();  // Frame step 4.
+  void TamanoTextos();
+  void TextoVueltas();
+  void TextoTiempo();
+  void CuentaAtras(float dt);
+  void Clasificacion();
+  void ConvertirTiempo();
+  void CalculaPosicion();
+  void FinDeTiempo();
+  void Ganar();
+  bool Cronometrado() const { return HaciaAtras; }
+  // The main camera's fader, or null (reported once).
+  Fade* Fader();
+  MostrarMensaje* Banner();
+  void Mensaje(const char* texto, float duracion);
+
   MostrarMensaje* banner_ = nullptr;
   Object* llama_ = nullptr;
+  Camera* camara_ = nullptr;
+  CameraFollow* seguidor_ = nullptr;
+  Fade* fade_ = nullptr;
+  UiSelection* seleccion_ = nullptr;
   OnceReport avisos_;
 };
 

@@ -88,8 +88,9 @@ TEST(Headless, TheSandboxCarDrivesDriftsAndFiresItsTurbo) {
   std::ostringstream script;
   script << in.rdbuf();
   ASSERT_FALSE(script.str().empty());
-  // Frame 335 is just after the scripted turbo press (the charge passed 100 at about 5 s).
-  for (int frames : {335, 600}) {
+  // The countdown releases the car after 4 s; the sandbox's car 4 (nitro rating 10) charges 25 a
+  // second, so the turbo is ready 7 s in. Frame 645 is just after the scripted turbo press.
+  for (int frames : {645, 900}) {
     const SandboxRun r = RunSandbox(script.str(), frames, 1.0f / 60);
     const Json& coche = r.report["watch"]["Coche"];
     ASSERT_TRUE(coche["found"].get<bool>());
@@ -100,8 +101,8 @@ TEST(Headless, TheSandboxCarDrivesDriftsAndFiresItsTurbo) {
     }
     ASSERT_FALSE(car.is_null());
     EXPECT_GT(car["puntosDrift"].get<double>(), 10.0) << frames;  // Drifts judged and scored.
-    EXPECT_EQ(car["VelocidadMaximaGuardada"], 9.0) << frames;     // Saved only by the turbo.
-    if (frames == 335) {
+    EXPECT_EQ(car["VelocidadMaximaGuardada"], 8.0) << frames;  // Speed rating 10, kept by the turbo.
+    if (frames == 645) {
       EXPECT_EQ(car["TurboActivado"], true);
       EXPECT_GT(car["velocidad"].get<double>(), 12.0);
     }

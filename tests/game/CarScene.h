@@ -1,7 +1,9 @@
 #pragma once
 // A small race scene for the driving tests: the game state, the main camera with the banner,
 // a canvas with the turbo bar and the banner's text and bar, and one car from the real car
-// template, at the origin with its nose up (+y), in open space.
+// template, at the origin with its nose up (+y), in open space. The game state has no car
+// tables unless a test gives them (the car then keeps the template's driving values), and the
+// race counts as started once the rig is built unless a test says otherwise.
 #include <string>
 
 #include "GameWorld.h"
@@ -17,12 +19,23 @@
 namespace derrape::testing {
 
 struct CarSceneOptions {
-  std::string estado = R"("carreraIniciada": true, "sonido": true)";  // EstadoJuego fields.
+  std::string estado = R"("sonido": true)";  // EstadoJuego fields.
+  bool iniciada = true;  // The set-up clears carreraIniciada; the rig sets it back to this.
   std::string coche;         // Extra keys of the car object ("overrides", "position", ...).
   bool banner = true;        // MostrarMensaje on the main camera.
   std::string extraObjects;  // More objects, each followed by a comma.
   std::string layers = R"(["Puente"])";
 };
+
+// EstadoJuego fields that give cars 0 to `coches` - 1 the rating `r` in all five car tables.
+inline std::string RatingsFields(int r, int coches = 1) {
+  std::string lista;
+  for (int i = 0; i < coches; ++i) lista += (i ? ", " : "") + std::to_string(r);
+  std::string out;
+  for (const char* tabla : {"arraySpeed", "arrayGiro", "arrayDrift", "arrayNitro", "arrayDamage"})
+    out += std::string(out.empty() ? "" : ", ") + "\"" + tabla + "\": [" + lista + "]";
+  return out;
+}
 
 inline std::string CarSceneJson(const CarSceneOptions& o) {
   const std::string banner = o.banner
@@ -58,6 +71,18 @@ struct CarRig {
     estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
     texto = g.world().Find("Interfaz/Mensaje")->Get<UiText>();
     g.Run(1, 0.0f);  // Starts everything without a step.
+    estado->carreraIniciada = options.iniciada;
+  }
+
+  // With the nitro rating 10 (charge 25 a second, 0.5 a step), charges the turbo standing
+  // still (no thrust) to 99.5, so that the next step brings it to exactly 100.
+  void ChargeTurboToJustUnder100() {
+    const float top = car->VelocidadMaxima;
+    car->VelocidadMaxima = 0;
+    g.Run(149);
+    car->VelocidadMaxima = top;
+    body->SetVelocity(Vec2(0, 0));
+    body->SetAngularVelocity(0);
   }
 
   // A registered field, as the run report shows it (private state included).

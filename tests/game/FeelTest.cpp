@@ -44,11 +44,12 @@ TEST(Feel, EveryRowOfTheSpeedTableReachesItsTopSpeedWithinAboutASecond) {
 
 TEST(Feel, TheTurboIsAClearKick) {
   GameWorld g;
-  CarRig rig(g);
-  rig.car->SetTurboRates(150, 50);
+  CarSceneOptions o;
+  o.estado = R"("sonido": true, )" + RatingsFields(10);  // The quickest turbo charge.
+  CarRig rig(g, o);
   rig.car->VelocidadMaxima = 9;
   rig.car->aceleracion = 120;
-  g.Run(75);  // 1.5 s: at top speed, and the charge is at 100.
+  g.Run(150);  // 3 s: at top speed, and the charge is at 100.
   const float before = glm::length(rig.body->Velocity());
   rig.car->ActivarTurbo();
   ASSERT_TRUE(rig.car->Turbo());

@@ -1,6 +1,5 @@
 #include "apps/derrape/sandbox/InputPusher.h"
 
-#include "apps/derrape/sandbox/SandboxCarDriver.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
@@ -50,7 +49,6 @@ void TriggerCounter::TriggerLeave(Object& other) {
 void RegisterSandboxTypes(ComponentRegistry& registry) {
   registry.Add<InputPusher>("InputPusher");
   registry.Add<TriggerCounter>("TriggerCounter");
-  registry.Add<SandboxCarDriver>("SandboxCarDriver");
 }
 
 }  // namespace derrape

@@ -101,6 +101,8 @@ TEST(CarFaults, ACarWithoutABodyIsReportedAndDoesNotCrash) {
   Object& coche = g.world().CreateObject("SinCuerpo");
   auto& car = coche.Add<Car2DController>();
   car.VelocidadMaxima = 9;
+  g.Run(1, 0.0f);
+  g.world().Find("EstadoJuego")->Get<EstadoJuego>()->carreraIniciada = true;
   g.input().SetVirtualAxis("Horizontal", 1);
   g.input().SetVirtualAxis("Accelerate", -1);
   g.Run(100);
@@ -115,16 +117,17 @@ TEST(CarFaults, ACarWithoutABodyIsReportedAndDoesNotCrash) {
 TEST(CarFaults, ACarIndexPastTheMaterialsIsReportedAndTheTurboStillRuns) {
   GameWorld g;
   CarSceneOptions o;
-  o.estado = R"("carreraIniciada": true, "cocheSeleccionado": 5)";
+  o.estado = R"("cocheSeleccionado": 5, )" + RatingsFields(10, 6);
   CarRig rig(g, o);
-  rig.car->SetTurboRates(150, 3750);
+  rig.ChargeTurboToJustUnder100();
   g.Run(1);
   const Picture* before = rig.trail().material;
   rig.car->ActivarTurbo();
   EXPECT_TRUE(rig.car->Turbo());
   EXPECT_EQ(rig.trail().material, before);
   rig.car->DesactivarTurbo();
-  g.Run(50);
+  rig.ChargeTurboToJustUnder100();
+  g.Run(1);
   rig.car->ActivarTurbo();
   EXPECT_EQ(g.CountLogged("EstadoJuego.materiales has 3 entries, none at index 6"), 1);
 }

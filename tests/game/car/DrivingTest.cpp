@@ -30,6 +30,24 @@ class Driving : public ::testing::Test {
   CarRig rig;
 };
 
+// The all-10s car (turbo discharge 150, charge 25 a second), at the template's top speed and
+// thrust, with the turbo one step short of exactly 100.
+class Turbo : public ::testing::Test {
+ protected:
+  Turbo() : rig(g, Options()) {
+    rig.car->VelocidadMaxima = 9;
+    rig.car->aceleracion = 120;
+    rig.ChargeTurboToJustUnder100();
+  }
+  static CarSceneOptions Options() {
+    CarSceneOptions o;
+    o.estado = R"("sonido": true, )" + RatingsFields(10);
+    return o;
+  }
+  GameWorld g;
+  CarRig rig;
+};
+
 }  // namespace
 
 // --- Thrust, braking and reverse ------------------------------------------------------------
@@ -113,8 +131,7 @@ TEST_F(Driving, TheTurboChargesOnlyOnceTheRaceRunsAndStopsAt200) {
   EXPECT_EQ(barra->size, Vec2(200, 20));
 }
 
-TEST_F(Driving, ATurboFiredAtExactly100RunsAndEndsAtTheFloorWithTheValuesRestored) {
-  rig.car->SetTurboRates(150, 3750);  // One step charges 75: exactly 100.
+TEST_F(Turbo, ATurboFiredAtExactly100RunsAndEndsAtTheFloorWithTheValuesRestored) {
   g.Run(1);
   ASSERT_FLOAT_EQ(rig.car->TiempoTurbo(), 100);
   rig.car->ActivarTurbo();
@@ -138,10 +155,9 @@ TEST_F(Driving, ATurboFiredAtExactly100RunsAndEndsAtTheFloorWithTheValuesRestore
   EXPECT_EQ(rig.car->aceleracion, 120);
 }
 
-TEST_F(Driving, TheTurboRefusesBelow100AndBeforeTheStartAndTheButtonFiresIt) {
-  rig.car->ActivarTurbo();
+TEST_F(Turbo, TheTurboRefusesBelow100AndBeforeTheStartAndTheButtonFiresIt) {
+  rig.car->ActivarTurbo();  // At 99.5.
   EXPECT_FALSE(rig.car->Turbo());
-  rig.car->SetTurboRates(150, 3750);
   rig.estado->carreraIniciada = false;
   g.Run(1);
   rig.car->ActivarTurbo();
@@ -152,8 +168,7 @@ TEST_F(Driving, TheTurboRefusesBelow100AndBeforeTheStartAndTheButtonFiresIt) {
   EXPECT_TRUE(rig.car->Turbo());
 }
 
-TEST_F(Driving, BrakingEndsTheTurboInTheSameStep) {
-  rig.car->SetTurboRates(150, 3750);
+TEST_F(Turbo, BrakingEndsTheTurboInTheSameStep) {
   g.Run(1);
   rig.car->ActivarTurbo();
   ASSERT_TRUE(rig.car->Turbo());
@@ -166,8 +181,7 @@ TEST_F(Driving, BrakingEndsTheTurboInTheSameStep) {
   EXPECT_TRUE(rig.coche->Child(2)->Get<Sprite>()->visible);
 }
 
-TEST_F(Driving, TheTurboTrailFadesByFrameTimeAndGoesBackToTheDriftMaterial) {
-  rig.car->SetTurboRates(150, 3750);
+TEST_F(Turbo, TheTurboTrailFadesByFrameTimeAndGoesBackToTheDriftMaterial) {
   g.Run(1);
   rig.car->ActivarTurbo();
   rig.car->ApagarEstelaTurbo(0.3f);
@@ -179,14 +193,11 @@ TEST_F(Driving, TheTurboTrailFadesByFrameTimeAndGoesBackToTheDriftMaterial) {
   EXPECT_EQ(rig.trail().material->name, "blanco");
 }
 
-TEST_F(Driving, TheEnginePitchFollowsTheSpeedOverTheTopSpeedOfTheMoment) {
+TEST_F(Turbo, TheEnginePitchFollowsTheSpeedOverTheTopSpeedOfTheMoment) {
   Sound* motor = rig.coche->GetAll<Sound>()[0];
   rig.body->SetVelocity(Vec2(0, 4.5f));
-  g.Run(1);
-  rig.car->Sonido();
+  g.Run(1);  // The race's frame sets the pitch.
   EXPECT_FLOAT_EQ(motor->pitch, rig.car->velocidad / 9);
-  rig.car->SetTurboRates(150, 3750);
-  g.Run(1);
   rig.car->ActivarTurbo();
   rig.car->Sonido();
   EXPECT_FLOAT_EQ(motor->pitch, rig.car->velocidad / 17);
@@ -314,13 +325,13 @@ TEST_F(Drift, WithJudgingOffThereIsNoVerdictButSmokeSoundAndTrailRun) {
   EXPECT_EQ(rig.texto->text, "");
 }
 
-TEST_F(Drift, ADriftStartedDuringTheTurboKeepsTheTurboTrail) {
-  rig.car->SetTurboRates(150, 3750);
+TEST_F(Turbo, ADriftStartedDuringTheTurboKeepsTheTurboTrail) {
   g.Run(1);
   rig.car->ActivarTurbo();
   rig.body->SetVelocity(rig.body->Velocity() + Vec2(4, 0));
   g.Run(1);
   ASSERT_TRUE(rig.car->derrapando);
   EXPECT_EQ(rig.trail().material->name, "llama_rojo");
-  EXPECT_FLOAT_EQ(rig.trail().time, 0.5f);  // Not shortened while the turbo trail fades.
+  // Only the frame's fade shortened it; the drift timers leave a fading turbo trail alone.
+  EXPECT_FLOAT_EQ(rig.trail().time, 0.5f - kStep);
 }
