@@ -161,27 +161,34 @@ bool RaceLogicRegistered(const World& w) {
   return const_cast<World&>(w).Types().Find("WayPoint") && car && car->FindField("TotalVueltas");
 }
 
-// Laps `track` (level `scene`) with the scripted driver; the number of waypoints passed in order.
-int ScriptedLap(const std::string& scene, const TrackGeometry& g) {
+// Laps the track of level `base`, made a plain three-lap race, with the scripted driver, until
+// one lap is complete; the number of waypoints passed in order.
+int ScriptedLap(const LevelRow& base) {
+  LevelRow row = base;
+  row.kind = LevelKind::kRace;
+  row.TotalVueltas = 3;
   LevelWorld lw;
-  lw.w().LoadSceneNow(scene);
+  lw.w().Scenes().AddBuilder("Prueba", [&row](World& w) { BuildLevelScene(w, *Content(), row); });
+  lw.w().LoadSceneNow("Prueba");
   lw.g.Run(1);
   Object* coche = lw.w().Find("Coche");
+  const TrackGeometry& g = Content()->tracks.find(row.track)->second.geometry;
   ScriptedDriver driver{g};
   const int laps = static_cast<int>(g.waypoints.size());
   for (int frame = 0; frame < 60 * 50 * 3 && driver.passed <= laps; ++frame) {
-    lw.Estado()->carreraIniciada = true;  // Released at once: the countdown is not under test.
+    EXPECT_EQ(lw.w().CurrentScene(), "Prueba");
+    if (lw.w().CurrentScene() != "Prueba") break;
     driver.Drive(lw.w(), *coche);
     lw.w().RunFrame(kStep);
   }
   return driver.passed;
 }
 
-std::string FirstSceneOn(const std::string& track) {
+const LevelRow& FirstLevelOn(const std::string& track) {
   for (const LevelRow& row : Content()->rows) {
-    if (row.track == track) return row.scene;
+    if (row.track == track) return row;
   }
-  return "";
+  return Content()->rows.front();
 }
 
 // Every track can be driven round: a scripted driver laps it through the car's own inputs.
@@ -189,7 +196,7 @@ TEST(LevelScenes, ScriptedDriverLapsEveryGroundTrack) {
   for (const auto& [name, track] : Content()->tracks) {
     if (!track.layout.bridges.empty()) continue;  // Below, with the layer changes.
     SCOPED_TRACE(name);
-    EXPECT_GT(ScriptedLap(FirstSceneOn(name), track.geometry),
+    EXPECT_GT(ScriptedLap(FirstLevelOn(name)),
               static_cast<int>(track.geometry.waypoints.size()));
   }
 }
@@ -200,7 +207,7 @@ TEST(LevelScenes, ScriptedDriverLapsTheFigureOfEight) {
   if (!probe.world().Types().Find("WayPoint"))
     GTEST_SKIP() << "WayPoint is not built yet: the car cannot change layer onto the deck";
   const TrackGeometry& g = Content()->tracks.find("ocho")->second.geometry;
-  EXPECT_GT(ScriptedLap(FirstSceneOn("ocho"), g), static_cast<int>(g.waypoints.size()));
+  EXPECT_GT(ScriptedLap(FirstLevelOn("ocho")), static_cast<int>(g.waypoints.size()));
 }
 
 // A whole race of level 1 (one lap of the oval) won by the scripted driver: the level is
@@ -214,11 +221,14 @@ TEST(LevelScenes, ScriptedPlayerWinsLevelOne) {
   const TrackGeometry& g = Content()->tracks.find("ovalo")->second.geometry;
   ScriptedDriver driver{g};
   Object* coche = lw.w().Find("Coche");
-  for (int frame = 0; frame < 60 * 50 && lw.w().CurrentScene() == "Pista1"; ++frame) {
-    if (Object* c = lw.w().Find("Coche")) coche = c;
+  int frames = 0;
+  for (; frames < 60 * 50 && lw.w().CurrentScene() == "Pista1"; ++frames) {
     driver.Drive(lw.w(), *coche);
     lw.w().RunFrame(kStep);
   }
+  // The countdown (4 s), then a lap of about 20 s, then the fade-out.
+  EXPECT_GT(frames, 20 * 50);
+  EXPECT_GE(driver.passed, static_cast<int>(g.waypoints.size()));
   EXPECT_EQ(lw.w().CurrentScene(), "Inicio");
   ASSERT_NE(lw.Estado(), nullptr);
   EXPECT_TRUE(lw.Estado()->completados[0]);
