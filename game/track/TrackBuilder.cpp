@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace derrape {
 
@@ -9,12 +10,19 @@ namespace {
 
 Json Point(Vec2 p) { return Json::array({p.x, p.y}); }
 
+// One repetition of each picture that repeats across a piece, in world units.
+Vec2 TileOf(std::string_view picture, Vec2 size) {
+  if (picture == "cesped") return {5.12f, 5.12f};
+  if (picture == "asfalto" || picture == "tierra") return {2.56f, 2.56f};
+  if (picture == "bordillo" || picture == "muro" || picture == "meta") return {0.64f, size.y};
+  if (picture == "puente") return {size.x, 1.28f};
+  return {0, 0};  // Drawn once, stretched to the size.
+}
+
 Json SpriteDesc(const char* picture, Vec2 size, const char* layer, int order) {
-  return {{"type", "Sprite"},
-          {"picture", picture},
-          {"size", Point(size)},
-          {"layer", layer},
-          {"order", order}};
+  return {{"type", "Sprite"},    {"picture", picture},
+          {"size", Point(size)}, {"tile", Point(TileOf(picture, size))},
+          {"layer", layer},      {"order", order}};
 }
 
 Json Group(const std::string& name) { return {{"name", name}, {"children", Json::array()}}; }

@@ -196,8 +196,7 @@ TEST(LevelScenes, ScriptedDriverLapsEveryGroundTrack) {
   for (const auto& [name, track] : Content()->tracks) {
     if (!track.layout.bridges.empty()) continue;  // Below, with the layer changes.
     SCOPED_TRACE(name);
-    EXPECT_GT(ScriptedLap(FirstLevelOn(name)),
-              static_cast<int>(track.geometry.waypoints.size()));
+    EXPECT_GT(ScriptedLap(FirstLevelOn(name)), static_cast<int>(track.geometry.waypoints.size()));
   }
 }
 
