@@ -296,3 +296,22 @@ TEST(WorldDrawing, TiledSpritesRepeatThePictureAndCutTheLastTile) {
         << "tiled at " << p.x << ": " << f.At(px(p.x), tiledRow);
   }
 }
+
+TEST(WorldDrawing, ALargeTiledGroundDrawsWhereverTheCameraLooks) {
+  // Rounding once put a tile's texture coordinate a hair past 1, and SDL then refused the
+  // whole batch: the ground vanished for some camera places only.
+  for (float x : {0.0f, -5.0f, -20.0f, -27.0f, -33.0f}) {
+    RenderFixture f;
+    f.Build(R"({"objects": [
+      {"name": "Camara", "position": [)" +
+            std::to_string(x) + R"(, -10, -20], "components": [{"type": "Camera", "size": 4,
+        "clearColor": "#0000ff"}]},
+      {"name": "Suelo", "components": [{"type": "Sprite", "picture": "blanco", "size": [82, 54],
+        "tile": [5.12, 5.12], "color": [0, 1, 0, 1]}]}
+    ]})");
+    f.Draw();
+    EXPECT_EQ(f.CountNear(0, 0, f.Width(), f.Height(), kGreen), f.Width() * f.Height())
+        << "camera at x = " << x;
+    EXPECT_TRUE(f.GetWorld().GetLog().Lines().empty()) << f.GetWorld().GetLog().Lines().front();
+  }
+}

@@ -14,6 +14,9 @@ void GeometryBatch::Use(SDL_Texture* texture) {
 }
 
 int GeometryBatch::Vertex(Vec2 at, SDL_Color color, Vec2 uv) {
+  // SDL refuses a whole call when one texture coordinate strays outside 0..1, as rounding in
+  // tiles and cells can make it do by a hair; clamp here so one vertex cannot blank a batch.
+  uv = glm::clamp(uv, Vec2(0.0f), Vec2(1.0f));
   vertices_.push_back(SDL_Vertex{SDL_FPoint{at.x, at.y}, color, SDL_FPoint{uv.x, uv.y}});
   return static_cast<int>(vertices_.size()) - 1;
 }
@@ -31,8 +34,12 @@ void GeometryBatch::Quad(int a, int b, int c, int d) {
 
 void GeometryBatch::Flush() {
   if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    if (SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size())) != 0 &&
+        lastError_.empty()) {
+      lastError_ = SDL_GetError();
+    }
     ++calls_;
     triangles_ += static_cast<int>(indices_.size() / 3);
   }

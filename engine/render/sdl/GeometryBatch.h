@@ -1,6 +1,8 @@
 #pragma once
 // Triangles queued for SDL_RenderGeometry, one call per run of the same texture. The buffers
 // keep their capacity, so a steady frame queues without allocating.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,6 +28,8 @@ class GeometryBatch {
   int Calls() const { return calls_; }
   int Triangles() const { return triangles_; }
   void ResetCounts() { calls_ = triangles_ = 0; }
+  // The first error SDL gave for a draw call since the last TakeError (empty: none).
+  std::string TakeError() { return std::exchange(lastError_, {}); }
 
  private:
   SDL_Renderer* renderer_;
@@ -34,6 +38,7 @@ class GeometryBatch {
   std::vector<int> indices_;
   int calls_ = 0;
   int triangles_ = 0;
+  std::string lastError_;
 };
 
 }  // namespace derrape::sdl

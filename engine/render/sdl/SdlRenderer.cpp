@@ -35,6 +35,7 @@ struct SdlRenderer::Parts {
   UiPainter ui;
   DrawQueue queue;
   bool textProblemSaid = false;
+  bool drawProblemSaid = false;
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, float resolution)
@@ -108,6 +109,11 @@ void SdlRenderer::Draw(World& world) {
   p.ui.Paint(p.queue.Canvases(), output, log);
   p.batch.Flush();
   p.texts.Sweep();
+  // A refused draw call loses a whole run of shapes: say so once, not every frame.
+  if (std::string error = p.batch.TakeError(); !error.empty() && !p.drawProblemSaid) {
+    log.Write("Drawing: SDL refused a draw call: " + error);
+    p.drawProblemSaid = true;
+  }
 
   stats_ = RenderStats{cameras, static_cast<int>(p.queue.Items().size()), p.batch.Calls(),
                        p.batch.Triangles()};

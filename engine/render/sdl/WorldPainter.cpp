@@ -67,7 +67,8 @@ void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
       const float y0 = -half.y + static_cast<float>(iy) * step.y;
       const float x1 = std::min(x0 + step.x, half.x);
       const float y1 = std::min(y0 + step.y, half.y);
-      const Vec2 fill((x1 - x0) / step.x, (y1 - y0) / step.y);  // 1 but in the last ones.
+      // 1 but in the last ones (kept within 0..1 against rounding).
+      const Vec2 fill = glm::clamp(Vec2((x1 - x0) / step.x, (y1 - y0) / step.y), 0.0f, 1.0f);
       const float ur = Lerp(u0, u1, fill.x);
       const float vt = Lerp(vBottom, vTop, fill.y);
       Patch(PatchCorners{{{at(x0, y0), Vec2(u0, vBottom), color},
