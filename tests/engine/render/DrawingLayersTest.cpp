@@ -12,7 +12,9 @@ TEST(DrawingLayers, DefaultOrderPutsTyreMarksUnderCarsAndBridgesOver) {
   EXPECT_EQ(index("Fondo"), 0);
   EXPECT_LT(index("Default"), index("Abajo"));
   EXPECT_LT(index("Abajo"), index("Coches"));
-  EXPECT_LT(index("Coches"), index("Puente"));
+  // A car on the road under a bridge ("Suelo") draws under the deck and whatever is on it.
+  EXPECT_LT(index("Coches"), index("Suelo"));
+  EXPECT_LT(index("Suelo"), index("Puente"));
   EXPECT_LT(index("Puente"), index("Encima"));
   EXPECT_EQ(index("UI"), layers.Count() - 1);
   EXPECT_FALSE(layers.Index("Nubes").has_value());
