@@ -10,7 +10,8 @@ namespace derrape {
 
 class DrawingLayers {
  public:
-  // The game's order: Fondo, Default, Abajo (tyre marks), Coches, Puente, Encima, UI.
+  // The game's order: Fondo, Default, Abajo (tyre marks), Coches, Suelo (under a bridge), Puente,
+  // Encima, UI.
   DrawingLayers();
   // A custom order; throws std::invalid_argument on an empty or repeated name.
   explicit DrawingLayers(std::vector<std::string> names);
