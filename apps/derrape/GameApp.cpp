@@ -7,6 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "apps/derrape/Demo.h"
+#include "apps/derrape/GameAudio.h"
+#include "apps/derrape/OffscreenView.h"
+#include "apps/derrape/Screenshots.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
 #include "engine/core/World.h"
@@ -91,6 +95,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+  if (options.demo) return RunDemo(options);
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
@@ -105,18 +110,42 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
   }
-  for (int i = 0; i < options.frames && !world->App().QuitRequested(); ++i)
+  const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
+  std::unique_ptr<OffscreenView> view;
+  if (plan.Active()) {
+    try {
+      view = std::make_unique<OffscreenView>();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "derrape: %s\n", e.what());
+      return 1;
+    }
+  }
+  auto shoot = [&](int frame) {
+    if (!view || !plan.Due(frame)) return true;
+    const std::string problem = view->Shoot(*world, plan.PathFor(frame));
+    if (!problem.empty()) std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return problem.empty();
+  };
+  GameAudio audio(*world, AudioOutput::kMute);
+  bool shotsOk = shoot(0);
+  for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
     world->RunFrame(options.dt);
+    audio.Update(*world, options.dt);
+    shotsOk = shoot(i) && shotsOk;
+  }
+  const int code = FinishRun(*world, options);
+  return code != 0 ? code : (shotsOk ? 0 : 1);
+}
 
-  int code = 0;
+int FinishRun(World& world, const Options& options) {
   try {
-    if (!options.report.empty()) WriteJson(options.report, RunReport(*world, options.watch));
-    if (!options.record.empty()) WriteText(options.record, world->GetInput().RecordedScript());
+    if (!options.report.empty()) WriteJson(options.report, RunReport(world, options.watch));
+    if (!options.record.empty()) WriteText(options.record, world.GetInput().RecordedScript());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
-    code = 1;
+    return 1;
   }
-  return code;
+  return 0;
 }
 
 }  // namespace derrape

@@ -17,7 +17,11 @@ inline constexpr const char* kFirstScene = "Sandbox";
 // Throws std::runtime_error for what does stop it (a bad input script...).
 std::unique_ptr<World> MakeWorld(const Options& options);
 
-// Runs the loop with no window and no sound device; writes the report and the recording.
+// Runs the loop with no window and no sound device; writes the report, the recording and the
+// screenshots asked for (drawn off-screen). With --demo, runs the demo instead.
 int RunHeadless(const Options& options);
+
+// Writes the report and the recording the options ask for; the exit code of the run.
+int FinishRun(World& world, const Options& options);
 
 }  // namespace derrape

@@ -11,7 +11,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_flag("--demo", out.demo, "Run the richest scene for a while and write a few screenshots");
   app.add_flag("--mute", out.mute, "No sound");
   app.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
-  app.add_option("--frames", out.frames, "Headless: frames to run")
+  app.add_option("--frames", out.frames, "Frames to run (a window closes after them)")
       ->check(CLI::Range(0, 10'000'000));
   app.add_option("--dt", out.dt, "Headless: seconds per frame")->check(CLI::Range(0.0001, 1.0));
   app.add_option("--step", out.step, "Seconds of one physics step")->check(CLI::Range(0.001, 0.1));
@@ -26,12 +26,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
       ->check(CLI::IsMember({"desktop", "android", "ios"}));
   app.add_option("--content", out.content, "Content folder")->check(CLI::ExistingDirectory);
   app.add_option("--bindings", out.bindings, "Input bindings file")->check(CLI::ExistingFile);
-  app.add_option("--screenshot", out.screenshot, "Write the last frame (or every K) as PNG");
+  app.add_option("--screenshot", out.screenshot,
+                 "Write the last frame (or every K) as PNG; with --demo: the pictures' folder");
   app.add_option("--screenshot-every", out.screenshotEvery, "With --screenshot: every K frames")
       ->check(CLI::Range(0, 1'000'000));
   app.add_option("--car", out.car, "Car index to race with")->check(CLI::Range(0, 63));
   try {
     app.parse(argc, argv);
+    out.framesGiven = app.count("--frames") > 0;
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }

@@ -12,6 +12,7 @@ struct Options {
   bool mute = false;
   std::string scene;               // Empty: the game's first scene.
   int frames = 600;                // Headless: frames to run.
+  bool framesGiven = false;        // --frames was on the command line (a window stops after them).
   float dt = 1.0f / 60.0f;         // Headless: seconds per frame.
   float step = 0.02f;              // Seconds of one physics step.
   std::string input;               // Input script to play.
@@ -22,7 +23,7 @@ struct Options {
   std::string platform = "desktop";
   std::string content;     // Content folder; empty: the one built in.
   std::string bindings;    // Input bindings file; empty: the default search.
-  std::string screenshot;  // PNG path (with --frames); drawing comes with the renderer.
+  std::string screenshot;  // PNG path (with --frames); the demo: the folder for its pictures.
   int screenshotEvery = 0;
   int car = -1;  // Car index to race with; -1 keeps the game state's.
 };

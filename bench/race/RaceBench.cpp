@@ -95,8 +95,8 @@ std::string RaceJson() {
                  std::to_string(i) + "}]}";
   }
   std::string textos;
-  for (const char* t : {"TextoVueltas", "TextoVueltas2", "TextoTiempo", "TextoTiempo2",
-                        "TextoPos", "TextoPos2", "TextoInicio", "TextoInicio (1)"})
+  for (const char* t : {"TextoVueltas", "TextoVueltas2", "TextoTiempo", "TextoTiempo2", "TextoPos",
+                        "TextoPos2", "TextoInicio", "TextoInicio (1)"})
     textos += R"({"name": ")" + std::string(t) + R"(", "components": [{"type": "UiText"}]},)";
   return R"({"objects": [
     {"name": "EstadoJuego", "components": [{"type": "EstadoJuego", "sonido": true, "Nivel": 1,
@@ -214,7 +214,8 @@ void BM_SinglePlayerRace(benchmark::State& state) {
   int laps = 0;
   const double perFrame = RunRaces<GameRace>(state, laps);
   state.counters["laps_in_60_s"] = laps;
-  if (BareSecondsPerFrame() > 0.0) state.counters["ratio_vs_bare"] = perFrame / BareSecondsPerFrame();
+  if (BareSecondsPerFrame() > 0.0)
+    state.counters["ratio_vs_bare"] = perFrame / BareSecondsPerFrame();
 }
 BENCHMARK(BM_SinglePlayerRace)->Unit(benchmark::kMillisecond);
 

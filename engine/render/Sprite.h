@@ -20,6 +20,11 @@ class Sprite : public Component {
   bool flipX = false;
   bool flipY = false;
   Vec2 size{0, 0};  // World units before the object's scale; 0 on an axis: the picture's size.
+  // World units of one repetition of the picture across `size` (grass, tarmac); 0: stretch it.
+  Vec2 tile{0, 0};
+
+  // Repetitions drawn at most; a tile far smaller than the sprite is drawn stretched instead.
+  static constexpr int kMaxTiles = 4096;
 
   // The size drawn before the object's scale; zero on an axis left at 0 without a picture.
   Vec2 DrawSize() const;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiElement.h"
@@ -36,6 +37,31 @@ Vec2 Unit(NavDirection d) {
       return {1, 0};
   }
   return {0, 0};
+}
+
+// Every button under `o` (active objects only), in hierarchy order; no list is built.
+template <class Fn>
+void ForEachButton(const Object& o, Fn&& fn) {
+  if (!o.ActiveSelf() || o.Destroyed()) return;
+  for (const auto& c : o.Components()) {
+    if (auto* b = dynamic_cast<Button*>(c.get()); b && b->Live()) fn(*b);
+  }
+  for (const auto& child : o.Children()) ForEachButton(*child, fn);
+}
+
+// The button's box in window pixels (origin top left), or false when it has no element.
+bool ScreenBox(const Button& b, Vec2 screen, Vec2& topLeft, Vec2& size) {
+  const Object& o = b.GetObject();
+  const auto* e = o.Get<UiElement>();
+  if (!e) return false;
+  const UiCanvas fallback;
+  const UiCanvas* canvas = o.GetInParent<UiCanvas>();
+  if (!canvas) canvas = &fallback;
+  const float scale = canvas->CanvasScale(screen.x, screen.y);
+  const Rect r = e->CanvasRect(canvas->CanvasSize(screen.x, screen.y));
+  size = r.size * scale;
+  topLeft = Vec2(r.position.x * scale, screen.y - (r.position.y + r.size.y) * scale);
+  return true;
 }
 
 }  // namespace
@@ -114,6 +140,71 @@ void UiSelection::Started() {
   if (first && !selected_) Change(first);
 }
 
+void UiSelection::Frame(float dt) {
+  if (!navigate) return;
+  FollowKeys(dt);
+  FollowPointer();
+}
+
+void UiSelection::FollowKeys(float dt) {
+  Input& input = GetWorld().GetInput();
+  const float x = input.Axis(horizontalAxis);
+  const float y = input.Axis(verticalAxis);
+  constexpr float kPush = 0.5f;
+  int direction = -1;
+  if (y > kPush) direction = static_cast<int>(NavDirection::kUp);
+  if (y < -kPush) direction = static_cast<int>(NavDirection::kDown);
+  if (x > kPush && std::abs(x) > std::abs(y)) direction = static_cast<int>(NavDirection::kRight);
+  if (x < -kPush && std::abs(x) > std::abs(y)) direction = static_cast<int>(NavDirection::kLeft);
+  if (direction != heldDirection_) {
+    heldDirection_ = direction;
+    heldFor_ = 0;
+    nextMove_ = kRepeatDelay;
+    if (direction >= 0) Navigate(static_cast<NavDirection>(direction));
+  } else if (direction >= 0) {
+    heldFor_ += dt;
+    if (heldFor_ >= nextMove_) {
+      nextMove_ += kRepeatEvery;
+      Navigate(static_cast<NavDirection>(direction));
+    }
+  }
+  if (input.ButtonDown(submitButton)) Submit();
+}
+
+void UiSelection::FollowPointer() {
+  Input& input = GetWorld().GetInput();
+  const AppState& app = GetWorld().App();
+  const Vec2 screen(static_cast<float>(app.ScreenWidth()), static_cast<float>(app.ScreenHeight()));
+  const Vec2 pointer = input.MousePosition();
+  const bool moved = pointer != lastPointer_;
+  const bool released = input.MouseButtonUp(0);
+  lastPointer_ = pointer;
+  Vec2 tap(-1, -1);
+  for (const TouchPoint& t : input.Touches()) {
+    if (t.phase == TouchPhase::kEnded) tap = t.position;
+  }
+  if (!moved && !released && tap.x < 0) return;
+  auto inside = [](Vec2 p, Vec2 topLeft, Vec2 size) {
+    return p.x >= topLeft.x && p.y >= topLeft.y && p.x < topLeft.x + size.x &&
+           p.y < topLeft.y + size.y;
+  };
+  Button* clicked = nullptr;
+  for (const auto& root : GetWorld().Roots()) {
+    ForEachButton(*root, [&](Button& b) {
+      Vec2 topLeft, size;
+      if (!ScreenBox(b, screen, topLeft, size)) return;
+      const bool over = inside(pointer, topLeft, size);
+      if (moved) b.SetHighlighted(over && b.interactable);
+      if (!clicked && b.interactable && ((released && over) || inside(tap, topLeft, size)))
+        clicked = &b;
+    });
+  }
+  if (clicked) {
+    Change(clicked);
+    clicked->Click();
+  }
+}
+
 void UiSelection::Destroyed() {
   if (selected_) {
     selected_->selected_ = false;
@@ -124,6 +215,10 @@ void UiSelection::Destroyed() {
 
 void UiSelection::Describe(TypeBuilder<UiSelection>& b) {
   b.Field("first", &UiSelection::first)
+      .Field("navigate", &UiSelection::navigate)
+      .Field("horizontalAxis", &UiSelection::horizontalAxis)
+      .Field("verticalAxis", &UiSelection::verticalAxis)
+      .Field("submitButton", &UiSelection::submitButton)
       .Property<Object*>(
           "selected", [](const UiSelection& s) { return s.Selected(); }, nullptr);
 }

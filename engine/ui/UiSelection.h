@@ -2,6 +2,7 @@
 // The scene's selected UI element (one UiSelection per scene), moved by keys or pad between
 // interactable buttons by where they sit on the canvas.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,16 @@ enum class NavDirection { kUp, kDown, kLeft, kRight };
 class UiSelection : public Component {
  public:
   Button* first = nullptr;  // Selected when the scene starts.
+  // Each frame the input moves the selection (held axes repeat), the submit button clicks it,
+  // and the pointer highlights the button under it and clicks the one released over.
+  bool navigate = true;
+  std::string horizontalAxis = "Horizontal";
+  std::string verticalAxis = "Vertical";
+  std::string submitButton = "Submit";
+
+  // Seconds an axis is held before the selection moves again, then between moves.
+  static constexpr float kRepeatDelay = 0.4f;
+  static constexpr float kRepeatEvery = 0.12f;
 
   // Selects the object's button; null clears the selection. False, and nothing changes, when
   // the object has no Button.
@@ -35,6 +46,7 @@ class UiSelection : public Component {
   }
 
   void Started() override;
+  void Frame(float dt) override;
   void Destroyed() override;
 
   static void Describe(TypeBuilder<UiSelection>& b);
@@ -44,7 +56,14 @@ class UiSelection : public Component {
   void Change(Button* to);
   void Forget(Button& b);
 
+  void FollowKeys(float dt);
+  void FollowPointer();
+
   Button* selected_ = nullptr;
+  int heldDirection_ = -1;  // The NavDirection being held, -1 for none.
+  float heldFor_ = 0;
+  float nextMove_ = 0;
+  Vec2 lastPointer_{-1, -1};
   std::vector<std::function<void(Object*)>> selectionChanged_;
 };
 

@@ -282,7 +282,8 @@ void Car2DController::FinDeTiempo() {
 }
 
 Fade* Car2DController::Fader() {
-  if (!fade_ && !avisos_.Reported(kSinFade)) fade_ = MainCameraFade(*this, kType, avisos_, kSinFade);
+  if (!fade_ && !avisos_.Reported(kSinFade))
+    fade_ = MainCameraFade(*this, kType, avisos_, kSinFade);
   return fade_;
 }
 

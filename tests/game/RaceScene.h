@@ -51,7 +51,8 @@ inline std::string RaceSceneJson(const RaceSceneOptions& o) {
          o.estado + R"( "sonido": )" + (o.sonido ? "true" : "false") + R"(, "Nivel": 2,
       "bloqueados": [false, true, true], "completados": [false, false, false],
       "arrayNombres": ["coche_azul"], "materiales": ["blanco", "llama_azul"],
-      )" + Ratings(o.rating) + R"(}]},
+      )" +
+         Ratings(o.rating) + R"(}]},
     {"name": "Camara", "tag": "MainCamera", "position": [0, 0, -10], "components": [
       {"type": "Camera", "size": 7},
       {"type": "MostrarMensaje", "Mensaje": "Interfaz/Mensaje",

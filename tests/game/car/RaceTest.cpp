@@ -33,9 +33,8 @@ TEST(Countdown, ExactMultiplesOfTheIntervalLeaveTheTextsAndTheSoundsPlayOnce) {
     float tiempo;
     const char* texto;
   };
-  const Frame frames[] = {{25, "3"},   {50, "3"},   {75, "3"},    {100, "3"},   {125, "2"},
-                          {150, "2"},  {200, "2"},  {225, "1"},   {300, "1"},   {325, "GO!"},
-                          {400, "GO!"}};
+  const Frame frames[] = {{25, "3"},  {50, "3"},  {75, "3"},  {100, "3"},   {125, "2"},  {150, "2"},
+                          {200, "2"}, {225, "1"}, {300, "1"}, {325, "GO!"}, {400, "GO!"}};
   float tiempo = 0;
   for (const Frame& f : frames) {
     while (tiempo < f.tiempo) {
@@ -189,8 +188,8 @@ TEST(RemainingTime, TheLastTenSecondsShowInRedWithOneIntegerDigit) {
     const char* texto;
     bool rojo;
   };
-  const Case cases[] = {{1001, "10.0", false}, {1000, "10.0", true},  {500, "5.0", true},
-                        {0, "0.0", true},      {-30, "0.0", true},    {12350, "123.5", false},
+  const Case cases[] = {{1001, "10.0", false},  {1000, "10.0", true}, {500, "5.0", true},
+                        {0, "0.0", true},       {-30, "0.0", true},   {12350, "123.5", false},
                         {30000, "300.0", false}};
   for (const Case& c : cases) {
     GameWorld g;
@@ -200,8 +199,7 @@ TEST(RemainingTime, TheLastTenSecondsShowInRedWithOneIntegerDigit) {
     g.Run(1, 0.0f);
     EXPECT_EQ(rig.Text("TextoTiempo").text, c.texto) << c.centesimas;
     EXPECT_EQ(rig.Text("TextoTiempo2").text, c.texto) << c.centesimas;
-    EXPECT_EQ(rig.Text("TextoTiempo").color, c.rojo ? (Color{1, 0, 0, 1}) : kWhite)
-        << c.centesimas;
+    EXPECT_EQ(rig.Text("TextoTiempo").color, c.rojo ? (Color{1, 0, 0, 1}) : kWhite) << c.centesimas;
     EXPECT_EQ(rig.Text("TextoTiempo").fontSize, static_cast<int>(55 * 1.5f * 1280 / 1024));
     EXPECT_EQ(rig.Text("TextoPos").text, "");  // No position in a timed race.
   }

@@ -20,12 +20,9 @@ TEST(CarTables, EachRatingGivesItsRowAndAnythingOutside1To10TheOtherRow) {
     float velocidadMaxima, aceleracion, giro, driftFactor2, descarga, carga, damage;
   };
   const Case cases[] = {
-      {1, 1.25f, 53, -84, 0.88f, 150, 3, 0.75f},
-      {6, 5.0f, 90, -115, 0.96f, 150, 15, 2.0f},
-      {9, 7.2f, 112, -134, 0.99f, 150, 22, 2.75f},
-      {10, 8.0f, 120, -140, 0.9999f, 150, 25, 3.0f},
-      {0, 3.5f, 45, -120, 0.95f, 200, 15, 2.0f},
-      {11, 3.5f, 45, -120, 0.95f, 200, 15, 2.0f},
+      {1, 1.25f, 53, -84, 0.88f, 150, 3, 0.75f},   {6, 5.0f, 90, -115, 0.96f, 150, 15, 2.0f},
+      {9, 7.2f, 112, -134, 0.99f, 150, 22, 2.75f}, {10, 8.0f, 120, -140, 0.9999f, 150, 25, 3.0f},
+      {0, 3.5f, 45, -120, 0.95f, 200, 15, 2.0f},   {11, 3.5f, 45, -120, 0.95f, 200, 15, 2.0f},
       {-4, 3.5f, 45, -120, 0.95f, 200, 15, 2.0f},
   };
   for (const Case& c : cases) {
@@ -149,9 +146,9 @@ TEST(CameraOptions, TheTypeKeyCyclesTopDownTiltedChaseAndTheTiltDoesNotPileUp) {
 TEST(CameraOptions, EachDistanceSetsTheSizeTheOffsetsOrTheAnchorOfItsType) {
   struct Case {
     int tipo, distancia;
-    float size;        // Type 0; 0: left as it was.
-    Vec2 desp;         // Type 1 (despY, despZ).
-    Vec3 anchor;       // Type 2.
+    float size;   // Type 0; 0: left as it was.
+    Vec2 desp;    // Type 1 (despY, despZ).
+    Vec3 anchor;  // Type 2.
   };
   const Vec3 templateAnchor(0, -1.25f, -2);
   const Case cases[] = {
@@ -209,10 +206,8 @@ TEST(Position, EqualCountersAndDistancesKeepThePlayerAhead) {
     int posicion;
   };
   const Case cases[] = {
-      {"more waypoints passed", {6, 9}, 2},
-      {"fewer waypoints passed", {4, 0}, 1},
-      {"equal counters, nearer", {5, 1.99f}, 2},
-      {"equal counters, equal distance", {5, 2}, 1},
+      {"more waypoints passed", {6, 9}, 2},       {"fewer waypoints passed", {4, 0}, 1},
+      {"equal counters, nearer", {5, 1.99f}, 2},  {"equal counters, equal distance", {5, 2}, 1},
       {"equal counters, farther", {5, 2.01f}, 1},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,134 @@
+#include "apps/derrape/Demo.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "apps/derrape/GameApp.h"
+#include "apps/derrape/GameAudio.h"
+#include "apps/derrape/OffscreenView.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiText.h"
+
+namespace derrape {
+
+namespace {
+
+InputEvent Axis(std::uint64_t frame, const char* name, float value) {
+  InputEvent e;
+  e.frame = frame;
+  e.kind = InputEvent::Kind::kAxis;
+  e.name = name;
+  e.value = value;
+  return e;
+}
+
+int CountObjects(const Object& o) {
+  int n = 1;
+  for (const auto& child : o.Children()) n += CountObjects(*child);
+  return n;
+}
+
+// A corner text with the demo's clock, so every screenshot also shows text drawing.
+UiText& AddClock(World& world) {
+  Object& canvas = world.CreateObject("DemoReloj");
+  canvas.Add<UiCanvas>().order = 1000;
+  Object& label = world.CreateObject("Texto", &canvas);
+  auto& text = label.Add<UiText>();
+  text.anchor = Vec2(0, 0);  // Bottom left: the scenes keep their HUD along the top.
+  text.pivot = Vec2(0, 0);
+  text.position = Vec2(24, 16);
+  text.size = Vec2(600, 48);
+  text.fontSize = 32;
+  text.color = Color{1, 1, 1, 0.9f};
+  return text;
+}
+
+}  // namespace
+
+std::vector<InputEvent> BuiltInDemoDrive() {
+  // "Accelerate" reads -1 when pushed forward (up the screen in the sandbox).
+  return {Axis(0, "Horizontal", 1),    Axis(150, "Horizontal", 0), Axis(150, "Accelerate", -1),
+          Axis(300, "Accelerate", 1),  Axis(300, "Horizontal", 1), Axis(450, "Accelerate", 0),
+          Axis(450, "Horizontal", -1), Axis(560, "Horizontal", 0)};
+}
+
+int RunDemo(const Options& given) {
+  namespace fs = std::filesystem;
+  Options options = given;
+  if (options.scene.empty()) options.scene = kDemoScene;
+  const std::string content =
+      options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
+  std::error_code ec;
+  if (options.input.empty() && fs::is_regular_file(fs::path(content) / kDemoInputFile, ec))
+    options.input = (fs::path(content) / kDemoInputFile).string();
+
+  std::unique_ptr<World> world;
+  try {
+    world = MakeWorld(options);
+    if (options.input.empty()) world->GetInput().SetScript(BuiltInDemoDrive());
+    world->LoadSceneNow(options.scene);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "derrape: %s\n", e.what());
+    return 1;
+  }
+
+  const fs::path folder =
+      options.screenshot.empty() ? fs::path("demo") : fs::path(options.screenshot);
+  std::unique_ptr<OffscreenView> view;
+  try {
+    fs::create_directories(folder);
+    view = std::make_unique<OffscreenView>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "derrape: no screenshots: %s\n", e.what());
+  }
+  UiText& clock = AddClock(*world);
+  GameAudio audio(*world, AudioOutput::kMute);
+
+  const int frames = options.frames;
+  int shots = 0;
+  float driven = 0;
+  bool seen = false;
+  Vec3 last(0);
+  std::string watched = "no Player object";
+  for (int i = 1; i <= frames && !world->App().QuitRequested(); ++i) {
+    world->RunFrame(options.dt);
+    audio.Update(*world, options.dt);
+    // Found again each frame: the player's object may go away during the run.
+    if (const Object* player = world->FindWithTag("Player")) {
+      const Vec3 now = player->GetTransform().Position();
+      if (seen) driven += glm::length(now - last);
+      seen = true;
+      last = now;
+      watched = fmt::format("{} at ({:.2f}, {:.2f}) after {:.1f} units", player->Name(), now.x,
+                            now.y, driven);
+    }
+    // Evenly spread, the last on the final frame.
+    if (view && shots < kDemoScreenshots && i * kDemoScreenshots >= (shots + 1) * frames) {
+      clock.text = fmt::format("Derrape demo  {:.1f} s", world->GetClock().GameTime());
+      const std::string path = (folder / fmt::format("demo-{:03d}.png", shots)).string();
+      const std::string problem = view->Shoot(*world, path);
+      if (!problem.empty()) {
+        std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+        view.reset();
+      } else {
+        ++shots;
+      }
+    }
+  }
+
+  int objects = 0;
+  for (const auto& root : world->Roots()) objects += CountObjects(*root);
+  fmt::print(
+      "demo: scene {}, {} frames, {:.1f} s of game time, {} screenshots in {}, {} objects, {}\n",
+      world->CurrentScene(), world->GetClock().FrameCount(), world->GetClock().GameTime(), shots,
+      folder.string(), objects, watched);
+  return FinishRun(*world, options);
+}
+
+}  // namespace derrape

@@ -1,0 +1,77 @@
+#include "apps/derrape/window/Window.h"
+
+#include <stdexcept>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+
+namespace derrape {
+
+Window::Video::Video() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+}
+
+Window::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+Window::Window(const std::string& title, int width, int height, bool fullScreen) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 width, height, flags));
+  if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  fullScreen_ = fullScreen;
+  renderer_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0)
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+Window::~Window() {
+  // The renderer goes before its window.
+  renderer_.reset();
+  window_.reset();
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+Vec2 Window::Size() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return Vec2(static_cast<float>(w), static_cast<float>(h));
+}
+
+void Window::Apply(AppState& app, Log& log) {
+  if (app.FullScreen() != fullScreen_) {
+    fullScreen_ = app.FullScreen();
+    if (SDL_SetWindowFullscreen(window_.get(), fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0)
+      log.Write(std::string("full screen switch failed: ") + SDL_GetError());
+  }
+  if (app.CursorVisible() != cursorVisible_) {
+    cursorVisible_ = app.CursorVisible();
+    SDL_ShowCursor(cursorVisible_ ? SDL_ENABLE : SDL_DISABLE);
+  }
+  if (app.CursorLocked() != cursorLocked_) {
+    // Locked: the pointer cannot leave the window.
+    cursorLocked_ = app.CursorLocked();
+    SDL_SetWindowGrab(window_.get(), cursorLocked_ ? SDL_TRUE : SDL_FALSE);
+  }
+  for (const std::string& url : app.TakeUrls()) {
+    if (SDL_OpenURL(url.c_str()) != 0) log.Write("could not open " + url + ": " + SDL_GetError());
+  }
+}
+
+}  // namespace derrape

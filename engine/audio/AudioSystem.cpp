@@ -1,0 +1,74 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/Sound.h"
+#include "engine/core/World.h"
+
+namespace derrape {
+
+AudioSystem::~AudioSystem() {
+  for (auto& [sound, mirror] : voices_) device_.DestroyVoice(mirror.voice);
+}
+
+void AudioSystem::Update(World& world, float dt) {
+  for (const auto& root : world.Roots()) Visit(*root, world);
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    if (!it->second.seen) {
+      device_.DestroyVoice(it->second.voice);
+      it = voices_.erase(it);
+    } else {
+      it->second.seen = false;
+      ++it;
+    }
+  }
+  device_.Update(dt);
+}
+
+VoiceId AudioSystem::VoiceOf(const Sound& sound) const {
+  auto it = voices_.find(&sound);
+  return it != voices_.end() && it->second.creation == sound.CreationIndex() ? it->second.voice
+                                                                             : kNoVoice;
+}
+
+void AudioSystem::Visit(Object& object, World& world) {
+  if (!object.ActiveSelf() || object.Destroyed()) return;
+  for (const auto& c : object.Components()) {
+    if (auto* sound = dynamic_cast<Sound*>(c.get()); sound && sound->Live()) Follow(*sound, world);
+  }
+  for (const auto& child : object.Children()) Visit(*child, world);
+}
+
+void AudioSystem::Follow(Sound& sound, World& world) {
+  auto [it, fresh] = voices_.try_emplace(&sound);
+  Mirror& m = it->second;
+  if (!fresh && m.creation != sound.CreationIndex()) {
+    device_.DestroyVoice(m.voice);
+    m = Mirror{};
+    fresh = true;
+  }
+  if (fresh) {
+    m.creation = sound.CreationIndex();
+    m.voice = device_.CreateVoice();
+  }
+  m.seen = true;
+  if (!m.clip || m.clipName != sound.clip) {
+    m.clipName = sound.clip;
+    std::string problem;
+    m.clip = &clips_.Get(sound.clip, &problem);
+    if (!problem.empty())
+      world.GetLog().Write("Sound on \"" + sound.GetObject().Path() + "\": " + problem);
+    // The component times itself by the clip it really plays.
+    if (!m.clip->Empty()) sound.length = static_cast<float>(m.clip->Seconds());
+  }
+  device_.SetVolume(m.voice, sound.volume);
+  device_.SetPitch(m.voice, sound.pitch);
+  const bool playing = sound.IsPlaying();
+  if (playing && (sound.PlayCount() != m.playCount || !m.playing)) {
+    device_.Play(m.voice, *m.clip, sound.loop);
+  } else if (!playing && m.playing) {
+    device_.Stop(m.voice);
+  }
+  m.playCount = sound.PlayCount();
+  m.playing = playing;
+}
+
+}  // namespace derrape

@@ -1,0 +1,51 @@
+#pragma once
+// Connects the scene's Sound components to the sound output: each frame every live Sound gets a
+// voice that starts when the component starts a clip, stops when it stops, and follows its
+// volume, pitch and loop flag. A Sound that goes away (destroyed, disabled, inactive) frees its
+// voice. The same code runs silent (muted, headless) and real (the window app).
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/ClipLibrary.h"
+
+namespace derrape {
+
+class Object;
+class Sound;
+class World;
+
+class AudioSystem {
+ public:
+  AudioSystem(AudioDevice& device, const ClipLibrary& clips) : device_(device), clips_(clips) {}
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // After each World::RunFrame(dt): mirrors the sounds, then advances the device by `dt`.
+  void Update(World& world, float dt);
+
+  // The voice playing `sound`, or kNoVoice when it has none (not live, or not seen yet).
+  VoiceId VoiceOf(const Sound& sound) const;
+  std::size_t Voices() const { return voices_.size(); }
+
+ private:
+  struct Mirror {
+    std::uint64_t creation = 0;  // Tells a new component at a reused address from the old one.
+    VoiceId voice = kNoVoice;
+    std::string clipName;
+    const ClipData* clip = nullptr;
+    int playCount = 0;
+    bool playing = false;
+    bool seen = false;
+  };
+  void Visit(Object& object, World& world);
+  void Follow(Sound& sound, World& world);
+
+  AudioDevice& device_;
+  const ClipLibrary& clips_;
+  std::unordered_map<const Sound*, Mirror> voices_;
+};
+
+}  // namespace derrape

@@ -1,0 +1,40 @@
+#include "engine/render/CameraView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+
+namespace derrape {
+
+CameraView::CameraView(const Camera& camera, Vec2 window)
+    : orthographic_(camera.orthographic),
+      near_(std::max(camera.nearClip, 1e-4f)),
+      far_(camera.farClip),
+      position_(camera.GetTransform().Position()),
+      inverseRotation_(glm::inverse(camera.GetTransform().Rotation())) {
+  const Rect r = camera.PixelRect(window);
+  // The camera's rectangle starts at the lower left; pixels count from the top.
+  viewport_ = PixelBox{std::round(r.position.x), std::round(window.y - r.position.y - r.size.y),
+                       std::round(r.size.x), std::round(r.size.y)};
+  const float aspect = camera.Aspect(window);
+  if (orthographic_) {
+    halfExtent_ = Vec2(camera.size * aspect, camera.size);
+  } else {
+    const float tanHalf = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    halfExtent_ = Vec2(tanHalf * aspect, tanHalf);
+  }
+}
+
+Vec2 CameraView::ViewToViewport(Vec3 view) const {
+  Vec2 ndc(view.x / halfExtent_.x, view.y / halfExtent_.y);
+  if (!orthographic_) ndc /= std::max(view.z, near_);
+  return Vec2((ndc.x + 1.0f) * 0.5f * viewport_.w, (1.0f - ndc.y) * 0.5f * viewport_.h);
+}
+
+Vec2 CameraView::WorldToWindow(Vec3 world) const {
+  return ViewToViewport(ToView(world)) + Vec2(viewport_.x, viewport_.y);
+}
+
+}  // namespace derrape

@@ -1,0 +1,39 @@
+#pragma once
+// Triangles queued for SDL_RenderGeometry, one call per run of the same texture. The buffers
+// keep their capacity, so a steady frame queues without allocating.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/sdl/SdlHandles.h"
+
+namespace derrape::sdl {
+
+class GeometryBatch {
+ public:
+  explicit GeometryBatch(SDL_Renderer* renderer);
+
+  // Triangles from now on use `texture` (null: plain colour); a change flushes the queue.
+  void Use(SDL_Texture* texture);
+  // A vertex at pixel `at`; returns its index for Triangle.
+  int Vertex(Vec2 at, SDL_Color color, Vec2 uv);
+  void Triangle(int a, int b, int c);
+  // A rectangle from its four corners in order round it, as two triangles.
+  void Quad(int a, int b, int c, int d);
+  // Draws what is queued.
+  void Flush();
+
+  // Since the last ResetCounts: draw calls and triangles sent.
+  int Calls() const { return calls_; }
+  int Triangles() const { return triangles_; }
+  void ResetCounts() { calls_ = triangles_ = 0; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  int calls_ = 0;
+  int triangles_ = 0;
+};
+
+}  // namespace derrape::sdl

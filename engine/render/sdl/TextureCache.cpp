@@ -1,0 +1,89 @@
+#include "engine/render/sdl/TextureCache.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace derrape::sdl {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, float resolution)
+    : renderer_(renderer), resolution_(resolution > 0 ? resolution : 1.0f) {}
+
+SDL_Texture* TextureCache::Get(const Picture& picture, Log& log) {
+  auto it = textures_.find(&picture);
+  if (it != textures_.end() && it->second.file == picture.file) return it->second.texture.get();
+  std::string error;
+  TexturePtr texture = Rasterise(picture, error);
+  if (!texture) log.Write("picture \"" + picture.name + "\": " + error);
+  SDL_Texture* raw = texture.get();
+  textures_[&picture] = Entry{picture.file, std::move(texture)};
+  return raw;
+}
+
+TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error) const {
+  if (picture.file.empty()) {
+    error = "no file to draw it from";
+    return nullptr;
+  }
+  RwPtr file(SDL_RWFromFile(picture.file.c_str(), "rb"));
+  if (!file) {
+    error = picture.file + ": " + SDL_GetError();
+    return nullptr;
+  }
+  int w = static_cast<int>(std::lround(picture.pixels.x * resolution_));
+  int h = static_cast<int>(std::lround(picture.pixels.y * resolution_));
+  const int longest = std::max(w, h);
+  if (longest > kMaxSide) {
+    w = std::max(1, w * kMaxSide / longest);
+    h = std::max(1, h * kMaxSide / longest);
+  }
+  // Zero sizes let SDL2_image take the file's own size; other formats ignore the size.
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(file.get(), std::max(w, 0), std::max(h, 0)));
+  if (!surface) {
+    SDL_RWseek(file.get(), 0, RW_SEEK_SET);
+    surface.reset(IMG_Load_RW(file.get(), 0));
+  }
+  if (!surface) {
+    error = picture.file + ": " + IMG_GetError();
+    return nullptr;
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) {
+    error = picture.file + ": " + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_Texture* TextureCache::Dot() {
+  if (dot_) return dot_.get();
+  constexpr int kSize = 32;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return nullptr;
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / (kSize * 0.5f) - 1.0f;
+      const float dy = (static_cast<float>(y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+      const float d = std::sqrt(dx * dx + dy * dy);
+      // Solid in the middle, fading over the outer third.
+      const float alpha = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);
+      Uint8* p = pixels + y * surface->pitch + x * 4;
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<Uint8>(alpha * 255.0f);
+    }
+  }
+  dot_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (dot_) {
+    SDL_SetTextureBlendMode(dot_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(dot_.get(), SDL_ScaleModeLinear);
+  }
+  return dot_.get();
+}
+
+}  // namespace derrape::sdl

@@ -1,0 +1,106 @@
+#include "engine/render/sdl/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+namespace derrape::sdl {
+
+namespace {
+
+Color Times(const Color& a, const Color& b) {
+  return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+SDL_Color ToSdl(const Color& c) { return sdl::ToSdl(c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+void UiPainter::Paint(const std::vector<const UiCanvas*>& canvases, Vec2 output, Log& log) {
+  output_ = output;
+  for (const UiCanvas* canvas : canvases) {
+    scale_ = canvas->CanvasScale(output.x, output.y);
+    canvasSize_ = canvas->CanvasSize(output.x, output.y);
+    if (!(scale_ > 0)) continue;
+    Visit(canvas->GetObject(), true, log);
+  }
+}
+
+void UiPainter::Visit(const Object& object, bool isCanvas, Log& log) {
+  if (!object.ActiveSelf() || object.Destroyed()) return;
+  // A canvas further down is drawn on its own, in its own order.
+  if (!isCanvas && object.Get<UiCanvas>()) return;
+  for (const auto& owned : object.Components()) {
+    const Component* c = owned.get();
+    if (!c->Live()) continue;
+    if (const auto* image = dynamic_cast<const UiImage*>(c)) {
+      if (image->visible) PaintImage(*image, log);
+    } else if (const auto* text = dynamic_cast<const UiText*>(c)) {
+      if (text->visible) PaintText(*text, log);
+    }
+  }
+  for (const auto& child : object.Children()) Visit(*child, false, log);
+}
+
+void UiPainter::ToScreen(const Rect& canvasRect, Vec2& topLeft, Vec2& size) const {
+  const Rect& r = canvasRect;
+  size = r.size * scale_;
+  topLeft = Vec2(r.position.x * scale_, output_.y - (r.position.y + r.size.y) * scale_);
+}
+
+void UiPainter::Quad(Vec2 topLeft, Vec2 size, Vec2 uvMax, SDL_Color color) {
+  const int a = batch_.Vertex(topLeft, color, Vec2(0, 0));
+  batch_.Vertex(topLeft + Vec2(size.x, 0), color, Vec2(uvMax.x, 0));
+  batch_.Vertex(topLeft + size, color, uvMax);
+  batch_.Vertex(topLeft + Vec2(0, size.y), color, Vec2(0, uvMax.y));
+  batch_.Quad(a, a + 1, a + 2, a + 3);
+}
+
+void UiPainter::PaintImage(const UiImage& image, Log& log) {
+  const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (fill <= 0) return;
+  const Picture* picture = image.picture;
+  Color color = image.color;
+  if (const auto* button = image.GetObject().Get<Button>()) {
+    if (const Picture* look = button->CurrentPicture()) picture = look;
+    color = Times(color, button->CurrentColor());
+  }
+  if (color.a <= 0) return;
+  Vec2 topLeft, size;
+  ToScreen(image.CanvasRect(canvasSize_), topLeft, size);
+  batch_.Use(picture ? textures_.Get(*picture, log) : nullptr);
+  Quad(topLeft, Vec2(size.x * fill, size.y), Vec2(fill, 1), ToSdl(color));
+}
+
+void UiPainter::PaintText(const UiText& text, Log& log) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  Vec2 topLeft, size;
+  ToScreen(text.CanvasRect(canvasSize_), topLeft, size);
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale_));
+  if (pixelSize <= 0) return;
+  const TextImage& img = texts_.Get(text, pixelSize, static_cast<int>(size.x), log);
+  if (!img.texture) return;
+  const Vec2 drawn(static_cast<float>(img.width), static_cast<float>(img.height));
+  float x = topLeft.x;
+  switch (text.Alignment()) {
+    case TextAlignment::kCenter:
+      x += (size.x - drawn.x) * 0.5f;
+      break;
+    case TextAlignment::kRight:
+      x += size.x - drawn.x;
+      break;
+    case TextAlignment::kLeft:
+      break;
+  }
+  // Whole pixels keep the glyphs sharp.
+  const Vec2 at(std::round(x), std::round(topLeft.y + (size.y - drawn.y) * 0.5f));
+  batch_.Use(img.texture);
+  Quad(at, drawn, Vec2(1, 1), ToSdl(text.color));
+}
+
+}  // namespace derrape::sdl

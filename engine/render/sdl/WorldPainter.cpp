@@ -1,0 +1,244 @@
+#include "engine/render/sdl/WorldPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Trail.h"
+
+namespace derrape::sdl {
+
+namespace {
+
+Vec4 ToVec(const Color& c) { return Vec4(c.r, c.g, c.b, c.a); }
+
+SDL_Color ToSdl(const Vec4& c) { return sdl::ToSdl(c.r, c.g, c.b, c.a); }
+
+template <class T>
+T Lerp(const T& a, const T& b, float t) {
+  return a + (b - a) * t;
+}
+
+}  // namespace
+
+void WorldPainter::Paint(const CameraView& view, const std::vector<DrawItem>& items, Log& log) {
+  view_ = &view;
+  for (const DrawItem& item : items) {
+    switch (item.kind) {
+      case DrawItem::Kind::kSprite:
+        PaintSprite(static_cast<const Sprite&>(*item.component), log);
+        break;
+      case DrawItem::Kind::kParticles:
+        PaintParticles(static_cast<const Particles&>(*item.component));
+        break;
+      case DrawItem::Kind::kTrail:
+        PaintTrail(static_cast<const Trail&>(*item.component), log);
+        break;
+    }
+  }
+  view_ = nullptr;
+}
+
+void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
+  SDL_Texture* texture = sprite.picture ? textures_.Get(*sprite.picture, log) : nullptr;
+  batch_.Use(texture);
+  const Vec2 half = sprite.DrawSize() * 0.5f;
+  if (!(half.x > 0) || !(half.y > 0)) return;
+  const Mat4 m = sprite.GetTransform().WorldMatrix();
+  const Vec4 color = ToVec(sprite.color);
+  // Pictures have their top row at v = 0; the world's y grows upwards.
+  const float u0 = sprite.flipX ? 1.0f : 0.0f;
+  const float u1 = 1.0f - u0;
+  const float vBottom = sprite.flipY ? 0.0f : 1.0f;
+  const float vTop = 1.0f - vBottom;
+  auto at = [&](float x, float y) { return Vec3(m * Vec4(x, y, 0.0f, 1.0f)); };
+  // One patch per repetition: SDL's geometry does not wrap texture coordinates. The last row
+  // and column show the part of the picture that fits.
+  Vec2 count(1, 1);
+  const bool tiled = sprite.tile.x > 0 && sprite.tile.y > 0;
+  if (tiled) count = glm::ceil(2.0f * half / sprite.tile - 1e-4f);
+  if (!tiled || count.x * count.y > Sprite::kMaxTiles) count = Vec2(1, 1);
+  const Vec2 step = tiled && count != Vec2(1, 1) ? sprite.tile : 2.0f * half;
+  for (int iy = 0; iy < static_cast<int>(count.y); ++iy) {
+    for (int ix = 0; ix < static_cast<int>(count.x); ++ix) {
+      const float x0 = -half.x + static_cast<float>(ix) * step.x;
+      const float y0 = -half.y + static_cast<float>(iy) * step.y;
+      const float x1 = std::min(x0 + step.x, half.x);
+      const float y1 = std::min(y0 + step.y, half.y);
+      const Vec2 fill((x1 - x0) / step.x, (y1 - y0) / step.y);  // 1 but in the last ones.
+      const float ur = Lerp(u0, u1, fill.x);
+      const float vt = Lerp(vBottom, vTop, fill.y);
+      Patch(PatchCorners{{{at(x0, y0), Vec2(u0, vBottom), color},
+                          {at(x1, y0), Vec2(ur, vBottom), color},
+                          {at(x1, y1), Vec2(ur, vt), color},
+                          {at(x0, y1), Vec2(u0, vt), color}}},
+            true);
+    }
+  }
+}
+
+void WorldPainter::PaintParticles(const Particles& particles) {
+  batch_.Use(textures_.Dot());
+  const float half = particles.startSize * 0.5f;
+  const Vec4 color = ToVec(particles.startColor);
+  for (const Particle& p : particles.Alive()) {
+    // Each particle fades out over its life.
+    const float left = p.lifetime > 0 ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+    const Vec4 c(color.r, color.g, color.b, color.a * left);
+    const Vec3 o = p.position;
+    Patch(PatchCorners{{{o + Vec3(-half, -half, 0), Vec2(0, 1), c},
+                        {o + Vec3(half, -half, 0), Vec2(1, 1), c},
+                        {o + Vec3(half, half, 0), Vec2(1, 0), c},
+                        {o + Vec3(-half, half, 0), Vec2(0, 0), c}}},
+          false);
+  }
+}
+
+void WorldPainter::PaintTrail(const Trail& trail, Log& log) {
+  const int n = trail.PointCount();
+  if (n < 2) return;
+  batch_.Use(trail.material ? textures_.Get(*trail.material, log) : nullptr);
+  const Vec4 startColor = ToVec(trail.startColor);
+  const Vec4 endColor = ToVec(trail.endColor);
+  Vec2 normal(0, 0);
+  Corner leftPrev{}, rightPrev{};
+  Vec2 keptAt(0, 0);
+  for (int i = 0; i < n; ++i) {
+    const Vec3 p = trail.Point(i).position;
+    // Points closer on the screen than a few pixels to the last one kept add triangles, not
+    // shape; the first and the last always stay.
+    const Vec3 view = view_->ToView(p);
+    const bool onScreen = view_->InFront(view);
+    const Vec2 at = onScreen ? view_->ViewToViewport(view) : Vec2(0, 0);
+    if (i > 0 && i < n - 1 && onScreen && glm::length(at - keptAt) < kTrailStepPixels) continue;
+    if (onScreen) keptAt = at;
+    const Vec3 ahead = trail.Point(std::max(i - 1, 0)).position;
+    const Vec3 behind = trail.Point(std::min(i + 1, n - 1)).position;
+    const Vec2 along(ahead.x - behind.x, ahead.y - behind.y);
+    const float len = glm::length(along);
+    if (len > 1e-6f) normal = Vec2(-along.y, along.x) / len;  // Else keep the last one.
+    const float t = trail.time > 0 ? std::clamp(trail.Point(i).age / trail.time, 0.0f, 1.0f) : 1.0f;
+    const float halfWidth = 0.5f * Lerp(trail.startWidth, trail.endWidth, t);
+    const Vec4 color = Lerp(startColor, endColor, t);
+    const float v = static_cast<float>(i) / static_cast<float>(n - 1);
+    const Vec3 side(normal.x * halfWidth, normal.y * halfWidth, 0.0f);
+    const Corner left{p + side, Vec2(0, v), color};
+    const Corner right{p - side, Vec2(1, v), color};
+    if (i > 0) Patch(PatchCorners{{leftPrev, rightPrev, right, left}}, false);
+    leftPrev = left;
+    rightPrev = right;
+  }
+}
+
+void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
+  const CameraView& view = *view_;
+  PatchCorners v = corners;
+  for (Corner& c : v) c.position = view.ToView(c.position);
+  if (view.Orthographic() || !subdivide) {
+    Cell(v);
+    return;
+  }
+  const bool behindFar = std::all_of(
+      v.begin(), v.end(), [&](const Corner& c) { return c.position.z > view.FarClip(); });
+  const bool behindNear =
+      std::none_of(v.begin(), v.end(), [&](const Corner& c) { return view.InFront(c.position); });
+  if (behindFar || behindNear) return;
+
+  int nx = kMaxCells / 2;
+  int ny = kMaxCells / 2;
+  if (std::all_of(v.begin(), v.end(), [&](const Corner& c) { return view.InFront(c.position); })) {
+    std::array<Vec2, 4> s;
+    for (int i = 0; i < 4; ++i) s[i] = view.ViewToViewport(v[i].position);
+    const float across = std::max(glm::length(s[1] - s[0]), glm::length(s[2] - s[3]));
+    const float up = std::max(glm::length(s[3] - s[0]), glm::length(s[2] - s[1]));
+    nx = std::clamp(static_cast<int>(std::ceil(across / kCellPixels)), 1, kMaxCells);
+    ny = std::clamp(static_cast<int>(std::ceil(up / kCellPixels)), 1, kMaxCells);
+  }
+  if (nx == 1 && ny == 1) {
+    Cell(v);
+    return;
+  }
+  // Interpolating in view space is exact: the patch is flat and the map from world is affine.
+  auto point = [&](int ix, int iy) {
+    const float s = static_cast<float>(ix) / static_cast<float>(nx);
+    const float t = static_cast<float>(iy) / static_cast<float>(ny);
+    auto mix = [&](auto Corner::*field) {
+      return Lerp(Lerp(v[0].*field, v[1].*field, s), Lerp(v[3].*field, v[2].*field, s), t);
+    };
+    return Corner{mix(&Corner::position), mix(&Corner::uv), mix(&Corner::color)};
+  };
+  for (int iy = 0; iy < ny; ++iy) {
+    for (int ix = 0; ix < nx; ++ix) {
+      Cell(PatchCorners{
+          {point(ix, iy), point(ix + 1, iy), point(ix + 1, iy + 1), point(ix, iy + 1)}});
+    }
+  }
+}
+
+void WorldPainter::Cell(const PatchCorners& c) {
+  const CameraView& view = *view_;
+  if (view.Orthographic() ||
+      std::all_of(c.begin(), c.end(), [&](const Corner& k) { return view.InFront(k.position); })) {
+    Emit(c.data(), 4);
+    return;
+  }
+  // Keep the part in front of the near plane (one plane cuts a quad into at most five corners).
+  std::array<Corner, 8> out;
+  int count = 0;
+  const float nearZ = view.NearClip();
+  for (int i = 0; i < 4; ++i) {
+    const Corner& a = c[static_cast<std::size_t>(i)];
+    const Corner& b = c[static_cast<std::size_t>((i + 1) % 4)];
+    const bool aIn = a.position.z >= nearZ;
+    const bool bIn = b.position.z >= nearZ;
+    if (aIn) out[static_cast<std::size_t>(count++)] = a;
+    if (aIn != bIn) {
+      const float t = (nearZ - a.position.z) / (b.position.z - a.position.z);
+      out[static_cast<std::size_t>(count++)] =
+          Corner{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
+    }
+  }
+  if (count >= 3) Emit(out.data(), count);
+}
+
+void WorldPainter::Emit(const Corner* polygon, int count) {
+  const CameraView& view = *view_;
+  std::array<Vec2, 8> at;
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    Vec2& a = at[static_cast<std::size_t>(i)];
+    a = view.ViewToViewport(polygon[i].position);
+    if (snap_) a = glm::round(a);
+    lo = glm::min(lo, a);
+    hi = glm::max(hi, a);
+  }
+  const PixelBox& box = view.Viewport();
+  if (hi.x < 0 || hi.y < 0 || lo.x > box.w || lo.y > box.h) return;  // Off the viewport.
+  // SDL's software renderer copies an upright textured quad as a rectangle when its corners
+  // come top left first, clockwise on the screen; so start there, keeping the winding.
+  int start = 0;
+  int step = 1;
+  if (count == 4) {
+    for (int i = 1; i < 4; ++i) {
+      const Vec2& a = at[static_cast<std::size_t>(i)];
+      const Vec2& best = at[static_cast<std::size_t>(start)];
+      if (a.x + a.y < best.x + best.y) start = i;
+    }
+    const Vec2& a = at[static_cast<std::size_t>(start)];
+    const Vec2& b = at[static_cast<std::size_t>((start + 1) % 4)];
+    const Vec2& c = at[static_cast<std::size_t>((start + 2) % 4)];
+    const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (cross < 0) step = 3;  // Counter-clockwise on the screen (y down): walk backwards.
+  }
+  int first = -1;
+  for (int n = 0; n < count; ++n) {
+    const auto i = static_cast<std::size_t>((start + n * step) % count);
+    const int index = batch_.Vertex(at[i], ToSdl(polygon[i].color), polygon[i].uv);
+    if (n == 0) first = index;
+  }
+  for (int i = 1; i + 1 < count; ++i) batch_.Triangle(first, first + i, first + i + 1);
+}
+
+}  // namespace derrape::sdl

@@ -1,0 +1,63 @@
+#pragma once
+// Puts the world's sprites, particles and trails for one camera into the geometry batch. Every
+// shape is a patch of the track plane: projected on the CPU, clipped against a perspective
+// camera's near plane, and cut into a grid of cells sized by how much of the screen it covers,
+// so textures stay straight on a tilted view (SDL interpolates them without perspective).
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/sdl/GeometryBatch.h"
+#include "engine/render/sdl/TextureCache.h"
+
+namespace derrape {
+class Log;
+class Particles;
+class Sprite;
+class Trail;
+}  // namespace derrape
+
+namespace derrape::sdl {
+
+class WorldPainter {
+ public:
+  // `snap`: corners go to whole pixels, so that neighbouring tiles share their edges exactly
+  // (SDL's software renderer rounds each rectangle's position and size on its own).
+  WorldPainter(GeometryBatch& batch, TextureCache& textures, bool snap)
+      : batch_(batch), textures_(textures), snap_(snap) {}
+
+  // Queues `items` (already in drawing order) as `view` sees them.
+  void Paint(const CameraView& view, const std::vector<DrawItem>& items, Log& log);
+
+  // A perspective patch is cut into cells about this many pixels across, at most kMaxCells a side.
+  static constexpr float kCellPixels = 64.0f;
+  static constexpr int kMaxCells = 32;
+  // Trail points nearer than this to the previous one drawn are left out.
+  static constexpr float kTrailStepPixels = 8.0f;
+
+ private:
+  struct Corner {
+    Vec3 position;  // World units (a patch) or view space (after ToView).
+    Vec2 uv;
+    Vec4 color;
+  };
+  // Corners in order round the patch: (0,0), (1,0), (1,1), (0,1) of its own grid.
+  using PatchCorners = std::array<Corner, 4>;
+
+  void PaintSprite(const Sprite& sprite, Log& log);
+  void PaintParticles(const Particles& particles);
+  void PaintTrail(const Trail& trail, Log& log);
+  // `subdivide`: large shapes may be cut into cells; small ones (particles, trail pieces) not.
+  void Patch(const PatchCorners& corners, bool subdivide);
+  void Cell(const PatchCorners& c);
+  void Emit(const Corner* polygon, int count);
+
+  GeometryBatch& batch_;
+  TextureCache& textures_;
+  bool snap_;
+  const CameraView* view_ = nullptr;
+};
+
+}  // namespace derrape::sdl

@@ -1,0 +1,105 @@
+// Sound components mirrored onto the device through the real loop, on OpenAL's null output and
+// on the silent device alike.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Sound.h"
+#include "engine/core/World.h"
+
+using namespace derrape;
+
+namespace {
+
+class AudioSystemTest : public ::testing::TestWithParam<AudioOutput> {
+ protected:
+  AudioSystemTest() {
+    ClipData clip{.name = "motor"};
+    clip.samples.assign(22050, 1000);  // Half a second.
+    clips.Add(std::move(clip));
+  }
+  void Frame() {
+    world.RunFrame(0.1f);
+    system.Update(world, 0.1f);
+  }
+  Sound& AddSound(const char* name, const char* clip) {
+    Sound& s = world.CreateObject(name).Add<Sound>();
+    s.clip = clip;
+    return s;
+  }
+
+  World world;
+  ClipLibrary clips;
+  AudioDevice device{(::setenv("ALSOFT_DRIVERS", "null", 0), GetParam())};
+  AudioSystem system{device, clips};
+};
+
+}  // namespace
+
+TEST_P(AudioSystemTest, AVoiceFollowsItsSound) {
+  Sound& s = AddSound("Coche", "motor");
+  s.playOnStart = true;
+  s.loop = true;
+  s.volume = 0.5f;
+  s.pitch = 1.5f;
+  Frame();
+  const VoiceId voice = system.VoiceOf(s);
+  ASSERT_NE(voice, kNoVoice);
+  EXPECT_TRUE(device.IsPlaying(voice));
+  EXPECT_FLOAT_EQ(device.Volume(voice), 0.5f);
+  EXPECT_FLOAT_EQ(device.Pitch(voice), 1.5f);
+  EXPECT_FLOAT_EQ(s.length, 0.5f);  // Taken from the clip.
+
+  s.pitch = 2.0f;  // The engine note follows the speed.
+  Frame();
+  EXPECT_FLOAT_EQ(device.Pitch(voice), 2.0f);
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_TRUE(device.IsPlaying(voice)) << "a loop keeps playing";
+
+  s.Stop();
+  Frame();
+  EXPECT_FALSE(device.IsPlaying(voice));
+  s.Play();
+  Frame();
+  EXPECT_TRUE(device.IsPlaying(voice));
+}
+
+TEST_P(AudioSystemTest, AClipEndsAndARestartPlaysAgain) {
+  Sound& s = AddSound("Claxon", "motor");
+  Frame();
+  EXPECT_FALSE(device.IsPlaying(system.VoiceOf(s)));
+  s.Play();
+  Frame();
+  EXPECT_TRUE(device.IsPlaying(system.VoiceOf(s)));
+  for (int i = 0; i < 8; ++i) Frame();
+  EXPECT_FALSE(s.IsPlaying());
+  EXPECT_FALSE(device.IsPlaying(system.VoiceOf(s)));
+}
+
+TEST_P(AudioSystemTest, AGoneSoundFreesItsVoiceAndAnUnknownClipIsSilentAndSaid) {
+  Sound& a = AddSound("A", "motor");
+  a.playOnStart = true;
+  Sound& b = AddSound("B", "no existe");
+  b.playOnStart = true;
+  Frame();
+  EXPECT_EQ(system.Voices(), 2u);
+  EXPECT_EQ(device.VoiceCount(), 2u);
+  EXPECT_FALSE(device.IsPlaying(system.VoiceOf(b)));
+  const auto& lines = world.GetLog().Lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("no existe") != l.npos; }));
+
+  a.GetObject().SetActive(false);  // Silenced at once, voice freed.
+  world.Destroy(b.GetObject());
+  Frame();
+  EXPECT_EQ(system.Voices(), 0u);
+  EXPECT_EQ(device.VoiceCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioSystemTest,
+                         ::testing::Values(AudioOutput::kDevice, AudioOutput::kMute),
+                         [](const auto& p) {
+                           return std::string(p.param == AudioOutput::kDevice ? "NullOpenAl"
+                                                                              : "Muted");
+                         });

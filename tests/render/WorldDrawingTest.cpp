@@ -1,0 +1,298 @@
+// The world as cameras see it, drawn off-screen: where a sprite lands, split-screen halves, a
+// tilted perspective view, drawing order, particles and trails.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/core/Object.h"
+#include "engine/render/Particles.h"
+#include "tests/render/RenderFixture.h"
+
+using namespace derrape;
+using namespace derrape::testing;
+
+namespace {
+
+const Rgb kNone{0, 0, 0};
+const Rgb kRed{255, 0, 0};
+const Rgb kGreen{0, 255, 0};
+const Rgb kBlue{0, 0, 255};
+
+std::string Sprite(const std::string& name, float x, float y, const std::string& color,
+                   const std::string& extra = "") {
+  return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
+         std::to_string(y) + R"(], "components": [{"type": "Sprite", "picture": "blanco",
+         "size": [1, 1], "color": ")" +
+         color + "\"" + extra + "}]}";
+}
+
+std::string OrthoCamera(float x, float y, float rotation) {
+  return R"({"name": "Camara", "position": [)" + std::to_string(x) + ", " + std::to_string(y) +
+         R"(, -10], "rotation": )" + std::to_string(rotation) +
+         R"(, "components": [{"type": "Camera", "size": 5, "clearColor": "#000000"}]})";
+}
+
+// Where the white shape is on each row: first and last column, or -1 when the row has none.
+struct Span {
+  int first = -1;
+  int last = -1;
+  int Width() const { return first < 0 ? 0 : last - first + 1; }
+};
+Span RowSpan(RenderFixture& f, int y) {
+  Span s;
+  for (int x = 0; x < f.Width(); ++x) {
+    if (!Near(f.At(x, y), Rgb{255, 255, 255}, 40)) continue;
+    if (s.first < 0) s.first = x;
+    s.last = x;
+  }
+  return s;
+}
+
+}  // namespace
+
+// 320x180 pixels, camera size 5: 18 pixels per world unit.
+struct PlacementCase {
+  const char* name;
+  float cameraX, cameraY, cameraRotation;
+  float spriteX, spriteY;
+  int expectX, expectY;  // The sprite's centre in pixels.
+};
+
+class SpritePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(SpritePlacement, LandsWhereTheCameraPutsIt) {
+  const PlacementCase& c = GetParam();
+  RenderFixture f;
+  f.Build(R"({"objects": [)" + OrthoCamera(c.cameraX, c.cameraY, c.cameraRotation) + ", " +
+          Sprite("Coche", c.spriteX, c.spriteY, "#ff0000") + "]}");
+  f.Draw();
+  for (int dx : {-5, 0, 5})
+    for (int dy : {-5, 0, 5})
+      EXPECT_EQ(f.At(c.expectX + dx, c.expectY + dy), kRed) << dx << ", " << dy;
+  // Just beyond the half unit around the centre, and far away: the clear colour.
+  for (int d : {-13, 13}) {
+    EXPECT_EQ(f.At(c.expectX + d, c.expectY), kNone) << d;
+    EXPECT_EQ(f.At(c.expectX, c.expectY + d), kNone) << d;
+  }
+  EXPECT_EQ(f.CountOther(0, 0, f.Width(), f.Height(), kNone), 18 * 18);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ortho, SpritePlacement,
+    ::testing::Values(PlacementCase{"Centred", 0, 0, 0, 0, 0, 160, 90},
+                      PlacementCase{"RightAndUp", 0, 0, 0, 2, 1, 196, 72},
+                      PlacementCase{"CameraMoved", 2, 1, 0, 2, 1, 160, 90},
+                      PlacementCase{"CameraTurnedLeft", 0, 0, 90, 2, 0, 160, 126},
+                      PlacementCase{"CameraTurnedRight", 0, 0, -90, 2, 0, 160, 54}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(WorldDrawing, ColourMultipliesAndAlphaBlends) {
+  RenderFixture f;
+  f.Build(R"({"objects": [
+    {"name": "Camara", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "size": 5, "clearColor": "#0000ff"}]},
+    {"name": "Medio", "position": [-2, 0], "components": [{"type": "Sprite", "picture": "blanco",
+      "size": [1, 1], "color": [1, 0, 0, 0.5]}]},
+    {"name": "Verde", "position": [2, 0], "components": [{"type": "Sprite", "picture": "blanco",
+      "size": [1, 1], "color": [0, 1, 0, 1]}]},
+    {"name": "Liso", "position": [0, -2], "components": [{"type": "Sprite", "size": [1, 1],
+      "color": [1, 0, 0, 0.5]}]},
+    {"name": "Oculto", "position": [0, 2], "components": [{"type": "Sprite", "picture": "blanco",
+      "size": [1, 1], "visible": false}]}
+  ]})");
+  f.Draw();
+  EXPECT_TRUE(Near(f.At(160 - 36, 90), Rgb{128, 0, 127}, 3)) << f.At(160 - 36, 90);
+  EXPECT_EQ(f.At(160 + 36, 90), kGreen);
+  EXPECT_TRUE(Near(f.At(160, 90 + 36), Rgb{128, 0, 127}, 3))
+      << "no picture: " << f.At(160, 90 + 36);
+  EXPECT_EQ(f.At(160, 90 - 36), kBlue);  // The hidden one.
+}
+
+TEST(WorldDrawing, SplitScreenGivesEachCameraItsHalf) {
+  RenderFixture f;
+  f.Build(R"({"objects": [
+    {"name": "Izquierda", "position": [-100, 0, -10], "components": [{"type": "Camera",
+      "size": 5, "viewport": [0, 0, 0.5, 1], "clearColor": "#000000"}]},
+    {"name": "Derecha", "position": [100, 0, -10], "components": [{"type": "Camera",
+      "size": 5, "viewport": [0.5, 0, 0.5, 1], "clearColor": "#000000", "depth": 1}]},
+    {"name": "Rojo", "position": [-100, 0], "components": [{"type": "Sprite",
+      "picture": "blanco", "size": [2, 2], "color": "#ff0000"}]},
+    {"name": "Azul", "position": [100, 0], "components": [{"type": "Sprite",
+      "picture": "blanco", "size": [2, 2], "color": "#0000ff"}]}
+  ]})");
+  f.Draw();
+  EXPECT_EQ(f.At(80, 90), kRed);
+  EXPECT_EQ(f.At(240, 90), kBlue);
+  // Each half keeps its own aspect: a 2x2 square is 36x36 pixels in both.
+  for (int centre : {80, 240}) {
+    EXPECT_NE(f.At(centre + 16, 90), kNone);
+    EXPECT_NE(f.At(centre, 90 + 16), kNone);
+    EXPECT_EQ(f.At(centre + 20, 90), kNone);
+    EXPECT_EQ(f.At(centre, 90 + 20), kNone);
+  }
+  EXPECT_EQ(f.CountNear(0, 0, 160, 180, kBlue), 0);
+  EXPECT_EQ(f.CountNear(160, 0, 320, 180, kRed), 0);
+  EXPECT_EQ(f.CountOther(0, 0, 160, 180, kNone), 36 * 36);
+}
+
+TEST(WorldDrawing, TiltedPerspectiveNarrowsTheFarEdge) {
+  RenderFixture f;
+  // Looking ahead (+y) and down at 45 degrees onto a 10x10 square centred in the view.
+  f.Build(R"({"objects": [
+    {"name": "Camara", "position": [0, -8, -8], "rotation": [-45, 0, 0], "components": [
+      {"type": "Camera", "orthographic": false, "fieldOfView": 60, "clearColor": "#000000"}]},
+    {"name": "Pista", "components": [{"type": "Sprite", "picture": "blanco", "size": [10, 10]}]}
+  ]})");
+  f.Draw();
+  int top = -1;
+  int bottom = -1;
+  for (int y = 0; y < f.Height(); ++y) {
+    if (RowSpan(f, y).Width() == 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  ASSERT_GE(top, 0) << "nothing drawn";
+  ASSERT_GT(bottom - top, 40);
+  EXPECT_GT(top, 0);
+  EXPECT_LT(bottom, f.Height() - 1);
+  const Span far = RowSpan(f, top + 2);
+  const Span near = RowSpan(f, bottom - 2);
+  EXPECT_LT(far.Width() * 10, near.Width() * 7) << far.Width() << " vs " << near.Width();
+  // Centred, and the sides are straight lines from the near corners to the far ones.
+  EXPECT_NEAR((far.first + far.last) * 0.5, 159.5, 1.5);
+  EXPECT_NEAR((near.first + near.last) * 0.5, 159.5, 1.5);
+  const int mid = (top + bottom) / 2;
+  const double t = static_cast<double>(mid - (top + 2)) / ((bottom - 2) - (top + 2));
+  EXPECT_NEAR(RowSpan(f, mid).first, far.first + t * (near.first - far.first), 2.0);
+}
+
+TEST(WorldDrawing, GroundBehindAChaseCameraIsClippedAway) {
+  RenderFixture f;
+  // Just above a huge plane, looking nearly level: the plane fills the lower part up to the
+  // horizon and reaches behind the camera, which must not fold it onto the sky.
+  f.Build(R"({"objects": [
+    {"name": "Camara", "position": [0, 0, -1], "rotation": [-80, 0, 0], "components": [
+      {"type": "Camera", "orthographic": false, "fieldOfView": 60, "clearColor": "#000000"}]},
+    {"name": "Suelo", "components": [{"type": "Sprite", "picture": "blanco", "size": [200, 200]}]}
+  ]})");
+  f.Draw();
+  EXPECT_EQ(RowSpan(f, f.Height() - 1).Width(), f.Width());
+  EXPECT_EQ(RowSpan(f, 0).Width(), 0);
+  EXPECT_EQ(RowSpan(f, 50).Width(), 0);
+  EXPECT_EQ(RowSpan(f, 120).Width(), f.Width());
+}
+
+struct OrderCase {
+  const char* name;
+  const char* layerA;
+  int orderA;
+  const char* layerB;
+  int orderB;
+  bool aOnTop;
+};
+
+class DrawOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(DrawOrder, ByLayerThenOrderThenHierarchy) {
+  const OrderCase& c = GetParam();
+  RenderFixture f;
+  auto extra = [](const char* layer, int order) {
+    return std::string(R"(, "layer": ")") + layer + R"(", "order": )" + std::to_string(order);
+  };
+  f.Build(R"({"objects": [)" + OrthoCamera(0, 0, 0) + ", " +
+          Sprite("A", 0, 0, "#ff0000", extra(c.layerA, c.orderA)) + ", " +
+          Sprite("B", 0, 0, "#00ff00", extra(c.layerB, c.orderB)) + "]}");
+  f.Draw();
+  EXPECT_EQ(f.At(160, 90), c.aOnTop ? kRed : kGreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, DrawOrder,
+    ::testing::Values(OrderCase{"LayerBeatsOrder", "Coches", 0, "Fondo", 9, true},
+                      OrderCase{"TyreMarksUnderCars", "Coches", -5, "Abajo", 5, true},
+                      OrderCase{"HigherOrderOnTop", "Coches", 2, "Coches", 1, true},
+                      OrderCase{"TieKeepsHierarchyOrder", "Coches", 1, "Coches", 1, false},
+                      OrderCase{"UnknownDrawsAsDefault", "Nada", 0, "Fondo", 0, true},
+                      OrderCase{"UnknownUnderTyreMarks", "Nada", 3, "Abajo", 0, false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(WorldDrawing, AnUnknownLayerIsReportedOnce) {
+  RenderFixture f;
+  f.Build(R"({"objects": [)" + OrthoCamera(0, 0, 0) + ", " +
+          Sprite("A", 0, 0, "#ff0000", R"(, "layer": "Nada")") + ", " +
+          Sprite("B", 1, 0, "#ff0000", R"(, "layer": "Nada")") + "]}");
+  f.Draw();
+  f.Draw();
+  const auto& lines = f.GetWorld().GetLog().Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("\"Nada\"") != l.npos; }),
+            1);
+}
+
+TEST(WorldDrawing, ParticlesAndTrailsShow) {
+  RenderFixture f;
+  f.Build(R"({"objects": [)" + OrthoCamera(0, 0, 0) + R"(,
+    {"name": "Humo", "position": [0, 3], "components": [{"type": "Particles", "startSize": 1,
+      "emissionRate": 0, "startSpeed": 0, "startLifetime": 100, "startColor": "#00ff00",
+      "playOnStart": false}]},
+    {"name": "Coche", "position": [-4, -2], "components": [{"type": "Trail", "time": 10,
+      "startColor": "#ff0000", "endColor": "#ff0000", "startWidth": 1, "endWidth": 1}]}
+  ]})");
+  World& world = f.GetWorld();
+  world.RunFrame(0.02f);
+  world.Find("Humo")->Get<Particles>()->Emit(1);
+  Object* car = world.Find("Coche");
+  for (int i = 0; i <= 16; ++i) {
+    car->GetTransform().SetPosition(Vec3(-4.0f + 0.5f * static_cast<float>(i), -2, 0));
+    world.RunFrame(0.02f);
+  }
+  f.Draw();
+  EXPECT_TRUE(Near(f.At(160, 90 - 54), kGreen, 60)) << f.At(160, 90 - 54);
+  for (int x : {160 - 54, 160, 160 + 54}) EXPECT_EQ(f.At(x, 90 + 36), kRed) << x;
+  EXPECT_EQ(f.At(160, 90 + 36 + 14), kNone);  // Beyond the half width.
+  EXPECT_EQ(f.At(160 + 90, 90 + 36), kNone);  // Beyond the newest point.
+}
+
+TEST(WorldDrawing, TiledSpritesRepeatThePictureAndCutTheLastTile) {
+  // Red left half, green right half.
+  const std::string file = ::testing::TempDir() + "/derrape-mitades.svg";
+  std::ofstream(file)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
+    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  RenderFixture f;
+  f.GetWorld().GetResources().AddPicture(Picture{"mitades", file, Vec2(20, 10), 100});
+  // Camera size 5 over 180 pixels: 18 pixels a unit, the origin at (160, 90).
+  f.Build(R"({"objects": [
+    {"name": "Camara", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "size": 5, "clearColor": "#0000ff"}]},
+    {"name": "Estirado", "position": [0, 2], "components": [{"type": "Sprite",
+      "picture": "mitades", "size": [3.5, 1]}]},
+    {"name": "Repetido", "position": [0, -2], "components": [{"type": "Sprite",
+      "picture": "mitades", "size": [3.5, 1], "tile": [1, 1]}]}
+  ]})");
+  f.Draw();
+  auto px = [](float x) { return static_cast<int>(160 + x * 18); };
+  const int stretchedRow = 90 - 36;
+  const int tiledRow = 90 + 36;
+  struct Probe {
+    float x;
+    Rgb stretched;
+    Rgb tiled;
+  };
+  const Rgb red{255, 0, 0};
+  const Rgb green{0, 255, 0};
+  const Probe probes[] = {
+      {-1.6f, red, red},    // First tile, its red half.
+      {-1.0f, red, green},  // First tile, its green half.
+      {-0.5f, red, red},    // Second tile starts red again.
+      {1.6f, green, red},   // The last tile is cut: only its red half shows.
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(Near(f.At(px(p.x), stretchedRow), p.stretched))
+        << "stretched at " << p.x << ": " << f.At(px(p.x), stretchedRow);
+    EXPECT_TRUE(Near(f.At(px(p.x), tiledRow), p.tiled))
+        << "tiled at " << p.x << ": " << f.At(px(p.x), tiledRow);
+  }
+}
