@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugShapes.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
@@ -59,6 +60,12 @@ void DrawQueue::Visit(const Object& object, Log& log) {
     } else if (const auto* trail = dynamic_cast<const Trail*>(c)) {
       if (trail->visible && trail->PointCount() > 0)
         Add(DrawItem::Kind::kTrail, *c, trail->layer, trail->order, log);
+    } else if (const auto* shapes = dynamic_cast<const DebugShapes*>(c)) {
+      if (shapes->visible && (!shapes->Circles().empty() || !shapes->Lines().empty())) {
+        items_.push_back(DrawItem{DrawItem::kDebugLayer, 0,
+                                  static_cast<std::uint32_t>(items_.size()), DrawItem::Kind::kDebug,
+                                  c});
+      }
     } else if (const auto* camera = dynamic_cast<const Camera*>(c)) {
       cameras_.push_back(camera);
     } else if (const auto* canvas = dynamic_cast<const UiCanvas*>(c)) {

@@ -20,7 +20,9 @@ class UiCanvas;
 class World;
 
 struct DrawItem {
-  enum class Kind : std::uint8_t { kSprite, kParticles, kTrail };
+  enum class Kind : std::uint8_t { kSprite, kParticles, kTrail, kDebug };
+  // Debug guides draw over every drawing layer.
+  static constexpr int kDebugLayer = 1 << 30;
   int layer = 0;
   int order = 0;
   std::uint32_t sequence = 0;  // Hierarchy order, so equal keys draw the same way every frame.

@@ -228,7 +228,7 @@ class Car2DController : public Component {
   Object* Ancla() const;  // The chase anchor, child 5.
 
   // Race pieces.
-  void PedirPausa();  // Frame step 1.
+  void PedirPausa();    // Frame step 1.
   void PausaEnCurso();  // Frame step 2.
   void TeclasCamara();  // Frame step 4.
   void TamanoTextos();

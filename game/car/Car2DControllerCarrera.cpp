@@ -14,6 +14,7 @@
 #include "game/camera/CambiaCamaraTipo.h"
 #include "game/car/Car2DController.h"
 #include "game/car/Car2DControllerAvisos.h"
+#include "game/car/Clasificacion.h"
 #include "game/car/FormatosCarrera.h"
 #include "game/frontend/Fade.h"
 #include "game/hud/MostrarMensaje.h"
@@ -201,7 +202,8 @@ void Car2DController::ConvertirTiempo() {
 }
 
 void Car2DController::CalculaPosicion() {
-  posicion = 1;
+  // The AI cars' counters and distances join once they can race; no rival, first place.
+  posicion = PosicionEnCarrera(ContadorWP, 0, {});
   if (!Enemigos.empty()) {
     avisos_.Report(*this, kType, kEnemigosSinIA,
                    "Enemigos is set but AI cars cannot be raced yet; they are not counted in "
@@ -280,7 +282,8 @@ void Car2DController::FinDeTiempo() {
 }
 
 Fade* Car2DController::Fader() {
-  if (!fade_ && !avisos_.Reported(kSinFade)) fade_ = MainCameraFade(*this, kType, avisos_, kSinFade);
+  if (!fade_ && !avisos_.Reported(kSinFade))
+    fade_ = MainCameraFade(*this, kType, avisos_, kSinFade);
   return fade_;
 }
 

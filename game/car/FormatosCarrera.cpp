@@ -16,8 +16,7 @@ std::string TextoDeVueltas(int vueltas, int totalVueltas) {
 }
 
 std::string TextoReloj(float minutos, float segundos, float milisegundos) {
-  return fmt::format("{:02.0f}:{:02.0f}:{:02d}", minutos, segundos,
-                     static_cast<int>(milisegundos));
+  return fmt::format("{:02.0f}:{:02.0f}:{:02d}", minutos, segundos, static_cast<int>(milisegundos));
 }
 
 std::string TextoTiempoRestante(float centesimas) {

@@ -41,7 +41,7 @@ float TablaGiro(int rating) {
 }
 
 float TablaDrift(int rating) {
-  static constexpr std::array<float, 11> kTabla{0.88f, 0.89f,  0.9f,  0.91f, 0.935f, 0.96f,
+  static constexpr std::array<float, 11> kTabla{0.88f, 0.89f,  0.9f,  0.91f,   0.935f, 0.96f,
                                                 0.97f, 0.985f, 0.99f, 0.9999f, 0.95f};
   return Fila(kTabla, rating);
 }
@@ -62,8 +62,8 @@ FilaNitro TablaNitro(int rating) {
 }
 
 float TablaDamage(int rating) {
-  static constexpr std::array<float, 11> kTabla{0.75f, 1.0f,  1.25f, 1.5f,  1.75f, 2.0f,
-                                                2.25f, 2.5f,  2.75f, 3.0f,  2.0f};
+  static constexpr std::array<float, 11> kTabla{0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f,
+                                                2.25f, 2.5f, 2.75f, 3.0f, 2.0f};
   return Fila(kTabla, rating);
 }
 
@@ -80,8 +80,7 @@ std::optional<float> TablaDistanciaCamara(int distanciaCamara) {
   }
 }
 
-std::optional<RatingsCoche> RatingsDe(const EstadoJuego& estado, int coche,
-                                      std::string& problema) {
+std::optional<RatingsCoche> RatingsDe(const EstadoJuego& estado, int coche, std::string& problema) {
   problema.clear();
   const auto tomar = [&](const std::vector<int>& tabla, const char* nombre, int& out) {
     if (coche >= 0 && static_cast<std::size_t>(coche) < tabla.size()) {

@@ -41,7 +41,6 @@ struct RatingsCoche {
 
 // The ratings of car `coche`, or none when a rating table of the game state has no entry
 // there; `problema` then names the tables that lack it.
-std::optional<RatingsCoche> RatingsDe(const EstadoJuego& estado, int coche,
-                                      std::string& problema);
+std::optional<RatingsCoche> RatingsDe(const EstadoJuego& estado, int coche, std::string& problema);
 
 }  // namespace derrape

@@ -101,7 +101,8 @@ TEST(Headless, TheSandboxCarDrivesDriftsAndFiresItsTurbo) {
     }
     ASSERT_FALSE(car.is_null());
     EXPECT_GT(car["puntosDrift"].get<double>(), 10.0) << frames;  // Drifts judged and scored.
-    EXPECT_EQ(car["VelocidadMaximaGuardada"], 8.0) << frames;  // Speed rating 10, kept by the turbo.
+    EXPECT_EQ(car["VelocidadMaximaGuardada"], 8.0)
+        << frames;  // Speed rating 10, kept by the turbo.
     if (frames == 645) {
       EXPECT_EQ(car["TurboActivado"], true);
       EXPECT_GT(car["velocidad"].get<double>(), 12.0);

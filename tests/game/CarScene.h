@@ -20,7 +20,7 @@ namespace derrape::testing {
 
 struct CarSceneOptions {
   std::string estado = R"("sonido": true)";  // EstadoJuego fields.
-  bool iniciada = true;  // The set-up clears carreraIniciada; the rig sets it back to this.
+  bool iniciada = true;      // The set-up clears carreraIniciada; the rig sets it back to this.
   std::string coche;         // Extra keys of the car object ("overrides", "position", ...).
   bool banner = true;        // MostrarMensaje on the main camera.
   std::string extraObjects;  // More objects, each followed by a comma.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Object.h"
+#include "engine/render/DebugShapes.h"
 #include "engine/render/Particles.h"
 #include "tests/render/RenderFixture.h"
 
@@ -314,4 +315,25 @@ TEST(WorldDrawing, ALargeTiledGroundDrawsWhereverTheCameraLooks) {
         << "camera at x = " << x;
     EXPECT_TRUE(f.GetWorld().GetLog().Lines().empty()) << f.GetWorld().GetLog().Lines().front();
   }
+}
+
+TEST(WorldDrawing, DebugGuidesDrawOverEveryLayerAndGoEachFrame) {
+  RenderFixture f(640, 360);  // 36 pixels a unit, so that the thin lines cover whole pixels.
+  f.Build(R"({"objects": [)" + OrthoCamera(0, 0, 0) + ", " + Sprite("Suelo", 2, 0, "#ff0000") +
+          R"(, {"name": "Guias", "components": [{"type": "DebugShapes"}]}]})");
+  World& world = f.GetWorld();
+  world.RunFrame(0.02f);
+  auto* guias = world.Find("Guias")->Get<DebugShapes>();
+  guias->Circle(Vec2(0, 0), 2, kWhite);  // Its right edge crosses the red sprite at (2, 0).
+  guias->Line(Vec2(-4, -3), Vec2(4, -3), Color{0, 0, 1, 1});
+  f.Draw();
+  // The ring crosses x = 320 +- 72 on the middle row, over the sprite on the right; the line
+  // runs along y = 180 + 108.
+  EXPECT_GT(f.CountOther(320 + 68, 170, 320 + 77, 190, kRed), 0);
+  EXPECT_GT(f.CountOther(320 - 77, 170, 320 - 68, 190, kNone), 0);
+  EXPECT_GT(f.CountOther(300, 180 + 104, 341, 180 + 113, kNone), 0);
+  EXPECT_EQ(f.At(320, 180), kNone);  // Only the ring, not a disc.
+  world.RunFrame(0.02f);             // Nobody drew them again.
+  f.Draw();
+  EXPECT_EQ(f.CountOther(0, 0, f.Width(), f.Height(), kNone), 36 * 36);  // The sprite alone.
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/render/DebugShapes.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
@@ -35,6 +36,9 @@ void WorldPainter::Paint(const CameraView& view, const std::vector<DrawItem>& it
         break;
       case DrawItem::Kind::kTrail:
         PaintTrail(static_cast<const Trail&>(*item.component), log);
+        break;
+      case DrawItem::Kind::kDebug:
+        PaintDebug(static_cast<const DebugShapes&>(*item.component));
         break;
     }
   }
@@ -131,6 +135,32 @@ void WorldPainter::PaintTrail(const Trail& trail, Log& log) {
     leftPrev = left;
     rightPrev = right;
   }
+}
+
+void WorldPainter::PaintDebug(const DebugShapes& shapes) {
+  batch_.Use(nullptr);
+  for (const DebugLine& l : shapes.Lines()) DebugSegment(l.from, l.to, ToVec(l.color));
+  for (const DebugCircle& c : shapes.Circles()) {
+    const Vec4 color = ToVec(c.color);
+    Vec2 previous = c.center + Vec2(c.radius, 0);
+    for (int i = 1; i <= kDebugCircleSegments; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / kDebugCircleSegments;
+      const Vec2 next = c.center + c.radius * Vec2(std::cos(a), std::sin(a));
+      DebugSegment(previous, next, color);
+      previous = next;
+    }
+  }
+}
+
+void WorldPainter::DebugSegment(Vec2 from, Vec2 to, Vec4 color) {
+  const Vec2 along = to - from;
+  const float len = glm::length(along);
+  if (len < 1e-6f) return;
+  const Vec2 side = Vec2(-along.y, along.x) * (0.5f * kDebugLineWidth / len);
+  const auto corner = [&](Vec2 p, Vec2 uv) { return Corner{Vec3(p.x, p.y, 0), uv, color}; };
+  Patch(PatchCorners{{corner(from + side, Vec2(0, 0)), corner(from - side, Vec2(1, 0)),
+                      corner(to - side, Vec2(1, 1)), corner(to + side, Vec2(0, 1))}},
+        false);
 }
 
 void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {

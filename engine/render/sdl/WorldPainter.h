@@ -13,6 +13,7 @@
 #include "engine/render/sdl/TextureCache.h"
 
 namespace derrape {
+class DebugShapes;
 class Log;
 class Particles;
 class Sprite;
@@ -34,6 +35,9 @@ class WorldPainter {
   // A perspective patch is cut into cells about this many pixels across, at most kMaxCells a side.
   static constexpr float kCellPixels = 64.0f;
   static constexpr int kMaxCells = 32;
+  // Width of the debug guides' lines, and the segments of a guide circle.
+  static constexpr float kDebugLineWidth = 0.05f;
+  static constexpr int kDebugCircleSegments = 32;
   // Trail points nearer than this to the previous one drawn are left out.
   static constexpr float kTrailStepPixels = 8.0f;
 
@@ -49,6 +53,8 @@ class WorldPainter {
   void PaintSprite(const Sprite& sprite, Log& log);
   void PaintParticles(const Particles& particles);
   void PaintTrail(const Trail& trail, Log& log);
+  void PaintDebug(const DebugShapes& shapes);
+  void DebugSegment(Vec2 from, Vec2 to, Vec4 color);
   // `subdivide`: large shapes may be cut into cells; small ones (particles, trail pieces) not.
   void Patch(const PatchCorners& corners, bool subdivide);
   void Cell(const PatchCorners& c);
