@@ -50,6 +50,7 @@ Vec2 OnCircle(float radius, int i, int n) {
 
 std::vector<Vec2> Ring(float radius) {
   std::vector<Vec2> points;
+  points.reserve(24);
   for (int i = 0; i < 24; ++i) points.push_back(OnCircle(radius, i, 24));
   return points;
 }
