@@ -23,7 +23,7 @@ void AddIf(Json& components, const ComponentRegistry& registry, Json desc,
 }
 
 Json Text(const std::string& name, Vec2 anchor, Vec2 position, int size, const char* align,
-          Color color = kWhite) {
+          Vec2 box, Color color = kWhite) {
   return {{"name", name},
           {"components", Json::array({{{"type", "UiText"},
                                        {"text", ""},
@@ -33,23 +33,49 @@ Json Text(const std::string& name, Vec2 anchor, Vec2 position, int size, const c
                                        {"anchor", Point(anchor)},
                                        {"pivot", Point(anchor)},
                                        {"position", Point(position)},
-                                       {"size", Json::array({400, 80})}}})}};
+                                       {"size", Point(box)}}})}};
 }
 
 // Each HUD text has a dark copy a little below and to the right, drawn first, as its shadow;
 // the race logic writes both.
+// The boxes leave room for the sizes the race gives the texts (a timed clock at 1.5 times, the
+// countdown at 3 times the base size on a wide screen), so nothing wraps.
 void TextPair(Json& children, const std::string& name, const std::string& copy, Vec2 anchor,
-              Vec2 position, int size, const char* align) {
-  children.push_back(Text(copy, anchor, position + Vec2(3, -3), size, align, {0, 0, 0, 0.7f}));
-  children.push_back(Text(name, anchor, position, size, align));
+              Vec2 position, int size, const char* align, Vec2 box) {
+  children.push_back(Text(copy, anchor, position + Vec2(3, -3), size, align, box, {0, 0, 0, 0.7f}));
+  children.push_back(Text(name, anchor, position, size, align, box));
+}
+
+// An in-race option button: its icon, the Button the car holds and the option it cycles.
+Json OptionButton(const std::string& name, const char* option, Vec2 position,
+                  const std::array<const char*, 3>& icons) {
+  return {{"name", name},
+          {"components", Json::array({{{"type", "UiImage"},
+                                       {"picture", icons[0]},
+                                       {"anchor", {1, 1}},
+                                       {"pivot", {1, 1}},
+                                       {"position", Point(position)},
+                                       {"size", {56, 56}}},
+                                      {{"type", "Button"}},
+                                      {{"type", option},
+                                       {"camara0", icons[0]},
+                                       {"camara1", icons[1]},
+                                       {"camara2", icons[2]}}})}};
 }
 
 Json Hud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
   Json children = Json::array();
-  TextPair(children, "TextoTiempo", "TextoTiempo2", {0.5f, 1}, {0, -16}, 40, "center");
-  TextPair(children, "TextoVueltas", "TextoVueltas2", {1, 1}, {-24, -16}, 36, "right");
-  TextPair(children, "TextoPos", "TextoPos2", {0, 1}, {24, -56}, 40, "left");
-  TextPair(children, "TextoInicio", "TextoInicio (1)", {0.5f, 0.5f}, {0, 40}, 96, "center");
+  TextPair(children, "TextoTiempo", "TextoTiempo2", {0.5f, 1}, {0, -16}, 40, "center", {700, 140});
+  TextPair(children, "TextoVueltas", "TextoVueltas2", {1, 1}, {-24, -16}, 36, "right", {500, 100});
+  TextPair(children, "TextoPos", "TextoPos2", {0, 1}, {24, -56}, 40, "left", {400, 100});
+  TextPair(children, "TextoInicio", "TextoInicio (1)", {0.5f, 0.5f}, {0, 40}, 96, "center",
+           {1200, 320});
+  children.push_back(
+      OptionButton("BotonCamara", "CambiaCamara", {-24, -110},
+                   {"icono_distancia_cerca", "icono_distancia_media", "icono_distancia_lejos"}));
+  children.push_back(
+      OptionButton("BotonCamaraTipo", "CambiaCamaraTipo", {-90, -110},
+                   {"icono_camara_arriba", "icono_camara_inclinada", "icono_camara_detras"}));
   children.push_back({{"name", "FondoTurbo"},
                       {"components", Json::array({{{"type", "UiImage"},
                                                    {"picture", "barra_fondo"},
@@ -114,6 +140,8 @@ Json Car(const TrackData& track, const LevelRow& row, const ComponentRegistry& r
          std::vector<std::string>& missing) {
   const GridSlot& slot = track.geometry.grid.front();
   const Json settings = {{"barraTurbo", "Interfaz/BarraTurbo"},
+                         {"botonCamera", "Interfaz/BotonCamara"},
+                         {"botonCameraTipo", "Interfaz/BotonCamaraTipo"},
                          {"pathGroup", kGrupoCamino},
                          {"TotalVueltas", row.TotalVueltas},
                          {"Mensaje1", row.Mensaje1},
