@@ -20,7 +20,7 @@ struct Svg {
             const char* fill = "none") {
     out << (closed ? "<polygon" : "<polyline") << " fill=\"" << fill << "\" stroke=\"" << stroke
         << "\" stroke-width=\"" << width << "\" points=\"";
-    for (Vec2 p : pts) out << X(p.x) << "," << Y(p.y) << " ";
+    for (const Vec2& p : pts) out << X(p.x) << "," << Y(p.y) << " ";
     out << "\"/>\n";
   }
   void Rect(const Strip& s, const char* fill) {

@@ -203,7 +203,7 @@ Json LevelSceneDocument(const TrackData& track, const LevelRow& row,
                         const ComponentRegistry& registry, std::vector<std::string>& missing) {
   Json waypointsChecked = TrackObject(track.layout, track.geometry);
   if (!registry.Find("WayPoint")) {
-    missing.push_back("WayPoint");
+    missing.emplace_back("WayPoint");
     Json& children = waypointsChecked["children"];
     for (Json& child : children) {
       if (child["name"] != "Camino") continue;
@@ -230,7 +230,7 @@ void BuildLevelScene(World& world, const LevelContent& content, const LevelRow& 
   loader.Build(doc);
 }
 
-void RegisterLevelScenes(World& world, std::shared_ptr<const LevelContent> content) {
+void RegisterLevelScenes(World& world, const std::shared_ptr<const LevelContent>& content) {
   for (const LevelRow& row : content->rows) {
     world.Scenes().AddBuilder(row.scene,
                               [content, &row](World& w) { BuildLevelScene(w, *content, row); });

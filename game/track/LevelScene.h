@@ -44,6 +44,6 @@ Json LevelSceneDocument(const TrackData& track, const LevelRow& row,
 void BuildLevelScene(World& world, const LevelContent& content, const LevelRow& row);
 
 // Registers a builder for each row's scene.
-void RegisterLevelScenes(World& world, std::shared_ptr<const LevelContent> content);
+void RegisterLevelScenes(World& world, const std::shared_ptr<const LevelContent>& content);
 
 }  // namespace derrape

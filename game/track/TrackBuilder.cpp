@@ -50,7 +50,7 @@ Json Walls(const TrackGeometry& g) {
     const WallLine& line = g.walls[w];
     const bool deck = line.layer == kCapaPuente;
     Json points = Json::array();
-    for (Vec2 p : line.points) points.push_back(Point(p));
+    for (const Vec2& p : line.points) points.push_back(Point(p));
     Json wall = {{"name", "Muro" + std::to_string(w)},
                  {"layer", line.layer},
                  {"components", Json::array({{{"type", "ChainCollider"},

@@ -40,7 +40,7 @@ std::vector<CentrePoint> Sample(const TrackLayout& t) {
   const int n = static_cast<int>(t.points.size());
   const int k = t.subdivide;
   std::vector<CentrePoint> out;
-  out.reserve(static_cast<std::size_t>(n * k));
+  out.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(k));
   auto P = [&](int i) { return t.points[static_cast<std::size_t>(((i % n) + n) % n)].at; };
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < k; ++j) {
@@ -81,9 +81,10 @@ struct Deck {
   int last = 0;   // Last sample on the deck.
 };
 
-void AddWall(std::vector<WallLine>& walls, std::vector<Vec2> pts, bool loop, const char* layer) {
+void AddWall(std::vector<WallLine>& walls, const std::vector<Vec2>& pts, bool loop,
+             const char* layer) {
   std::vector<Vec2> clean;
-  for (Vec2 p : pts) {
+  for (const Vec2& p : pts) {
     if (clean.empty() || glm::length(p - clean.back()) >= 0.1f) clean.push_back(p);
   }
   if (loop && clean.size() > 1 && glm::length(clean.front() - clean.back()) < 0.1f)
@@ -109,6 +110,7 @@ void SideWalls(const TrackLayout& t, const std::vector<CentrePoint>& c,
   for (float side : {1.0f, -1.0f}) {
     auto line = [&](const std::vector<int>& run) {
       std::vector<Vec2> pts;
+      pts.reserve(run.size());
       for (int s : run) pts.push_back(Offset(c[std::size_t(s)], h, side));
       return pts;
     };
@@ -301,7 +303,8 @@ void Grid(const TrackLayout& t, TrackGeometry& g) {
   const auto& c = g.centre;
   const int m = static_cast<int>(c.size());
   for (int k = 0; k < t.gridSlots; ++k) {
-    float back = 1.5f + t.gridSpacing * float(k / 2) + (k % 2 ? 0.5f * t.gridSpacing : 0.0f);
+    float back = 1.5f + t.gridSpacing * std::floor(static_cast<float>(k) / 2.0f) +
+                 (k % 2 ? 0.5f * t.gridSpacing : 0.0f);
     // Walk back along the centre line from the start line.
     int s = 0;
     Vec2 at = c[0].at;
@@ -365,7 +368,7 @@ TrackGeometry ComputeTrackGeometry(const TrackLayout& t) {
     grow(p.at - p.left * (0.5f * t.width + t.wallOffset));
   }
   for (const WallLine& w : g.walls)
-    for (Vec2 p : w.points) grow(p);
+    for (const Vec2& p : w.points) grow(p);
   return g;
 }
 
