@@ -111,7 +111,8 @@ void Car2DController::Describe(TypeBuilder<Car2DController>& b) {
       .Field("segundosCheckpoint", &Car2DController::segundosCheckpoint)
       .Field("botonResume", &Car2DController::botonResume)
       .Field("botonCamera", &Car2DController::botonCamera)
-      .Field("botonCameraTipo", &Car2DController::botonCameraTipo);
+      .Field("botonCameraTipo", &Car2DController::botonCameraTipo)
+      .ReadOnly("terminada", &Car2DController::terminada_);
 }
 
 bool Car2DController::Pausa() const { return estadoJuego && estadoJuego->pause; }

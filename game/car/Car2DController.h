@@ -165,6 +165,11 @@ class Car2DController : public Component {
   Button* botonCamera = nullptr;      // Carries the CambiaCamara option button.
   Button* botonCameraTipo = nullptr;  // Carries the CambiaCamaraTipo option button.
 
+ private:
+  // The level was won: the result time stays the one at the finish line while the closing
+  // fade runs (the clock itself goes on, as before).
+  bool terminada_ = false;
+
  public:
   // The set-up: resets the game state's race fields, finds the HUD texts, the waypoints and
   // the car object layout, and fills the driving values from the car tables. What is missing

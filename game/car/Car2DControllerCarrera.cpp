@@ -53,7 +53,7 @@ void Car2DController::Frame(float dt) {
   TamanoTextos();
   TextoVueltas();
   TextoTiempo();
-  if (estadoJuego) {
+  if (estadoJuego && !terminada_) {
     estadoJuego->minutos = minutos;
     estadoJuego->segundos = segundos;
     estadoJuego->milisegundos = milisegundos;
@@ -251,6 +251,7 @@ void Car2DController::Ganar() {
     e.posicion = posicion;
     e.mensaje1 = Mensaje1;
     e.mensaje2 = Mensaje2;
+    terminada_ = true;
     if (Nivel >= 1 && static_cast<std::size_t>(Nivel) <= e.completados.size()) {
       e.completados[static_cast<std::size_t>(Nivel - 1)] = true;
       if (static_cast<std::size_t>(Nivel) < e.bloqueados.size())

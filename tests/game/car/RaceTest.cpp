@@ -234,11 +234,15 @@ TEST(RaceEnd, AWinStoresTheLevelUnlocksTheNextAndLeavesThroughInicio) {
   EXPECT_EQ(e.escena2, "Menu");
   EXPECT_EQ(e.posicion, 1);
   EXPECT_EQ(e.segundos, 0);
-  // Each frame copies the clock as it stood at the frame's start: 25 + 23 frames of 2.
-  EXPECT_FLOAT_EQ(e.milisegundos, 96);
+  // The win copies the clock as it stood when the last waypoint was reached (in that frame's
+  // physics step, before the frame adds its own time).
+  EXPECT_FLOAT_EQ(e.milisegundos, 94);
   EXPECT_EQ(rig.fade->velocidadFade, 2);
   EXPECT_EQ(rig.fade->escenaSalida, "Inicio");
-  g.Run(60, 0.02f);  // 0.5 s of delay and 0.5 s of darkening at speed 2.
+  g.Run(40, 0.02f);  // Into the closing fade: the result keeps the time at the finish line.
+  EXPECT_FLOAT_EQ(e.milisegundos, 94);
+  EXPECT_EQ(e.segundos, 0);
+  g.Run(20, 0.02f);  // 0.5 s of delay and 0.5 s of darkening at speed 2.
   EXPECT_EQ(g.world().CurrentScene(), "Inicio");
   EXPECT_EQ(EstadoJuego::estadoJuego, &e);  // The game state came along.
 }
