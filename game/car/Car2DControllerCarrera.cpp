@@ -254,6 +254,7 @@ void Car2DController::Ganar() {
     terminada_ = true;
     if (Nivel >= 1 && static_cast<std::size_t>(Nivel) <= e.completados.size()) {
       e.completados[static_cast<std::size_t>(Nivel - 1)] = true;
+      GetWorld().GetLog().Write("Nivel completado: " + std::to_string(Nivel));
       if (static_cast<std::size_t>(Nivel) < e.bloqueados.size())
         e.bloqueados[static_cast<std::size_t>(Nivel)] = false;
       e.GuardaDatos();

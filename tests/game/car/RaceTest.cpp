@@ -2,6 +2,8 @@
 // the clock and the remaining time, and the race's end (won, time over) through the fader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../RaceScene.h"
 #include "engine/audio/Sound.h"
 
@@ -233,6 +235,8 @@ TEST(RaceEnd, AWinStoresTheLevelUnlocksTheNextAndLeavesThroughInicio) {
   EXPECT_EQ(e.mensaje2, "Level 2");
   EXPECT_EQ(e.escena2, "Menu");
   EXPECT_EQ(e.posicion, 1);
+  const auto& log = g.world().GetLog().Lines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Nivel completado: 2"), log.end());
   EXPECT_EQ(e.segundos, 0);
   // The win copies the clock as it stood when the last waypoint was reached (in that frame's
   // physics step, before the frame adds its own time).
