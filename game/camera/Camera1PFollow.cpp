@@ -10,7 +10,6 @@ namespace derrape {
 
 namespace {
 constexpr const char* kType = "Camera1PFollow";
-enum Aviso : unsigned { kSinEstado, kSinObjetivo, kSinAncla, kSinCamara };
 }  // namespace
 
 void Camera1PFollow::Describe(TypeBuilder<Camera1PFollow>& b) {
@@ -32,19 +31,11 @@ void Camera1PFollow::Started() {
 void Camera1PFollow::LateFrame(float) { Actualiza(); }
 
 void Camera1PFollow::Actualiza() {
-  if (!estadoJuego) {
-    avisos_.Report(*this, kType, kSinEstado, "no EstadoJuego object; the camera stays put");
+  const int tipo = estadoJuego ? estadoJuego->camaraTipoP1 : 0;
+  if (!FollowCanRun(avisos_, *this, kType, estadoJuego != nullptr, target, tipo, pos,
+                    camaraAfectada != nullptr,
+                    "camaraAfectada is not set; the chase view is flat")) {
     return;
-  }
-  if (!target) {
-    avisos_.Report(*this, kType, kSinObjetivo, "target is not set; the camera stays put");
-    return;
-  }
-  const int tipo = estadoJuego->camaraTipoP1;
-  if (tipo == 2) {
-    if (!pos) avisos_.Report(*this, kType, kSinAncla, "pos is not set; the chase view only turns");
-    if (!camaraAfectada)
-      avisos_.Report(*this, kType, kSinCamara, "camaraAfectada is not set; the chase view is flat");
   }
   FollowStep(tipo, GetTransform(), target, pos, posX, posY, Vec3(despX, despY, despZ),
              camaraAfectada ? &camaraAfectada->GetTransform() : nullptr, kInclinacion);

@@ -10,7 +10,6 @@ namespace derrape {
 
 namespace {
 constexpr const char* kType = "CameraFollow2P";
-enum Aviso : unsigned { kSinEstado, kSinObjetivo, kSinAncla, kSinCamara };
 }  // namespace
 
 void CameraFollow2P::Describe(TypeBuilder<CameraFollow2P>& b) {
@@ -33,19 +32,10 @@ void CameraFollow2P::Started() {
 void CameraFollow2P::LateFrame(float) { Actualiza(); }
 
 void CameraFollow2P::Actualiza() {
-  if (!estadoJuego) {
-    avisos_.Report(*this, kType, kSinEstado, "no EstadoJuego object; the camera stays put");
+  const int tipo = estadoJuego ? estadoJuego->camaraTipo : 0;
+  if (!FollowCanRun(avisos_, *this, kType, estadoJuego != nullptr, target, tipo, pos,
+                    principal_ != nullptr, "no main camera to tilt; the chase view is flat")) {
     return;
-  }
-  if (!target) {
-    avisos_.Report(*this, kType, kSinObjetivo, "target is not set; the camera stays put");
-    return;
-  }
-  const int tipo = estadoJuego->camaraTipo;
-  if (tipo == 2) {
-    if (!pos) avisos_.Report(*this, kType, kSinAncla, "pos is not set; the chase view only turns");
-    if (!principal_)
-      avisos_.Report(*this, kType, kSinCamara, "no main camera to tilt; the chase view is flat");
   }
   FollowStep(tipo, GetTransform(), target, pos, posX, posY, Vec3(despX, despY, despZ),
              principal_ ? &principal_->GetTransform() : nullptr, kInclinacion);

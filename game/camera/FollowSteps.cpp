@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Object.h"
+#include "game/OnceReport.h"
 
 namespace derrape {
 
@@ -54,6 +55,25 @@ void FollowStep(int tipo, Transform& camara, const Object* target, const Object*
     default:
       break;
   }
+}
+
+bool FollowCanRun(OnceReport& avisos, const Component& c, std::string_view type, bool estado,
+                  const Object* target, int tipo, const Object* pos, bool inclinada,
+                  std::string_view sinInclinada) {
+  enum Aviso : unsigned { kSinEstado, kSinObjetivo, kSinAncla, kSinCamara };
+  if (!estado) {
+    avisos.Report(c, type, kSinEstado, "no EstadoJuego object; the camera stays put");
+    return false;
+  }
+  if (!target) {
+    avisos.Report(c, type, kSinObjetivo, "target is not set; the camera stays put");
+    return false;
+  }
+  if (tipo == 2) {
+    if (!pos) avisos.Report(c, type, kSinAncla, "pos is not set; the chase view only turns");
+    if (!inclinada) avisos.Report(c, type, kSinCamara, sinInclinada);
+  }
+  return true;
 }
 
 }  // namespace derrape

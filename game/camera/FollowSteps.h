@@ -1,11 +1,15 @@
 #pragma once
 // The steps the follow cameras share exactly. Each camera class decides which option it reads,
 // which camera its chase view tilts and by how much; these place the camera.
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace derrape {
 
+class Component;
 class Object;
+class OnceReport;
 class Transform;
 
 // Straight above the car, world-aligned: (posX, posY + 1, -20).
@@ -26,5 +30,12 @@ void ChaseStep(Transform& camara, const Object& target, const Object* pos, Trans
 // value leaves the camera where it is. Nothing happens without a target.
 void FollowStep(int tipo, Transform& camara, const Object* target, const Object* pos, float& posX,
                 float& posY, Vec3 desp, Transform* inclinada, float grados);
+
+// The checks the option-reading cameras share before their follow step: false, reported once,
+// without a game state or a target; in the chase view (`tipo` 2) it says once what the view
+// will lack (`inclinada` false: `sinInclinada` is the message).
+bool FollowCanRun(OnceReport& avisos, const Component& c, std::string_view type, bool estado,
+                  const Object* target, int tipo, const Object* pos, bool inclinada,
+                  std::string_view sinInclinada);
 
 }  // namespace derrape
