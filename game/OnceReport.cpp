@@ -8,8 +8,8 @@ namespace derrape {
 
 void OnceReport::Report(const Component& c, std::string_view component, unsigned key,
                         std::string_view what) {
-  if (key >= 32 || Reported(key)) return;
-  done_ |= 1u << key;
+  if (key >= 64 || Reported(key)) return;
+  done_ |= std::uint64_t{1} << key;
   std::string line(component);
   line += " on \"";
   line += c.GetObject().Path();

@@ -11,12 +11,12 @@ class Component;
 
 class OnceReport {
  public:
-  // Writes `component on "object path": what` the first time `key` (0 to 31) is reported.
+  // Writes `component on "object path": what` the first time `key` (0 to 63) is reported.
   void Report(const Component& c, std::string_view component, unsigned key, std::string_view what);
-  bool Reported(unsigned key) const { return key < 32 && ((done_ >> key) & 1u); }
+  bool Reported(unsigned key) const { return key < 64 && ((done_ >> key) & 1u); }
 
  private:
-  std::uint32_t done_ = 0;
+  std::uint64_t done_ = 0;
 };
 
 }  // namespace derrape

@@ -109,6 +109,7 @@ void Car2DController::Describe(TypeBuilder<Car2DController>& b) {
       .Field("tiempoAtras", &Car2DController::tiempoAtras)
       .Field("destruir", &Car2DController::destruir)
       .Field("segundosCheckpoint", &Car2DController::segundosCheckpoint)
+      .Field("sumaVidas", &Car2DController::sumaVidas)
       .Field("botonResume", &Car2DController::botonResume)
       .Field("botonCamera", &Car2DController::botonCamera)
       .Field("botonCameraTipo", &Car2DController::botonCameraTipo)

@@ -160,6 +160,9 @@ class Car2DController : public Component {
   bool destruir = false;
   int segundosCheckpoint = 0;
 
+  // --- Collisions and the challenges ----------------------------------------------------
+  float sumaVidas = 0;  // Health left among the opponents of a destruction level.
+
   // --- Pause menu buttons the race's frame update uses -----------------------------------
   Button* botonResume = nullptr;
   Button* botonCamera = nullptr;      // Carries the CambiaCamara option button.
@@ -194,6 +197,12 @@ class Car2DController : public Component {
   void Derecha();
   void Salto();
   void CambiaLayer(std::string_view pLayer);
+
+  // Collisions and the two challenge wins (Car2DControllerChoques.cpp).
+  void Choque();             // Hit a hard obstacle or an opponent: the crash sound.
+  void ColisionEnDerrape();  // Touched a friction zone while a drift is judged: it fails.
+  void CocheDestruido();     // An opponent was wrecked.
+  void superadaDerrape();    // The drift bar is full: the drift challenge may be won.
 
   // Frame effects, on the frame time, run by the race's frame update while not paused.
   void ApagarEstelaTurbo(float dt);  // F1: the turbo trail fades.
@@ -245,6 +254,8 @@ class Car2DController : public Component {
   void CalculaPosicion();
   void FinDeTiempo();
   void Ganar();
+  // Marks the level completed, unlocks the next one and stores the progress.
+  void CompletarNivel();
   bool Cronometrado() const { return HaciaAtras; }
   // The main camera's fader, or null (reported once).
   Fade* Fader();

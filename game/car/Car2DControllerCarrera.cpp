@@ -252,22 +252,28 @@ void Car2DController::Ganar() {
     e.mensaje1 = Mensaje1;
     e.mensaje2 = Mensaje2;
     terminada_ = true;
-    if (Nivel >= 1 && static_cast<std::size_t>(Nivel) <= e.completados.size()) {
-      e.completados[static_cast<std::size_t>(Nivel - 1)] = true;
-      GetWorld().GetLog().Write("Nivel completado: " + std::to_string(Nivel));
-      if (static_cast<std::size_t>(Nivel) < e.bloqueados.size())
-        e.bloqueados[static_cast<std::size_t>(Nivel)] = false;
-      e.GuardaDatos();
-    } else {
-      avisos_.Report(*this, kType, kNivelFuera,
-                     "won level " + std::to_string(Nivel) + ", outside 1.." +
-                         std::to_string(e.completados.size()) +
-                         " of EstadoJuego.completados; no progress is stored");
-    }
+    GetWorld().GetLog().Write("Nivel completado: " + std::to_string(Nivel));
+    CompletarNivel();
     e.escena2 = "Menu";
   }
   fade->velocidadFade = kVelocidadFadeFinal;
   fade->Salida("Inicio", kEsperaGanar);
+}
+
+void Car2DController::CompletarNivel() {
+  if (!estadoJuego) return;
+  EstadoJuego& e = *estadoJuego;
+  if (Nivel >= 1 && static_cast<std::size_t>(Nivel) <= e.completados.size()) {
+    e.completados[static_cast<std::size_t>(Nivel - 1)] = true;
+    if (static_cast<std::size_t>(Nivel) < e.bloqueados.size())
+      e.bloqueados[static_cast<std::size_t>(Nivel)] = false;
+    e.GuardaDatos();
+  } else {
+    avisos_.Report(*this, kType, kNivelFuera,
+                   "won level " + std::to_string(Nivel) + ", outside 1.." +
+                       std::to_string(e.completados.size()) +
+                       " of EstadoJuego.completados; no progress is stored");
+  }
 }
 
 void Car2DController::FinDeTiempo() {
