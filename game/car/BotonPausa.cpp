@@ -18,7 +18,7 @@ namespace derrape {
 namespace {
 
 constexpr const char* kType = "BotonPausa";
-enum Aviso : unsigned { kSinBoton, kSinCoche, kSinEstado, kSinOpcion, kSinIcono };
+enum Aviso : unsigned { kSinBoton, kSinCoche, kSinEstado, kSinOpcion, kSinIcono, kSinAccion };
 
 constexpr std::array<std::string_view, 7> kAcciones = {"Resume",     "Reset",  "Exit", "Camara",
                                                        "CamaraTipo", "Sonido", "Full"};
@@ -41,6 +41,8 @@ void BotonPausa::Describe(TypeBuilder<BotonPausa>& b) {
 
 void BotonPausa::Started() {
   if (Object* o = GetWorld().Find("EstadoJuego")) estado_ = o->Get<EstadoJuego>();
+  if (accion.empty())
+    avisos_.Report(*this, kType, kSinAccion, "accion is not set; a click does nothing");
   if (Button* boton = GetObject().Get<Button>()) {
     boton->AddListener([this] { Pulsar(); });
   } else {

@@ -409,3 +409,17 @@ TEST(PauseLevel, ALevelSceneCarriesTheMenuAndPausesWithIt) {
     EXPECT_EQ(p->GetObject().Get<UiImage>()->position, Vec2(m.posVisible)) << p->GetObject().Path();
   }
 }
+
+TEST(PauseLevel, AButtonWithAnUnknownActionIsRefusedByName) {
+  GameWorld g;
+  try {
+    g.Build(R"({"objects": [{"name": "B", "components": [{"type": "Button"},
+      {"type": "BotonPausa", "accion": "Pausa"}]}]})");
+    ADD_FAILURE() << "loaded";
+  } catch (const std::exception& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("BotonPausa.accion"), std::string::npos) << m;
+    EXPECT_NE(m.find("must be one of Resume, Reset, Exit"), std::string::npos) << m;
+    EXPECT_NE(m.find("\"Pausa\""), std::string::npos) << m;
+  }
+}
