@@ -9,8 +9,11 @@
 #include "game/camera/CameraFollow2.h"
 #include "game/camera/CameraFollow2P.h"
 #include "game/camera/CameraFollow3.h"
+#include "game/car/BotonPausa.h"
 #include "game/car/Car2DController.h"
 #include "game/car/SombraFollow.h"
+#include "game/frontend/CambiaFull.h"
+#include "game/frontend/CambiaSonido.h"
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
@@ -55,6 +58,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");
   registry.Add<MenuProvisional>("MenuProvisional");
+  registry.Add<BotonPausa>("BotonPausa");
+  registry.Add<CambiaSonido>("CambiaSonido");
+  registry.Add<CambiaFull>("CambiaFull");
 }
 
 }  // namespace derrape

@@ -113,6 +113,13 @@ void Car2DController::Describe(TypeBuilder<Car2DController>& b) {
       .Field("botonResume", &Car2DController::botonResume)
       .Field("botonCamera", &Car2DController::botonCamera)
       .Field("botonCameraTipo", &Car2DController::botonCameraTipo)
+      .Field("botonSonido", &Car2DController::botonSonido)
+      .Field("botonFull", &Car2DController::botonFull)
+      .Field("botonExit", &Car2DController::botonExit)
+      .Field("botonReset", &Car2DController::botonReset)
+      .Field("imagePause", &Car2DController::imagePause)
+      .ReadOnly("savedVelocity", &Car2DController::savedVelocity)
+      .ReadOnly("savedAngularVelocity", &Car2DController::savedAngularVelocity)
       .ReadOnly("terminada", &Car2DController::terminada_);
 }
 

@@ -167,6 +167,16 @@ class Car2DController : public Component {
   Button* botonResume = nullptr;
   Button* botonCamera = nullptr;      // Carries the CambiaCamara option button.
   Button* botonCameraTipo = nullptr;  // Carries the CambiaCamaraTipo option button.
+  // --- The rest of the pause menu (Car2DControllerPausa.cpp) -----------------------------
+  Button* botonSonido = nullptr;
+  Button* botonFull = nullptr;
+  Button* botonExit = nullptr;
+  Button* botonReset = nullptr;
+  UiImage* imagePause = nullptr;  // The menu's panel.
+
+ private:
+  Vec3 savedVelocity{0, 0, 0};  // The body's motion when the game was paused (z is 0).
+  float savedAngularVelocity = 0;
 
  private:
   // The level was won: the result time stays the one at the finish line while the closing
@@ -213,6 +223,14 @@ class Car2DController : public Component {
   float TiempoTurbo() const { return tiempoTurbo; }
   int Posicion() const { return posicion; }
   const std::vector<WayPoint*>& Path() const { return path; }
+
+  // The pause menu: pause and unpause (not touching the sounds), and the menu's resume,
+  // restart and exit buttons. Pausing needs the race started and no closing fade.
+  void PonerPause();
+  void QuitarPause();
+  void Resume();
+  void Reset();
+  void Exit();
 
   static void Describe(TypeBuilder<Car2DController>& b);
 
@@ -261,6 +279,12 @@ class Car2DController : public Component {
   Fade* Fader();
   MostrarMensaje* Banner();
   void Mensaje(const char* texto, float duracion);
+
+  // Pause pieces.
+  void BotonesPausa(bool interactuar);  // The seven buttons take clicks or not.
+  void MenuPausa(bool visible);         // Their movers and the panel's slide in or out.
+  void CongelarCuerpo();
+  void LiberarCuerpo();
 
   MostrarMensaje* banner_ = nullptr;
   Object* llama_ = nullptr;

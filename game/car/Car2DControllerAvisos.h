@@ -34,6 +34,9 @@ enum Aviso : unsigned {
   kSinBotonCamara,
   kSinBotonTipo,
   kEnemigosSinIA,
+  kSinPiezaPausa,
+  kSinMoverPausa,
+  kEscenaSinNombre,
 };
 
 }  // namespace derrape::car2d

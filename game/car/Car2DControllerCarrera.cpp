@@ -72,8 +72,7 @@ void Car2DController::Frame(float dt) {
 }
 
 void Car2DController::PedirPausa() {
-  // The pause menu (PonerPause) comes with the pause screen; until then releasing "Pause"
-  // during the race does nothing, and the game is paused only by setting EstadoJuego.pause.
+  if (GetWorld().GetInput().ButtonUp("Pause") && CarreraIniciada() && !Pausa()) PonerPause();
 }
 
 void Car2DController::PausaEnCurso() {

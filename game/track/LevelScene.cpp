@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
+#include "game/car/MenuPausaEscena.h"
 #include "game/track/GameStateImport.h"
 #include "game/track/TrackBuilder.h"
 
@@ -115,6 +116,7 @@ Json Hud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
                                                    {"anchor", {0, 0}},
                                                    {"pivot", {0, 0}},
                                                    {"size", {1280, 720}}}})}});
+  AddPauseMenu(children, registry, missing);  // Above the overlay's pause layer.
   return {{"name", "Interfaz"},
           {"components", Json::array({{{"type", "UiCanvas"}, {"referenceSize", {1280, 720}}}})},
           {"children", children}};
@@ -142,6 +144,12 @@ Json Car(const TrackData& track, const LevelRow& row, const ComponentRegistry& r
   const Json settings = {{"barraTurbo", "Interfaz/BarraTurbo"},
                          {"botonCamera", "Interfaz/BotonCamara"},
                          {"botonCameraTipo", "Interfaz/BotonCamaraTipo"},
+                         {"botonResume", "Interfaz/BotonResume"},
+                         {"botonSonido", "Interfaz/BotonSonido"},
+                         {"botonFull", "Interfaz/BotonFull"},
+                         {"botonExit", "Interfaz/BotonExit"},
+                         {"botonReset", "Interfaz/BotonReset"},
+                         {"imagePause", "Interfaz/PanelPausa"},
                          {"pathGroup", kGrupoCamino},
                          {"TotalVueltas", row.TotalVueltas},
                          {"Mensaje1", row.Mensaje1},
