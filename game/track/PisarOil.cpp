@@ -22,6 +22,8 @@ void PisarOil::Describe(TypeBuilder<PisarOil>& b) {
 void PisarOil::Started() {
   humo = GetObject().GetInChildren<Particles>();
   if (humo) {
+    // The effect may start after this component: it must not play on its own start either.
+    humo->playOnStart = false;
     humo->Stop();
   } else {
     avisos_.Report(*this, kType, kSinHumo, "no Particles on the object or below; no splash");
