@@ -27,7 +27,13 @@
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
+#include "game/track/Aplaude.h"
+#include "game/track/ColliderFriccion.h"
 #include "game/track/DibujaCamino.h"
+#include "game/track/LlamaTurbo.h"
+#include "game/track/PisarCono.h"
+#include "game/track/PisarOil.h"
+#include "game/track/PosFreno.h"
 #include "game/track/WayPoint.h"
 
 namespace derrape {
@@ -61,6 +67,12 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<BotonPausa>("BotonPausa");
   registry.Add<CambiaSonido>("CambiaSonido");
   registry.Add<CambiaFull>("CambiaFull");
+  registry.Add<ColliderFriccion>("ColliderFriccion");
+  registry.Add<PisarOil>("PisarOil");
+  registry.Add<PisarCono>("PisarCono");
+  registry.Add<LlamaTurbo>("LlamaTurbo");
+  registry.Add<PosFreno>("PosFreno");
+  registry.Add<Aplaude>("Aplaude");
 }
 
 }  // namespace derrape

@@ -86,6 +86,8 @@ void Particles::LateFrame(float dt) {
   pending_ -= whole;
   // What does not fit under maxParticles is dropped, not owed.
   Emit(static_cast<int>(std::min(whole, static_cast<float>(std::max(0, maxParticles)))));
+  played_ += dt;
+  if (duration > 0 && played_ >= duration) playing_ = false;
 }
 
 void Particles::Describe(TypeBuilder<Particles>& b) {
@@ -98,8 +100,9 @@ void Particles::Describe(TypeBuilder<Particles>& b) {
   b.Field("layer", &Particles::layer)
       .Field("order", &Particles::order)
       .Field("playOnStart", &Particles::playOnStart)
-      .Field("seed", &Particles::seed)
-      .ReadOnly("playing", &Particles::playing_)
+      .Field("seed", &Particles::seed);
+  CheckedField(b, "duration", &Particles::duration, AtLeast(0.0f));
+  b.ReadOnly("playing", &Particles::playing_)
       .Property<int>(
           "aliveCount", [](const Particles& p) { return p.AliveCount(); }, nullptr);
 }

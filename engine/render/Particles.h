@@ -34,8 +34,13 @@ class Particles : public Component {
   int order = 0;
   bool playOnStart = true;
   int seed = 0;  // Of the random spread; 0 takes a hash of the object's path.
+  // Seconds of emission after each Play() (a splash, a puff of dust); 0: until Stop().
+  float duration = 0;
 
-  void Play() { playing_ = true; }
+  void Play() {
+    playing_ = true;
+    played_ = 0;
+  }
   // Stops emitting; the particles alive live out their lifetime.
   void Stop() { playing_ = false; }
   bool IsPlaying() const { return playing_; }
@@ -57,6 +62,7 @@ class Particles : public Component {
   float Random();
 
   bool playing_ = false;
+  float played_ = 0;  // Seconds emitted since the last Play(), against duration.
   bool seeded_ = false;
   float pending_ = 0;  // Fraction of a particle owed by the rate, carried to the next frame.
   std::uint64_t random_ = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/track/TrackHazards.h"
+
 namespace derrape {
 
 namespace {
@@ -86,29 +88,10 @@ Json Friction(const TrackLayout& t) {
          {"rotation", z.rotation},
          {"components",
           Json::array({{{"type", "BoxCollider"}, {"size", Point(z.size)}, {"isTrigger", true}},
-                       SpriteDesc(z.kind.c_str(), z.size, "Fondo", 1)})}});
+                       SpriteDesc(z.kind.c_str(), z.size, "Fondo", 1),
+                       FrictionSurface()})}});
   }
   return zonas;
-}
-
-Json Props(const TrackLayout& t) {
-  Json props = Group("Objetos");
-  auto add = [&](const std::vector<PropPlace>& list, const char* name, const char* picture,
-                 Vec2 size, const char* layer, bool trigger) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      Json comps = Json::array({SpriteDesc(picture, size, layer, 1)});
-      if (trigger)
-        comps.push_back({{"type", "BoxCollider"}, {"size", Point(size)}, {"isTrigger", true}});
-      props["children"].push_back({{"name", name + std::to_string(i)},
-                                   {"position", Point(list[i].at)},
-                                   {"rotation", list[i].rotation},
-                                   {"components", comps}});
-    }
-  };
-  add(t.oil, "Aceite", "aceite", Vec2(0.8f, 0.6f), "Default", true);
-  add(t.cones, "Cono", "cono", Vec2(0.3f, 0.3f), "Coches", true);
-  add(t.spectators, "Espectador", "espectador_1", Vec2(0.3f, 0.3f), "Default", false);
-  return props;
 }
 
 Json Ramps(const TrackLayout& t, const TrackGeometry& g) {
@@ -183,7 +166,7 @@ Json TrackObject(const TrackLayout& t, const TrackGeometry& g) {
   children.push_back(StripObject("Meta", g.finish, "meta", "Default", 0));
   children.push_back(Ramps(t, g));
   children.push_back(Walls(g));
-  children.push_back(Props(t));
+  children.push_back(TrackHazards(t));
   children.push_back(Grid(g));
   children.push_back(Waypoints(g));
   return circuito;

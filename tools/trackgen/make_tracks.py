@@ -87,6 +87,44 @@ def outside_zones(pts, width, offset, kind, every=1, min_turn=6.0, length=3.0):
     return zones
 
 
+def _dir(pts, i):
+    n = len(pts)
+    a, b = pts[(i - 1) % n], pts[(i + 1) % n]
+    return norm((b[0] - a[0], b[1] - a[1]))
+
+
+def on_road(pts, i, lateral=0.0):
+    """Centre point i moved `lateral` units to the left of the way the cars go (oil, cones)."""
+    d = _dir(pts, i)
+    p = pts[i % len(pts)]
+    return [round(p[0] - d[1] * lateral, 2), round(p[1] + d[0] * lateral, 2)]
+
+
+def crowd(pts, i, side, count, dist, gap=0.5):
+    """`count` spectators in a row beside centre point i, `dist` from the centre line on the left
+    (side 1) or the right (side -1), each facing the road (its picture's top towards it)."""
+    d = _dir(pts, i)
+    p = pts[i % len(pts)]
+    left = (-d[1] * side, d[0] * side)
+    face = round(math.degrees(math.atan2(-left[1], -left[0])) - 90, 1)
+    out = []
+    for k in range(count):
+        s = (k - (count - 1) / 2) * gap
+        out.append({"at": [round(p[0] + d[0] * s + left[0] * dist, 2),
+                           round(p[1] + d[1] * s + left[1] * dist, 2)], "rotation": face})
+    return out
+
+
+def around(cx, cy, r, a0, a1, count):
+    """Spectators on an arc about (cx, cy), facing its centre (the inside of a bend)."""
+    out = []
+    for k in range(count):
+        a = math.radians(a0 + (a1 - a0) * k / max(1, count - 1))
+        out.append({"at": [round(cx + r * math.cos(a), 2), round(cy + r * math.sin(a), 2)],
+                    "rotation": round(math.degrees(a) + 90, 1)})
+    return out
+
+
 def write(name, doc):
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         f.write(json.dumps(doc, indent=None, separators=(", ", ": ")).replace("{\"name\"", "{\n  \"name\"") + "\n")
@@ -96,29 +134,48 @@ def main():
     # 1. The oval: two straights and two half circles.
     oval = line(0, -14, 20, -14) + arc(20, 0, 14, -90, 90) + line(20, 14, -20, 14) + \
         arc(-20, 0, 14, 90, 270) + line(-20, -14, 0, -14)
-    write("ovalo", {"name": "ovalo", "width": 4.5, "points": rounded(oval),
+    pts = rounded(oval)
+    write("ovalo", {"name": "ovalo", "width": 4.5, "points": pts,
                     "walls": {"offset": 1.0},
-                    "spectators": [{"at": [0, -19], "rotation": 0}, {"at": [3, -19], "rotation": 0},
-                                   {"at": [-3, -19], "rotation": 0}]})
+                    "oil": [on_road(pts, 21, 0.8)],
+                    "cones": [on_road(pts, 11, 1.7), on_road(pts, 12, 1.8), on_road(pts, 13, 1.7)],
+                    "spectators": crowd(pts, 0, -1, 9, 3.9, 0.6) + crowd(pts, 0, -1, 8, 4.5, 0.6) +
+                    crowd(pts, 1, 1, 7, 3.9, 0.6) +
+                    crowd(pts, 24, -1, 6, 3.9, 0.7) + around(-20, 0, 10.0, 150, 210, 5)})
 
     # 2. Rounded rectangle, wide run-off with dirt outside the corners.
     rect = rounded_polygon([(-32, -18), (32, -18), (32, 18), (-32, 18)], 9)
-    write("rectangulo", {"name": "rectangulo", "width": 4, "points": rounded(rect),
+    pts = rounded(rect)
+    write("rectangulo", {"name": "rectangulo", "width": 4, "points": pts,
                          "walls": {"offset": 2.0},
                          "friction": outside_zones(rect, 4, 2.0, "tierra", every=2),
-                         "cones": [[20, -17.2], [22, -18.8]]})
+                         "oil": [on_road(pts, 3, -0.9), on_road(pts, 30, 0.7)],
+                         "cones": [[20, -17.2], [22, -18.8], on_road(pts, 24, 1.5),
+                                   on_road(pts, 25, -1.5)],
+                         "spectators": crowd(pts, 0, -1, 7, 5.0, 0.6) +
+                         crowd(pts, 11, -1, 6, 5.0, 0.6) + crowd(pts, 34, -1, 6, 5.0, 0.6)})
 
     # 3. L-shape: one inner corner that turns the other way.
     ele = rounded_polygon([(-30, -20), (30, -20), (30, 0), (0, 0), (0, 24), (-30, 24)], 7,
                           radii=[8, 8, 7, 7, 8, 8])
-    write("ele", {"name": "ele", "width": 4, "points": rounded(ele), "walls": {"offset": 1.5},
-                  "friction": outside_zones(ele, 4, 1.5, "cesped", every=3)})
+    pts = rounded(ele)
+    write("ele", {"name": "ele", "width": 4, "points": pts, "walls": {"offset": 1.5},
+                  "friction": outside_zones(ele, 4, 1.5, "cesped", every=3),
+                  "oil": [on_road(pts, 9, 0.8), on_road(pts, 27, -0.8)],
+                  "cones": [on_road(pts, 18, 1.5), on_road(pts, 19, 1.5), on_road(pts, 38, -1.5)],
+                  "spectators": crowd(pts, 0, -1, 7, 4.4, 0.6) + crowd(pts, 22, 1, 6, 4.4, 0.6) +
+                  crowd(pts, 33, -1, 5, 4.4, 0.6)})
 
     # 4. Hairpins: a long back and forth with tight turns at both ends.
     hair = line(-10, -12, 30, -12) + arc(30, -4, 8, -90, 90) + line(30, 4, 0, 4) + \
         arc(0, 9, 5, -90, -270, 2.0) + line(0, 14, 34, 14) + arc(34, 22, 8, -90, 90) + \
         line(34, 30, -18, 30) + arc(-18, 9, 21, 90, 270) + line(-18, -12, -10, -12)
-    doc = {"name": "horquilla", "width": 4, "points": rounded(hair), "walls": {"offset": 1.0}}
+    pts = rounded(hair)
+    doc = {"name": "horquilla", "width": 4, "points": pts, "walls": {"offset": 1.0},
+           "oil": [[17, 14.6], [12, 29.3]],
+           "cones": [[-3.4, 9.0], [-3.2, 10.4], [-3.2, 7.6], [36.5, -4.0], [35.6, -0.8]],
+           "spectators": around(-18, 9, 24.6, 150, 210, 9) + around(0, 9, 8.8, 120, 240, 5) +
+           crowd(pts, 0, -1, 6, 3.6, 0.6)}
     write("horquilla", doc)
 
     # 5. The long fast track: wide sweeping bends.
@@ -128,9 +185,15 @@ def main():
         t = 2 * math.pi * i / n
         r = 70 + 14 * math.sin(2 * t) + 8 * math.cos(3 * t)
         fast.append((r * math.cos(t) * 1.3, r * math.sin(t) * 0.8))
-    write("rapida", {"name": "rapida", "width": 5, "points": rounded(fast), "subdivide": 2,
+    pts = rounded(fast)
+    write("rapida", {"name": "rapida", "width": 5, "points": pts, "subdivide": 2,
                      "walls": {"offset": 1.5}, "kerbTurn": 2.0,
-                     "friction": outside_zones(fast, 5, 1.5, "cesped", every=4, min_turn=4.0)})
+                     "friction": outside_zones(fast, 5, 1.5, "cesped", every=4, min_turn=4.0),
+                     "oil": [on_road(pts, 6, 1.0), on_road(pts, 19, -1.2), on_road(pts, 35, 0.9),
+                             on_road(pts, 50, -1.0)],
+                     "cones": [on_road(pts, 27, 2.0), on_road(pts, 28, 2.0), on_road(pts, 43, -2.0)],
+                     "spectators": crowd(pts, 0, -1, 10, 4.6, 0.6) +
+                     crowd(pts, 16, 1, 8, 4.6, 0.6) + crowd(pts, 40, -1, 8, 4.6, 0.6)})
 
     # 6. The twisty one: a wavy ring.
     twist = []
@@ -141,7 +204,13 @@ def main():
         twist.append((r * math.cos(t), r * math.sin(t)))
     write("revirada", {"name": "revirada", "width": 4, "points": rounded(twist),
                        "walls": {"offset": 1.0}, "kerbTurn": 3.0,
-                       "oil": [{"at": [rounded(twist)[30][0], rounded(twist)[30][1]]}]})
+                       "oil": [{"at": [rounded(twist)[30][0], rounded(twist)[30][1]]},
+                               on_road(rounded(twist), 62, 0.9)],
+                       "cones": [on_road(rounded(twist), 15, 1.5), on_road(rounded(twist), 45, -1.5),
+                                 on_road(rounded(twist), 76, 1.5)],
+                       "spectators": crowd(rounded(twist), 0, -1, 7, 3.8, 0.6) +
+                       crowd(rounded(twist), 38, -1, 5, 3.8, 0.6) +
+                       crowd(rounded(twist), 53, 1, 5, 3.8, 0.6)})
 
     # 7. Figure of eight: the second pass over the crossing is a bridge.
     eight = []
@@ -152,7 +221,12 @@ def main():
     # Points near t = pi are the second pass over the crossing.
     deck = [i for i in range(n) if abs(((2 * math.pi * i / n + 0.9) - math.pi)) < 0.45]
     write("ocho", {"name": "ocho", "width": 4, "points": rounded(eight), "walls": {"offset": 1.0},
-                   "bridges": [{"from": deck[0], "to": deck[-1]}]})
+                   "bridges": [{"from": deck[0], "to": deck[-1]}],
+                   "oil": [on_road(rounded(eight), 45, 0.8)],
+                   "cones": [on_road(rounded(eight), 9, 1.5), on_road(rounded(eight), 55, -1.5)],
+                   "spectators": [{"at": [-0.6, 5.6], "rotation": 180}, {"at": [0.6, 5.6], "rotation": 180},
+                                  {"at": [-0.6, -5.6], "rotation": 0}, {"at": [0.6, -5.6], "rotation": 0}] +
+                   around(24, 0, 5.0, 120, 240, 5) + around(-24, 0, 5.0, -60, 60, 5)})
 
     # 8. The jump: a rounded rectangle with a ramp on the back straight.
     jump = rounded_polygon([(-28, -14), (28, -14), (28, 14), (-28, 14)], 8)
@@ -160,8 +234,10 @@ def main():
     best = min(range(len(pts)), key=lambda i: math.hypot(pts[i][0] - 0, pts[i][1] - 14))
     points = [p if i != best else {"at": p, "salto": True} for i, p in enumerate(pts)]
     write("salto", {"name": "salto", "width": 4, "points": points, "walls": {"offset": 1.0},
-                    "oil": [[-12, -14.5]], "cones": [[12, -13.2], [14, -14.8]],
-                    "spectators": [[0, 18.5], [2, 18.5], [-2, 18.5]]})
+                    "oil": [[-12, -14.5], on_road(pts, 2, -0.8)],
+                    "cones": [[12, -13.2], [14, -14.8], on_road(pts, 1, 1.2)],
+                    "spectators": crowd(pts, best, -1, 7, 4.1, 0.6) + crowd(pts, best, 1, 5, 4.1, 0.6) +
+                    crowd(pts, 0, -1, 6, 3.9, 0.6)})
     return 0
 
 

@@ -110,3 +110,21 @@ TEST(Particles, SpreadIsDeterministicPerSeedAndStaysWithinTheRadius) {
   // Not all in one spot: the spread is there.
   EXPECT_NE(a.front(), a.back());
 }
+
+TEST(Particles, ADurationEndsEachPlayAfterThatManySecondsAndPlayStartsItAgain) {
+  Emitter e(8, 100, 10.0f);  // One particle a frame, none dying during the test.
+  e.particles->duration = 0.5f;
+  e.Run(3);
+  EXPECT_TRUE(e.particles->IsPlaying());
+  e.Run(1);  // The fourth frame reaches half a second and still emits.
+  EXPECT_FALSE(e.particles->IsPlaying());
+  EXPECT_EQ(e.particles->AliveCount(), 4);
+  e.Run(4);
+  EXPECT_EQ(e.particles->AliveCount(), 4);
+
+  e.Run(1);
+  e.particles->Play();  // A new play runs its own full duration.
+  e.Run(4);
+  EXPECT_EQ(e.particles->AliveCount(), 8);
+  EXPECT_FALSE(e.particles->IsPlaying());
+}

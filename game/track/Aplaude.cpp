@@ -1,0 +1,53 @@
+#include "game/track/Aplaude.h"
+
+#include <cmath>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace derrape {
+
+namespace {
+constexpr const char* kType = "Aplaude";
+enum Aviso : unsigned { kSinSprite };
+constexpr float kGrados = 57.29578f;
+}  // namespace
+
+void Aplaude::Describe(TypeBuilder<Aplaude>& b) {
+  b.Field("spr1", &Aplaude::spr1)
+      .Field("spr2", &Aplaude::spr2)
+      .Field("Mirar", &Aplaude::Mirar)
+      .Field("timer", &Aplaude::timer)
+      .Field("delay", &Aplaude::delay)
+      .Field("seguirMirada", &Aplaude::seguirMirada);
+}
+
+void Aplaude::Started() {
+  sprite_ = GetObject().Get<Sprite>();
+  if (!sprite_) avisos_.Report(*this, kType, kSinSprite, "no Sprite on the spectator; no clapping");
+}
+
+bool Aplaude::Cambiar() {
+  if (!sprite_) return false;
+  if (sprite_->picture == spr1) {
+    sprite_->picture = spr2;
+  } else if (sprite_->picture == spr2) {
+    sprite_->picture = spr1;
+  } else {
+    return false;
+  }
+  timer = delay;
+  return true;
+}
+
+void Aplaude::Frame(float dt) {
+  timer -= dt;
+  if (timer <= 0 && Cambiar()) return;
+  if (!Mirar || !seguirMirada) return;
+  Transform& t = GetTransform();
+  const Vec3 d = Mirar->GetTransform().Position() - t.Position();
+  t.SetRotation(RotationZ(std::atan2(d.y, d.x) * kGrados - 90));
+}
+
+}  // namespace derrape
