@@ -16,6 +16,7 @@
 #include "game/frontend/FadePrimera.h"
 #include "game/frontend/MenuProvisional.h"
 #include "game/hud/MostrarMensaje.h"
+#include "game/hud/PosicionMinimapa.h"
 #include "game/hud/TextoFin.h"
 #include "game/hud/TextoPosicion.h"
 #include "game/hud/TextoPosicion2.h"
@@ -23,6 +24,7 @@
 #include "game/hud/TextoTiempo.h"
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
+#include "game/hud/barraDerrape.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/DibujaCamino.h"
 #include "game/track/WayPoint.h"
@@ -55,6 +57,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");
   registry.Add<MenuProvisional>("MenuProvisional");
+  registry.Add<barraDerrape>("barraDerrape");
+  registry.Add<PosicionMinimapa>("PosicionMinimapa");
 }
 
 }  // namespace derrape
