@@ -39,10 +39,19 @@ Json Punto(const std::string& name, const std::string& referencia, const Medidas
   return {{"name", name}, {"components", components}};
 }
 
+// The reference size of the HUD canvas `interfaz` describes.
+Vec2 TamanoHud(const Json& interfaz) {
+  for (const Json& c : interfaz.value("components", Json::array())) {
+    if (c.value("type", "") == "UiCanvas" && c.contains("referenceSize"))
+      return Vec2(c["referenceSize"][0].get<float>(), c["referenceSize"][1].get<float>());
+  }
+  return Vec2(1280, 720);  // The canvas' own default.
+}
+
 // The minimap's own canvas: its reference size is the HUD's divided by the map's scale, so one
 // of its pixels is one minimap unit, and the whole track fits the corner.
 Json Minimapa(const TrackLayout& layout, const TrackGeometry& geometry, const LevelRow& row,
-              const ComponentRegistry& registry, std::vector<std::string>& missing) {
+              Vec2 hud, const ComponentRegistry& registry, std::vector<std::string>& missing) {
   const MedidasMinimapa m = MedirMinimapa(geometry);
   Json children = Json::array();
   children.push_back({{"name", "Mapa"},
@@ -58,14 +67,14 @@ Json Minimapa(const TrackLayout& layout, const TrackGeometry& geometry, const Le
   // Last, so that the player's dot is drawn over the others.
   children.push_back(Punto("PuntoCoche", "Coche", m, kPuntoCoche, kColorCoche, registry, missing));
   return {{"name", "Minimapa"},
-          {"components", Json::array({{{"type", "UiCanvas"},
-                                       {"referenceSize", Point(Vec2(1280, 720) / m.escala)},
-                                       {"order", -1}}})},
+          {"components",
+           Json::array(
+               {{{"type", "UiCanvas"}, {"referenceSize", Point(hud / m.escala)}, {"order", -1}}})},
           {"children", children}};
 }
 
 // The drift bar along the bottom: the backing, the bar that grows to the right from its left
-// end (0.5 canvas pixels a frame), and the points label above it.
+// end (1.25 canvas pixels a frame), and the points label above it.
 void Derrape(Json& children, const ComponentRegistry& registry, std::vector<std::string>& missing) {
   const Vec2 anchor(0.5f, 0);
   children.push_back({{"name", "FondoDerrape"},
@@ -98,7 +107,7 @@ void AddHudNivel(Json& objects, const TrackLayout& layout, const TrackGeometry& 
   for (Json& object : objects) {
     if (object.value("name", "") != "Interfaz") continue;
     Json piezas = Json::array();
-    piezas.push_back(Minimapa(layout, geometry, row, registry, missing));
+    piezas.push_back(Minimapa(layout, geometry, row, TamanoHud(object), registry, missing));
     if (row.derrapar()) Derrape(piezas, registry, missing);
     Json& children = object["children"];
     // Before the fader's overlay, which is the last child.
