@@ -2,13 +2,16 @@
 // unit from its offset, and turns transparent for good once the object is gone; every level
 // scene's HUD has a map of its track that fits the corner, with the player's dot on it and the
 // opponents' dots only with the opponents.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "../../engine/SceneFixture.h"
 #include "../GameWorld.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "game/hud/MinimapaPista.h"
@@ -191,4 +194,25 @@ TEST(Minimapa, OpponentsDotsComeOnlyWithTheOpponents) {
                    : std::vector<std::string>{"Coche"};
     EXPECT_EQ(referencias, esperadas);
   }
+}
+
+// The picture spans the track's bounds, y up as in the world: the road starts at the first
+// centre point, seen from the picture's top left corner.
+TEST(Minimapa, ThePictureSpansTheBoundsWithTheWorldsYUp) {
+  const TrackData& track = Content()->tracks.find("ocho")->second;
+  const TrackGeometry& g = track.geometry;
+  const std::string svg = MinimapaSvg(track.layout, g);
+  float w = 0, h = 0;
+  ASSERT_TRUE(SvgSize(svg, w, h));
+  const MedidasMinimapa m = MedirMinimapa(g);
+  EXPECT_NEAR(w, std::ceil(m.tamano.x * m.escala * 2), 0.5f);
+  EXPECT_NE(
+      svg.find(fmt::format(R"(viewBox="0 0 {:.2f} {:.2f}")", g.max.x - g.min.x, g.max.y - g.min.y)),
+      std::string::npos);
+  const Vec2 first = g.centre.front().at;
+  EXPECT_NE(svg.find(fmt::format(R"(d="M{:.2f},{:.2f} L)", first.x - g.min.x, g.max.y - first.y)),
+            std::string::npos)
+      << svg.substr(0, 400);
+  // The figure of eight's bridge deck is drawn again, lighter, over the crossing.
+  EXPECT_NE(svg.find("#c9ccd2"), std::string::npos);
 }
