@@ -19,6 +19,7 @@
 #include "game/frontend/FadePrimera.h"
 #include "game/frontend/MenuProvisional.h"
 #include "game/hud/MostrarMensaje.h"
+#include "game/hud/PosicionMinimapa.h"
 #include "game/hud/TextoFin.h"
 #include "game/hud/TextoPosicion.h"
 #include "game/hud/TextoPosicion2.h"
@@ -26,6 +27,7 @@
 #include "game/hud/TextoTiempo.h"
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
+#include "game/hud/barraDerrape.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/Aplaude.h"
 #include "game/track/ColliderFriccion.h"
@@ -73,6 +75,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<LlamaTurbo>("LlamaTurbo");
   registry.Add<PosFreno>("PosFreno");
   registry.Add<Aplaude>("Aplaude");
+  registry.Add<barraDerrape>("barraDerrape");
+  registry.Add<PosicionMinimapa>("PosicionMinimapa");
 }
 
 }  // namespace derrape

@@ -7,13 +7,14 @@
 
 namespace derrape {
 
-// A picture from content/art/NAME.svg. The drawing backend makes the texture; the logic only
-// needs the name and the size.
+// A picture from content/art/NAME.svg (or SVG text made by code). The drawing backend makes the
+// texture; the logic only needs the name and the size.
 struct Picture {
   std::string name;
   std::string file;           // Full path of the SVG file.
   Vec2 pixels{0, 0};          // Width and height the SVG declares.
   float pixelsPerUnit = 100;  // Pixels of art per world unit.
+  std::string svg = {};       // SVG text made by code; when set, drawn from it instead of `file`.
   Vec2 WorldSize() const { return pixels / pixelsPerUnit; }
 };
 

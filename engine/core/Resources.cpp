@@ -129,6 +129,15 @@ const Picture& Resources::AddPicture(Picture p) {
   return *slot;
 }
 
+const Picture* Resources::AddSvgPicture(std::string name, std::string svg, float pixelsPerUnit) {
+  Picture p;
+  if (!(pixelsPerUnit > 0) || !SvgSize(svg, p.pixels.x, p.pixels.y)) return nullptr;
+  p.name = std::move(name);
+  p.pixelsPerUnit = pixelsPerUnit;
+  p.svg = std::move(svg);
+  return &AddPicture(std::move(p));
+}
+
 const Template& Resources::AddTemplate(Template t) {
   auto& slot = templates_[t.name];
   if (slot) {

@@ -22,6 +22,9 @@ class Resources {
   // Adds or replaces a picture or a template (tests and code-built content).
   const Picture& AddPicture(Picture p);
   const Template& AddTemplate(Template t);
+  // Adds or replaces a picture drawn from SVG text (a map made from a track, say); its size is
+  // the one the text declares. Null, and nothing added, when the text declares no usable size.
+  const Picture* AddSvgPicture(std::string name, std::string svg, float pixelsPerUnit = 100);
   std::vector<std::string> PictureNames() const;
 
  private:

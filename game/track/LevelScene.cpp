@@ -3,6 +3,8 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/car/MenuPausaEscena.h"
+#include "game/hud/HudNivel.h"
+#include "game/hud/MinimapaPista.h"
 #include "game/track/GameStateImport.h"
 #include "game/track/TrackBuilder.h"
 
@@ -221,15 +223,17 @@ Json LevelSceneDocument(const TrackData& track, const LevelRow& row,
       }
     }
   }
-  const Json objects = Json::array({Camera(track.geometry.grid.front().at, registry, missing),
-                                    std::move(waypointsChecked), Car(track, row, registry, missing),
-                                    Hud(registry, missing)});
+  Json objects = Json::array({Camera(track.geometry.grid.front().at, registry, missing),
+                              std::move(waypointsChecked), Car(track, row, registry, missing),
+                              Hud(registry, missing)});
+  AddHudNivel(objects, track.layout, track.geometry, row, registry, missing);
   return {{"layers", TrackLayers()}, {"noCollide", TrackNoCollide()}, {"objects", objects}};
 }
 
 void BuildLevelScene(World& world, const LevelContent& content, const LevelRow& row) {
   BringInGameState(world, row.nivel);
   const TrackData& track = content.tracks.find(row.track)->second;
+  RegistrarMinimapa(world.GetResources(), track.layout, track.geometry);
   std::vector<std::string> missing;
   const Json doc = LevelSceneDocument(track, row, world.Types(), missing);
   for (const std::string& what : missing)

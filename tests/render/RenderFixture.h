@@ -32,8 +32,10 @@ class RenderFixture {
  public:
   explicit RenderFixture(int width = 320, int height = 180)
       : target_(width, height), renderer_(target_.Renderer()) {
-    world_.GetResources().AddPicture(
-        Picture{"blanco", std::string(DERRAPE_CONTENT_DIR) + "/art/blanco.svg", Vec2(4, 4), 100});
+    // Appended rather than concatenated: GCC 12 warns falsely about `std::string + literal`.
+    std::string path = DERRAPE_CONTENT_DIR;
+    path += "/art/blanco.svg";
+    world_.GetResources().AddPicture(Picture{"blanco", path, Vec2(4, 4), 100});
   }
 
   World& GetWorld() { return world_; }

@@ -14,23 +14,27 @@ TextureCache::TextureCache(SDL_Renderer* renderer, float resolution)
 
 SDL_Texture* TextureCache::Get(const Picture& picture, Log& log) {
   auto it = textures_.find(&picture);
-  if (it != textures_.end() && it->second.file == picture.file) return it->second.texture.get();
+  if (it != textures_.end() && it->second.file == picture.file && it->second.svg == picture.svg)
+    return it->second.texture.get();
   std::string error;
   TexturePtr texture = Rasterise(picture, error);
   if (!texture) log.Write("picture \"" + picture.name + "\": " + error);
   SDL_Texture* raw = texture.get();
-  textures_[&picture] = Entry{picture.file, std::move(texture)};
+  textures_[&picture] = Entry{picture.file, picture.svg, std::move(texture)};
   return raw;
 }
 
 TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error) const {
-  if (picture.file.empty()) {
+  if (picture.file.empty() && picture.svg.empty()) {
     error = "no file to draw it from";
     return nullptr;
   }
-  RwPtr file(SDL_RWFromFile(picture.file.c_str(), "rb"));
+  const std::string& from = picture.svg.empty() ? picture.file : picture.name;
+  RwPtr file(picture.svg.empty()
+                 ? SDL_RWFromFile(picture.file.c_str(), "rb")
+                 : SDL_RWFromConstMem(picture.svg.data(), static_cast<int>(picture.svg.size())));
   if (!file) {
-    error = picture.file + ": " + SDL_GetError();
+    error = from + ": " + SDL_GetError();
     return nullptr;
   }
   int w = static_cast<int>(std::lround(picture.pixels.x * resolution_));
@@ -47,12 +51,12 @@ TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error) c
     surface.reset(IMG_Load_RW(file.get(), 0));
   }
   if (!surface) {
-    error = picture.file + ": " + IMG_GetError();
+    error = from + ": " + IMG_GetError();
     return nullptr;
   }
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
-    error = picture.file + ": " + SDL_GetError();
+    error = from + ": " + SDL_GetError();
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

@@ -30,7 +30,9 @@ class TextureCache {
 
  private:
   struct Entry {
-    std::string file;  // What the texture was made from; a replaced picture makes a new one.
+    // What the texture was made from; a replaced picture makes a new one.
+    std::string file;
+    std::string svg;
     TexturePtr texture;
   };
   TexturePtr Rasterise(const Picture& picture, std::string& error) const;

@@ -6,6 +6,7 @@
 
 #include "../../engine/SceneFixture.h"
 #include "../GameWorld.h"
+#include "engine/audio/Sound.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiText.h"
@@ -175,4 +176,57 @@ TEST(ResultTexts, WithoutTheGameStateEachSaysSoOnceAndSwitchesOff) {
     EXPECT_EQ(s.g.CountLogged("no EstadoJuego object"), 1) << c;
     EXPECT_FALSE(s.g.world().Find("Interfaz/Texto")->Components().back()->Enabled()) << c;
   }
+}
+
+TEST(ResultTexts, ThePositionLinesStartTheMusicWithSoundOnAndStopItWithSoundOff) {
+  for (const char* c :
+       {R"("type": "TextoPosicion", "duracion": 300)", R"("type": "TextoPosicion2")"}) {
+    for (bool sonido : {true, false}) {
+      SCOPED_TRACE(std::string(c) + (sonido ? " sound on" : " sound off"));
+      MessageScene s(R"("type": "TextoFin")", R"("sonido": false)");
+      Object* go = s.g.world().Find("EstadoJuego");
+      Sound& musica = go->Add<Sound>();
+      go->Get<EstadoJuego>()->sonido = sonido;
+      s.g.Run(1, kDt);
+      // The opposite of what the text must leave, so that only the text can change it.
+      if (sonido) {
+        musica.Stop();
+      } else {
+        musica.Play();
+      }
+      s.g.Build(std::string(R"({"objects": [{"name": "Linea2", "components": [{"type": "UiText"},
+        {)") + c +
+                "}]}]}");
+      s.g.Run(1, kDt);
+      EXPECT_EQ(musica.IsPlaying(), sonido);
+    }
+  }
+}
+
+// The restart screen's scene file: after a race the game state is there; five seconds later
+// the first level starts without it.
+TEST(TextoRestart, TheRestartScreenCountsDownAndStartsTheFirstLevelWithoutTheGameState) {
+  GameWorld g;
+  g.world().Scenes().AddBuilder("Pista1", [](World& w) { w.CreateObject("Suelo"); });
+  g.Build(R"({"objects": [{"name": "EstadoJuego", "components": [{"type": "EstadoJuego",
+    "sonido": false}]}]})");
+  g.Run(1, kDt);
+  g.world().LoadScene("Reinicio");
+  g.Run(1, kDt);  // The switch, at the end of that frame.
+  ASSERT_EQ(g.world().CurrentScene(), "Reinicio");
+  ASSERT_NE(g.world().Find("EstadoJuego"), nullptr);
+  g.Run(1, kDt);
+  Object* texto = g.world().Find("Interfaz/Reinicio");
+  ASSERT_NE(texto, nullptr);
+  EXPECT_EQ(texto->Get<UiText>()->text, "RESTART RACE IN 5 SEC");
+  g.Run(100, kDt);  // 3.2 s in.
+  EXPECT_EQ(texto->Get<UiText>()->text, "RESTART RACE IN 2 SEC");
+  int frames = 0;
+  while (g.world().CurrentScene() == "Reinicio" && frames < 200) {
+    g.Run(1, kDt);
+    ++frames;
+  }
+  EXPECT_EQ(g.world().CurrentScene(), "Pista1");
+  EXPECT_EQ(frames, 60);  // The screen's 161st frame is the first past 5 s (160 x 1/32 s).
+  EXPECT_EQ(g.world().Find("EstadoJuego"), nullptr);
 }
