@@ -26,6 +26,9 @@
 #include "game/state/EstadoJuego.h"
 #include "game/track/DibujaCamino.h"
 #include "game/track/WayPoint.h"
+#include "game/opponents/CocheAI4.h"
+#include "game/track/ColisionDura.h"
+#include "game/hud/CalculaVida.h"
 
 namespace derrape {
 
@@ -55,6 +58,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");
   registry.Add<MenuProvisional>("MenuProvisional");
+  registry.Add<CocheAI4>("CocheAI4");
+  registry.Add<ColisionDura>("ColisionDura");
+  registry.Add<CalculaVida>("CalculaVida");
 }
 
 }  // namespace derrape

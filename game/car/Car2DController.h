@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "game/OnceReport.h"
+#include "game/car/Clasificacion.h"
 
 namespace derrape {
 
@@ -261,6 +262,10 @@ class Car2DController : public Component {
   Fade* Fader();
   MostrarMensaje* Banner();
   void Mensaje(const char* texto, float duracion);
+
+  // The opponents: the destruction check and the position against them.
+  void ComprobarDestruccion();
+  std::vector<Rival> rivales_;  // Sized once to Enemigos; refilled every frame.
 
   MostrarMensaje* banner_ = nullptr;
   Object* llama_ = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/track/GameStateImport.h"
+#include "game/track/Opponents.h"
 #include "game/track/TrackBuilder.h"
 
 namespace derrape {
@@ -150,7 +151,8 @@ Json Car(const TrackData& track, const LevelRow& row, const ComponentRegistry& r
                          {"tiempoAtras", row.tiempoAtras},
                          {"destruir", row.destruir()},
                          {"segundosCheckpoint", row.segundosCheckpoint},
-                         {"derrapar", row.derrapar()}};
+                         {"derrapar", row.derrapar()},
+                         {"Enemigos", OpponentPaths(row, registry)}};
   Json fields = Json::object();
   const ComponentType* type = registry.Find("Car2DController");
   for (const auto& [key, value] : settings.items()) {
@@ -213,9 +215,11 @@ Json LevelSceneDocument(const TrackData& track, const LevelRow& row,
       }
     }
   }
-  const Json objects = Json::array({Camera(track.geometry.grid.front().at, registry, missing),
-                                    std::move(waypointsChecked), Car(track, row, registry, missing),
-                                    Hud(registry, missing)});
+  HardWalls(waypointsChecked, registry, missing);
+  Json objects = Json::array({Camera(track.geometry.grid.front().at, registry, missing),
+                              std::move(waypointsChecked), Car(track, row, registry, missing),
+                              Hud(registry, missing)});
+  for (Json& o : OpponentObjects(track.geometry, row, registry, missing)) objects.push_back(o);
   return {{"layers", TrackLayers()}, {"noCollide", TrackNoCollide()}, {"objects", objects}};
 }
 
