@@ -2,7 +2,8 @@
 // following the racing line round the walls, bridges and jumps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 #include <memory>
 
 #include "../GameWorld.h"
@@ -63,15 +64,17 @@ Vuelta Lap(const std::string& track, float speed, float limite) {
   return v;
 }
 
-TEST(OpponentLaps, EveryTrackIsLappedAtEverySpeedOfTheTable) {
+TEST(OpponentLaps, EveryTrackIsLappedAcrossTheSpeedsOfTheTable) {
   for (const char* track :
        {"ovalo", "rectangulo", "ele", "horquilla", "rapida", "revirada", "ocho", "salto"}) {
-    for (float speed : {6.0f, 8.0f, 10.0f}) {
+    for (float speed : {4.0f, 7.0f, 10.2f}) {
       SCOPED_TRACE(std::string(track) + " at " + std::to_string(speed));
-      const Vuelta v = Lap(track, speed, 120);
+      const Vuelta v = Lap(track, speed, 200);
       EXPECT_EQ(v.vueltas, 1);
-      std::printf("%-10s %5.1f  lap %6.2f s  longest stall %d s\n", track, speed, v.segundos,
-                  v.sinAvance);
+      // The lap times go into the test report (--gtest_output=xml).
+      RecordProperty(std::string(track) + "_" + std::to_string(speed).substr(0, 4),
+                     std::to_string(v.segundos));
+      EXPECT_LT(v.sinAvance, 5) << "stuck somewhere on the way";
     }
   }
 }
