@@ -215,7 +215,7 @@ Json LevelSceneDocument(const TrackData& track, const LevelRow& row,
       }
     }
   }
-  HardWalls(waypointsChecked, registry, missing);
+  HardCollisions(waypointsChecked, registry, missing);
   Json objects = Json::array({Camera(track.geometry.grid.front().at, registry, missing),
                               std::move(waypointsChecked), Car(track, row, registry, missing),
                               Hud(registry, missing)});

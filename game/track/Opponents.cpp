@@ -43,15 +43,19 @@ Json OpponentObjects(const TrackGeometry& geometry, const LevelRow& row,
   return out;
 }
 
-void HardWalls(Json& circuito, const ComponentRegistry& registry,
-               std::vector<std::string>& missing) {
+void HardCollisions(Json& circuito, const ComponentRegistry& registry,
+                    std::vector<std::string>& missing) {
   if (!registry.Find("ColisionDura")) {
     missing.emplace_back("ColisionDura");
     return;
   }
   for (Json& group : circuito["children"]) {
-    if (group["name"] != "Muros") continue;
-    for (Json& wall : group["children"]) wall["components"].push_back({{"type", "ColisionDura"}});
+    const bool muros = group["name"] == "Muros";
+    if (!muros && group["name"] != "Objetos") continue;
+    for (Json& o : group["children"]) {
+      if (muros || o["name"].get<std::string>().starts_with("Bidon"))
+        o["components"].push_back({{"type", "ColisionDura"}});
+    }
   }
 }
 

@@ -108,6 +108,16 @@ Json Props(const TrackLayout& t) {
   add(t.oil, "Aceite", "aceite", Vec2(0.8f, 0.6f), "Default", true);
   add(t.cones, "Cono", "cono", Vec2(0.3f, 0.3f), "Coches", true);
   add(t.spectators, "Espectador", "espectador_1", Vec2(0.3f, 0.3f), "Default", false);
+  // Barrels are solid, on the ground's collision layer; the level scene makes them crash.
+  for (std::size_t i = 0; i < t.barrels.size(); ++i) {
+    props["children"].push_back(
+        {{"name", "Bidon" + std::to_string(i)},
+         {"layer", kCapaSuelo},
+         {"position", Point(t.barrels[i].at)},
+         {"rotation", t.barrels[i].rotation},
+         {"components", Json::array({SpriteDesc("bidon", Vec2(0.44f, 0.44f), "Coches", 0),
+                                     {{"type", "CircleCollider"}, {"radius", 0.22f}}})}});
+  }
   return props;
 }
 

@@ -99,14 +99,17 @@ def main():
     write("ovalo", {"name": "ovalo", "width": 4.5, "points": rounded(oval),
                     "walls": {"offset": 1.0},
                     "spectators": [{"at": [0, -19], "rotation": 0}, {"at": [3, -19], "rotation": 0},
-                                   {"at": [-3, -19], "rotation": 0}]})
+                                   {"at": [-3, -19], "rotation": 0}],
+                    # Hard barrels near the edges of the back straight: the middle stays clear.
+                    "barrels": [[6, 15.8], [-6, 12.2]]})
 
     # 2. Rounded rectangle, wide run-off with dirt outside the corners.
     rect = rounded_polygon([(-32, -18), (32, -18), (32, 18), (-32, 18)], 9)
     write("rectangulo", {"name": "rectangulo", "width": 4, "points": rounded(rect),
                          "walls": {"offset": 2.0},
                          "friction": outside_zones(rect, 4, 2.0, "tierra", every=2),
-                         "cones": [[20, -17.2], [22, -18.8]]})
+                         "cones": [[20, -17.2], [22, -18.8]],
+                         "barrels": [[-10, -16.4], [-4, -19.6]]})
 
     # 3. L-shape: one inner corner that turns the other way.
     ele = rounded_polygon([(-30, -20), (30, -20), (30, 0), (0, 0), (0, 24), (-30, 24)], 7,
@@ -118,7 +121,8 @@ def main():
     hair = line(-10, -12, 30, -12) + arc(30, -4, 8, -90, 90) + line(30, 4, 0, 4) + \
         arc(0, 9, 5, -90, -270, 2.0) + line(0, 14, 34, 14) + arc(34, 22, 8, -90, 90) + \
         line(34, 30, -18, 30) + arc(-18, 9, 21, 90, 270) + line(-18, -12, -10, -12)
-    doc = {"name": "horquilla", "width": 4, "points": rounded(hair), "walls": {"offset": 1.0}}
+    doc = {"name": "horquilla", "width": 4, "points": rounded(hair), "walls": {"offset": 1.0},
+           "barrels": [[10, 31.6], [0, 28.4]]}
     write("horquilla", doc)
 
     # 5. The long fast track: wide sweeping bends.

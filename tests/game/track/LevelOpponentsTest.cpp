@@ -1,12 +1,13 @@
 // The opponents of every level scene: the row's AI cars on their grid slots with the row's
 // speed limits and laps, following the track's waypoints, listed in the player car's Enemigos;
-// and the walls that crash the player.
+// and the walls and barrels that crash the player.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "../GameWorld.h"
 #include "engine/core/World.h"
+#include "engine/physics/CircleCollider.h"
 #include "game/car/Car2DController.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/track/ColisionDura.h"
@@ -55,6 +56,14 @@ TEST(LevelOpponents, EveryLevelRacesItsRowsOpponentsFromTheirGridSlots) {
     }
     for (const auto& muro : g.world().Find("Circuito/Muros")->Children())
       EXPECT_NE(muro->Get<ColisionDura>(), nullptr) << muro->Name();
+    const TrackLayout& layout = Content()->tracks.find(row.track)->second.layout;
+    for (std::size_t i = 0; i < layout.barrels.size(); ++i) {
+      Object* bidon = g.world().Find("Circuito/Objetos/Bidon" + std::to_string(i));
+      ASSERT_NE(bidon, nullptr);
+      EXPECT_NE(bidon->Get<ColisionDura>(), nullptr);
+      ASSERT_NE(bidon->Get<CircleCollider>(), nullptr);
+      EXPECT_FALSE(bidon->Get<CircleCollider>()->IsTrigger());
+    }
     EXPECT_FALSE(g.Logged("not registered"));
     EXPECT_FALSE(g.Logged("CocheAI4 on"));  // No AI car misses a collaborator.
   }
