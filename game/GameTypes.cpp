@@ -15,6 +15,7 @@
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
 #include "game/frontend/MenuProvisional.h"
+#include "game/hud/CalculaVida.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/hud/TextoFin.h"
 #include "game/hud/TextoPosicion.h"
@@ -23,12 +24,11 @@
 #include "game/hud/TextoTiempo.h"
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
+#include "game/opponents/CocheAI4.h"
 #include "game/state/EstadoJuego.h"
+#include "game/track/ColisionDura.h"
 #include "game/track/DibujaCamino.h"
 #include "game/track/WayPoint.h"
-#include "game/opponents/CocheAI4.h"
-#include "game/track/ColisionDura.h"
-#include "game/hud/CalculaVida.h"
 
 namespace derrape {
 

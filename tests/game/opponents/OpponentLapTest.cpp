@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "../GameWorld.h"
 #include "engine/core/World.h"
