@@ -153,3 +153,11 @@ TEST(ColisionDura, DestructionLevelIsWonByRammingEveryOpponent) {
   EXPECT_EQ(rig.Stored("Nivel1"), 1);
   EXPECT_TRUE(g.Logged("Nivel completado: 2"));
 }
+
+TEST(ColisionDura, DestructionLevelWithoutOpponentsIsWonInItsFirstFrame) {
+  GameWorld g;
+  OpponentRig rig(g, Destruccion(0));
+  EXPECT_EQ(rig.car->sumaVidas, 0);
+  EXPECT_TRUE(rig.fade->fadeOut);
+  EXPECT_TRUE(rig.estado->completados[1]);
+}

@@ -8,8 +8,10 @@
 #include "../GameWorld.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/store/Store.h"
 #include "game/car/Car2DController.h"
 #include "game/opponents/CocheAI4.h"
+#include "game/state/EstadoJuego.h"
 #include "game/track/ColisionDura.h"
 #include "game/track/LevelScene.h"
 #include "game/track/TrackBuilder.h"
@@ -67,4 +69,26 @@ TEST(LevelOpponents, EveryLevelRacesItsRowsOpponentsFromTheirGridSlots) {
     EXPECT_FALSE(g.Logged("not registered"));
     EXPECT_FALSE(g.Logged("CocheAI4 on"));  // No AI car misses a collaborator.
   }
+}
+
+// Level 1 with the player's car out of the race: the opponent laps the oval through the real
+// triggers and ends the level for the player, who goes back to the menu with nothing stored.
+TEST(LevelOpponents, AnOpponentFinishingFirstSendsThePlayerBackWithNothingStored) {
+  GameWorld g;
+  RegisterLevelScenes(g.world(), Content());
+  g.world().LoadSceneNow("Pista1");
+  g.Run(1);
+  g.world().Find("Coche")->SetActive(false);
+  EstadoJuego* estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
+  estado->carreraIniciada = true;
+  const CocheAI4* ia = g.world().Find("Enemigo1")->Get<CocheAI4>();
+  int frames = 0;
+  for (; frames < 50 * 90 && ia->vueltas == 0; ++frames) g.Run(1);
+  EXPECT_EQ(ia->vueltas, 1);
+  EXPECT_EQ(estado->mensaje1, "EVENT FAILED");
+  EXPECT_EQ(estado->escena2, "Menu");
+  g.Run(50);  // The fade-out, then the message scene.
+  EXPECT_EQ(g.world().CurrentScene(), "Inicio");
+  EXPECT_FALSE(estado->completados[0]);
+  EXPECT_EQ(g.world().GetStore().Get("Nivel0"), 0);
 }
