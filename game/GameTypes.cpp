@@ -18,6 +18,7 @@
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
 #include "game/frontend/MenuProvisional.h"
+#include "game/hud/CalculaVida.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/hud/PosicionMinimapa.h"
 #include "game/hud/TextoFin.h"
@@ -31,6 +32,9 @@
 #include "game/state/EstadoJuego.h"
 #include "game/track/Aplaude.h"
 #include "game/track/ColliderFriccion.h"
+#include "game/opponents/CocheAI4.h"
+#include "game/state/EstadoJuego.h"
+#include "game/track/ColisionDura.h"
 #include "game/track/DibujaCamino.h"
 #include "game/track/LlamaTurbo.h"
 #include "game/track/PisarCono.h"
@@ -77,6 +81,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<Aplaude>("Aplaude");
   registry.Add<barraDerrape>("barraDerrape");
   registry.Add<PosicionMinimapa>("PosicionMinimapa");
+  registry.Add<CocheAI4>("CocheAI4");
+  registry.Add<ColisionDura>("ColisionDura");
+  registry.Add<CalculaVida>("CalculaVida");
 }
 
 }  // namespace derrape

@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "game/OnceReport.h"
+#include "game/car/Clasificacion.h"
 
 namespace derrape {
 
@@ -285,6 +286,9 @@ class Car2DController : public Component {
   void MenuPausa(bool visible);         // Their movers and the panel's slide in or out.
   void CongelarCuerpo();
   void LiberarCuerpo();
+  // The opponents: the destruction check and the position against them.
+  void ComprobarDestruccion();
+  std::vector<Rival> rivales_;  // Sized once to Enemigos; refilled every frame.
 
   MostrarMensaje* banner_ = nullptr;
   Object* llama_ = nullptr;

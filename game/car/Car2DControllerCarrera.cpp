@@ -18,6 +18,7 @@
 #include "game/car/FormatosCarrera.h"
 #include "game/frontend/Fade.h"
 #include "game/hud/MostrarMensaje.h"
+#include "game/opponents/CocheAI4.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
@@ -182,7 +183,7 @@ void Car2DController::CuentaAtras(float dt) {
 void Car2DController::Clasificacion() {
   if (Cronometrado()) {
     Escribir(posTexto, posTexto2, "");
-    // A destruction level's check of the opponents joins here with the collisions.
+    if (destruir) ComprobarDestruccion();
     return;
   }
   if (const char* texto = TextoPosicion(posicion)) Escribir(posTexto, posTexto2, texto);
@@ -201,13 +202,31 @@ void Car2DController::ConvertirTiempo() {
 }
 
 void Car2DController::CalculaPosicion() {
-  // The AI cars' counters and distances join once they can race; no rival, first place.
-  posicion = PosicionEnCarrera(ContadorWP, 0, {});
-  if (!Enemigos.empty()) {
-    avisos_.Report(*this, kType, kEnemigosSinIA,
-                   "Enemigos is set but AI cars cannot be raced yet; they are not counted in "
-                   "the position");
+  // Distances in the plane to the player's next waypoint.
+  Vec2 siguiente(0, 0);
+  const auto n = static_cast<std::size_t>(CurrentPathObj);
+  if (n < path.size() && path[n]) {
+    const Vec3 p = path[n]->GetTransform().Position();
+    siguiente = Vec2(p.x, p.y);
   }
+  const auto hasta = [&](const Object& o) {
+    const Vec3 p = o.GetTransform().Position();
+    return glm::length(Vec2(p.x, p.y) - siguiente);
+  };
+  rivales_.resize(Enemigos.size());
+  std::size_t contados = 0;
+  for (std::size_t i = 0; i < Enemigos.size(); ++i) {
+    const CocheAI4* ia = Enemigos[i] ? Enemigos[i]->Get<CocheAI4>() : nullptr;
+    if (!ia) {
+      avisos_.Report(*this, kType, kEnemigosSinIA,
+                     "Enemigos[" + std::to_string(i) +
+                         "] is not set or has no CocheAI4; it is not raced against");
+      continue;
+    }
+    rivales_[contados++] = Rival{ia->ContadorWP, hasta(*Enemigos[i])};
+  }
+  posicion = PosicionEnCarrera(ContadorWP, hasta(GetObject()),
+                               std::span<const Rival>(rivales_.data(), contados));
   if (estadoJuego) estadoJuego->posicion = posicion;
 }
 

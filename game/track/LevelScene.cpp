@@ -6,6 +6,7 @@
 #include "game/hud/HudNivel.h"
 #include "game/hud/MinimapaPista.h"
 #include "game/track/GameStateImport.h"
+#include "game/track/Opponents.h"
 #include "game/track/TrackBuilder.h"
 
 namespace derrape {
@@ -160,7 +161,8 @@ Json Car(const TrackData& track, const LevelRow& row, const ComponentRegistry& r
                          {"tiempoAtras", row.tiempoAtras},
                          {"destruir", row.destruir()},
                          {"segundosCheckpoint", row.segundosCheckpoint},
-                         {"derrapar", row.derrapar()}};
+                         {"derrapar", row.derrapar()},
+                         {"Enemigos", OpponentPaths(row, registry)}};
   Json fields = Json::object();
   const ComponentType* type = registry.Find("Car2DController");
   for (const auto& [key, value] : settings.items()) {
@@ -223,9 +225,11 @@ Json LevelSceneDocument(const TrackData& track, const LevelRow& row,
       }
     }
   }
+  HardCollisions(waypointsChecked, registry, missing);
   Json objects = Json::array({Camera(track.geometry.grid.front().at, registry, missing),
                               std::move(waypointsChecked), Car(track, row, registry, missing),
                               Hud(registry, missing)});
+  for (Json& o : OpponentObjects(track.geometry, row, registry, missing)) objects.push_back(o);
   AddHudNivel(objects, track.layout, track.geometry, row, registry, missing);
   return {{"layers", TrackLayers()}, {"noCollide", TrackNoCollide()}, {"objects", objects}};
 }

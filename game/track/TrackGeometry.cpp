@@ -220,6 +220,7 @@ void CheckPlaces(const TrackLayout& t, const std::vector<CentrePoint>& c) {
   };
   onRoad(t.oil, "oil");
   onRoad(t.cones, "cones");
+  onRoad(t.barrels, "barrels");
   const float crowd = half + (t.sideWalls ? t.wallOffset + 0.3f : 0.5f);
   for (std::size_t i = 0; i < t.spectators.size(); ++i) {
     if (DistanceToCentre(c, t.spectators[i].at) < crowd)

@@ -91,6 +91,13 @@ Json Spectator(const PropPlace& p, std::size_t i) {
                     {"seguirMirada", i % 2 == 0}}}));
 }
 
+// Barrels are solid, on the ground's collision layer; the level scene makes them crash.
+Json Barrel(const PropPlace& p, std::size_t i) {
+  return Placed("Bidon" + std::to_string(i), p, kCapaSuelo,
+                Json::array({SpriteOf("bidon", Vec2(0.44f, 0.44f), "Coches", 0),
+                             {{"type", "CircleCollider"}, {"radius", 0.22f}}}));
+}
+
 }  // namespace
 
 Json TrackHazards(const TrackLayout& t) {
@@ -99,6 +106,7 @@ Json TrackHazards(const TrackLayout& t) {
   for (std::size_t i = 0; i < t.cones.size(); ++i) children.push_back(Cone(t.cones[i], i));
   for (std::size_t i = 0; i < t.spectators.size(); ++i)
     children.push_back(Spectator(t.spectators[i], i));
+  for (std::size_t i = 0; i < t.barrels.size(); ++i) children.push_back(Barrel(t.barrels[i], i));
   return {{"name", "Objetos"}, {"children", std::move(children)}};
 }
 

@@ -186,7 +186,7 @@ TrackLayout ParseTrackLayout(const Json& doc, const std::string& file) {
   Reader r(file);
   r.Keys(doc, "",
          {"name", "points", "subdivide", "width", "walls", "kerbs", "kerbTurn", "grassMargin",
-          "reach", "grid", "friction", "bridges", "oil", "cones", "spectators"});
+          "reach", "grid", "friction", "bridges", "oil", "cones", "spectators", "barrels"});
   TrackLayout t;
   t.file = file;
   t.name = doc.contains("name") ? r.String(doc["name"], "name")
@@ -217,6 +217,7 @@ TrackLayout ParseTrackLayout(const Json& doc, const std::string& file) {
   t.oil = ReadPlaces(r, doc, "oil");
   t.cones = ReadPlaces(r, doc, "cones");
   t.spectators = ReadPlaces(r, doc, "spectators");
+  t.barrels = ReadPlaces(r, doc, "barrels");
   if (t.points.front().salto) r.Fail("points[0].salto", "the start line cannot be a jump");
   return t;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A track layout as content: the closed centre line in driving order, its width, walls, kerbs,
-// friction zones, bridges, jumps and the places of props, read from content/tracks/NAME.json.
-// The format is described in docs/content.md.
+// friction zones, bridges, jumps and the places of props and barrels, read from
+// content/tracks/NAME.json. The format is described in docs/content.md.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +70,7 @@ struct TrackLayout {
   std::vector<PropPlace> oil;
   std::vector<PropPlace> cones;
   std::vector<PropPlace> spectators;
+  std::vector<PropPlace> barrels;  // Hard obstacles on the tarmac: they crash the player's car.
 };
 
 // Reads a layout; TrackError naming `file` and the entry for anything wrong or unknown.

@@ -3,12 +3,13 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "game/car/Car2DController.h"
+#include "game/opponents/CocheAI4.h"
 
 namespace derrape {
 
 namespace {
 constexpr const char* kType = "WayPoint";
-enum Aviso : unsigned { kJugadorSinCoche };
+enum Aviso : unsigned { kJugadorSinCoche, kEnemigoSinIA };
 }  // namespace
 
 void WayPoint::Describe(TypeBuilder<WayPoint>& b) {
@@ -17,7 +18,8 @@ void WayPoint::Describe(TypeBuilder<WayPoint>& b) {
       .Field("cambioOrder", &WayPoint::cambioOrder)
       .Field("salto", &WayPoint::salto)
       .Field("layer", &WayPoint::layer)
-      .Field("freno", &WayPoint::freno);
+      .Field("freno", &WayPoint::freno)
+      .ReadOnly("enemigo", &WayPoint::enemigo);
 }
 
 void WayPoint::TriggerEnter(Object& other) {
@@ -33,7 +35,29 @@ void WayPoint::TriggerEnter(Object& other) {
       if (salto) coche->Salto();
     }
   }
-  // AI cars ("Enemigo") are served here too once their controller exists.
+  if (other.Tag() == "Enemigo") {
+    enemigo = other.Get<CocheAI4>();
+    if (!enemigo) {
+      avisos_.Report(*this, kType, kEnemigoSinIA,
+                     "\"" + other.Path() + "\" is tagged Enemigo but has no CocheAI4");
+      return;
+    }
+    enemigo->SiguienteWaypoint(currentWP);
+    if (cambioOrder) enemigo->CambiaLayer(layer);
+    if (salto) enemigo->Salto();
+    if (freno != 0) enemigo->Frena(freno);
+  }
+}
+
+void WayPoint::TriggerLeave(Object& other) {
+  if (other.Tag() != "Enemigo") return;
+  enemigo = other.Get<CocheAI4>();
+  if (!enemigo) {
+    avisos_.Report(*this, kType, kEnemigoSinIA,
+                   "\"" + other.Path() + "\" is tagged Enemigo but has no CocheAI4");
+    return;
+  }
+  if (freno != 0) enemigo->QuitaFreno();
 }
 
 }  // namespace derrape

@@ -1,7 +1,7 @@
 #pragma once
 // One point of a track's racing line, with a trigger area. A car entering it is told the
 // point's index (the lap logic runs first), then moved to another drawing and collision layer
-// and made to jump when the point says so.
+// and made to jump when the point says so; an AI car is also slowed while it is inside.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,6 +11,7 @@ namespace derrape {
 
 template <class T>
 class TypeBuilder;
+class CocheAI4;
 
 class WayPoint : public Component {
  public:
@@ -22,10 +23,12 @@ class WayPoint : public Component {
   int freno = 0;      // Speed limit in percent for an AI car inside; 0: none.
 
   void TriggerEnter(Object& other) override;
+  void TriggerLeave(Object& other) override;
 
   static void Describe(TypeBuilder<WayPoint>& b);
 
  private:
+  CocheAI4* enemigo = nullptr;  // The AI car that last entered or left.
   OnceReport avisos_;
 };
 

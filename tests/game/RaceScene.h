@@ -83,10 +83,12 @@ inline std::string RaceSceneJson(const RaceSceneOptions& o) {
 }
 
 struct RaceRig {
-  explicit RaceRig(GameWorld& g, const RaceSceneOptions& o = {}) : g(g) {
+  explicit RaceRig(GameWorld& g, const RaceSceneOptions& o = {}) : RaceRig(g, RaceSceneJson(o)) {}
+  // A scene made from RaceSceneJson with more in it.
+  RaceRig(GameWorld& g, const std::string& sceneJson) : g(g) {
     for (const char* name : {"Inicio", "Menu"})
       g.world().Scenes().AddBuilder(name, [](World& w) { w.CreateObject("Vacio"); });
-    g.Build(RaceSceneJson(o));
+    g.Build(sceneJson);
     coche = g.world().Find("Coche");
     car = coche->Get<Car2DController>();
     body = coche->Get<Body>();

@@ -22,7 +22,10 @@ def main():
         track = TRACKS[(n - 1) % len(TRACKS)]
         laps = 1 if n == 1 else 2 + (k % 3 == 2) + s // 2
         opponents = min(1 + s + k // 6, 5)
-        base = 6.0 + 0.6 * s + 0.06 * k
+        # The opponents' speed limits (world units per second) rise through the series. The
+        # starting car tops out at 5: it beats the Rookie field; the fastest car tops out at 8
+        # (17 on the turbo), so the Master field, 7.6 to 10.2, needs it and the turbo well used.
+        base = [4.0, 5.0, 6.2, 7.6][s] + [0.08, 0.1, 0.1, 0.1][s] * k
         row = {"scene": "Pista%d" % n, "series": SERIES[s], "track": track, "kind": kind,
                "TotalVueltas": laps}
         if kind != "race":

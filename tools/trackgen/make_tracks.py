@@ -141,7 +141,9 @@ def main():
                     "cones": [on_road(pts, 11, 1.7), on_road(pts, 12, 1.8), on_road(pts, 13, 1.7)],
                     "spectators": crowd(pts, 0, -1, 9, 3.9, 0.6) + crowd(pts, 0, -1, 8, 4.5, 0.6) +
                     crowd(pts, 1, 1, 7, 3.9, 0.6) +
-                    crowd(pts, 24, -1, 6, 3.9, 0.7) + around(-20, 0, 10.0, 150, 210, 5)})
+                    crowd(pts, 24, -1, 6, 3.9, 0.7) + around(-20, 0, 10.0, 150, 210, 5),
+                    # Hard barrels near the edges of the back straight: the middle stays clear.
+                    "barrels": [[6, 15.8], [-6, 12.2]]})
 
     # 2. Rounded rectangle, wide run-off with dirt outside the corners.
     rect = rounded_polygon([(-32, -18), (32, -18), (32, 18), (-32, 18)], 9)
@@ -153,7 +155,8 @@ def main():
                          "cones": [[20, -17.2], [22, -18.8], on_road(pts, 24, 1.5),
                                    on_road(pts, 25, -1.5)],
                          "spectators": crowd(pts, 0, -1, 7, 5.0, 0.6) +
-                         crowd(pts, 11, -1, 6, 5.0, 0.6) + crowd(pts, 34, -1, 6, 5.0, 0.6)})
+                         crowd(pts, 11, -1, 6, 5.0, 0.6) + crowd(pts, 34, -1, 6, 5.0, 0.6),
+                         "barrels": [[-10, -16.4], [-4, -19.6]]})
 
     # 3. L-shape: one inner corner that turns the other way.
     ele = rounded_polygon([(-30, -20), (30, -20), (30, 0), (0, 0), (0, 24), (-30, 24)], 7,
@@ -175,7 +178,8 @@ def main():
            "oil": [[17, 14.6], [12, 29.3]],
            "cones": [[-3.4, 9.0], [-3.2, 10.4], [-3.2, 7.6], [36.5, -4.0], [35.6, -0.8]],
            "spectators": around(-18, 9, 24.6, 150, 210, 9) + around(0, 9, 8.8, 120, 240, 5) +
-           crowd(pts, 0, -1, 6, 3.6, 0.6)}
+           crowd(pts, 0, -1, 6, 3.6, 0.6),
+           "barrels": [[10, 31.6], [0, 28.4]]}
     write("horquilla", doc)
 
     # 5. The long fast track: wide sweeping bends.

@@ -51,9 +51,6 @@ const LevelRow& FirstLevelOn(const std::string& track) {
   return Content()->rows.front();
 }
 
-// Stands in for the opponents' type where the level scene only asks whether it is registered.
-struct CocheAI4Falso : Component {};
-
 }  // namespace
 
 TEST(PosicionMinimapa, EveryFieldRoundTrips) {
@@ -166,15 +163,12 @@ TEST(Minimapa, EveryLevelSceneShowsItsTrackWithThePlayersDotOnTheCar) {
   }
 }
 
-TEST(Minimapa, OpponentsDotsComeOnlyWithTheOpponents) {
-  const LevelRow& row = Content()->rows[6];  // Two opponents.
-  ASSERT_EQ(row.opponents.size(), 2u);
-  const TrackData& track = Content()->tracks.find(row.track)->second;
-  for (bool conRivales : {false, true}) {
-    SCOPED_TRACE(conRivales);
+TEST(Minimapa, EveryOpponentHasItsDotUnderThePlayers) {
+  for (std::size_t index : {0u, 6u, 12u}) {  // One, two and three opponents.
+    const LevelRow& row = Content()->rows[index];
+    SCOPED_TRACE(row.scene);
+    const TrackData& track = Content()->tracks.find(row.track)->second;
     GameWorld g;
-    if (conRivales && !g.world().Types().Find("CocheAI4"))
-      g.world().Types().Add<CocheAI4Falso>("CocheAI4");
     std::vector<std::string> missing;
     const Json doc = LevelSceneDocument(track, row, g.world().Types(), missing);
     std::vector<std::string> referencias;
@@ -189,9 +183,10 @@ TEST(Minimapa, OpponentsDotsComeOnlyWithTheOpponents) {
         }
       }
     }
-    const std::vector<std::string> esperadas =
-        conRivales ? std::vector<std::string>{"Enemigo1", "Enemigo2", "Coche"}
-                   : std::vector<std::string>{"Coche"};
+    std::vector<std::string> esperadas;
+    for (std::size_t k = 1; k <= row.opponents.size(); ++k)
+      esperadas.push_back("Enemigo" + std::to_string(k));
+    esperadas.emplace_back("Coche");  // Drawn last, over the others.
     EXPECT_EQ(referencias, esperadas);
   }
 }

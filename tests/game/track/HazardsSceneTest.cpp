@@ -6,9 +6,11 @@
 
 #include "../GameWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "game/track/Aplaude.h"
+#include "game/track/ColisionDura.h"
 #include "game/track/ColliderFriccion.h"
 #include "game/track/LevelScene.h"
 #include "game/track/PisarCono.h"
@@ -58,7 +60,7 @@ TEST(LevelHazards, EveryTrackCarriesItsZonesOilConesAndSpectatorsReadyToAct) {
 
     Object* objetos = g.world().Find("Circuito/Objetos");
     ASSERT_NE(objetos, nullptr);
-    std::size_t oil = 0, cones = 0, crowd = 0, watching = 0;
+    std::size_t oil = 0, cones = 0, crowd = 0, watching = 0, barrels = 0;
     for (const auto& o : objetos->Children()) {
       SCOPED_TRACE(o->Name());
       if (const auto* p = o->Get<PisarOil>()) {
@@ -80,13 +82,18 @@ TEST(LevelHazards, EveryTrackCarriesItsZonesOilConesAndSpectatorsReadyToAct) {
         const Picture* pose = o->Get<Sprite>()->picture;
         EXPECT_TRUE(pose == a->spr1 || pose == a->spr2);
         if (a->seguirMirada) ++watching;
+      } else if (o->Name().starts_with("Bidon")) {
+        ++barrels;
+        EXPECT_NE(o->Get<ColisionDura>(), nullptr);
+        EXPECT_NE(o->Get<CircleCollider>(), nullptr);
       } else {
-        ADD_FAILURE() << "neither oil, cone nor spectator";
+        ADD_FAILURE() << "neither oil, cone, spectator nor barrel";
       }
     }
     EXPECT_EQ(oil, t.oil.size());
     EXPECT_EQ(cones, t.cones.size());
     EXPECT_EQ(crowd, t.spectators.size());
+    EXPECT_EQ(barrels, t.barrels.size());
     if (crowd > 1) {
       EXPECT_GT(watching, 0u);
       EXPECT_LT(watching, crowd) << "some watch the car, some keep facing the road";
