@@ -18,6 +18,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Particles.h"
+#include "engine/render/SettledLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
 #include "engine/render/sdl/OffscreenTarget.h"
@@ -301,17 +302,24 @@ void BM_BareSdlTurnedQuads(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlTurnedQuads)->Unit(benchmark::kMillisecond);
 
+// Argument 1: the back layers that hold still come from a picture per camera (the default on
+// the software renderer); 0: everything is drawn every frame, as a turning camera needs.
 void BM_EngineRenderer(benchmark::State& state) {
+  const bool cache = state.range(0) != 0;
   RaceScene scene;
   sdl::OffscreenTarget target(kWidth, kHeight);
   sdl::SdlRenderer renderer(target.Renderer());
-  for (int i = 0; i < 3; ++i) {  // Textures, texts and buffers reach their size first.
+  renderer.SetLayerCache(cache);
+  // Textures, texts and buffers reach their size first, and the still layers settle.
+  for (int i = 0; i < SettledLayers::kSettleFrames + 3; ++i) {
     renderer.Draw(scene.world);
     SDL_RenderFlush(target.Renderer());
   }
   // DERRAPE_BENCH_SHOTS=DIR keeps a picture of each run's frame, to check both draw the same.
-  if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS"))
-    sdl::SavePng(target.Renderer(), std::string(dir) + "/engine.png");
+  if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS")) {
+    sdl::SavePng(target.Renderer(),
+                 std::string(dir) + (cache ? "/engine.png" : "/engine_direct.png"));
+  }
   const std::uint64_t before = AllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -320,10 +328,13 @@ void BM_EngineRenderer(benchmark::State& state) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Read before the counters are set: their map's nodes are allocations too.
+  const std::uint64_t allocations = AllocationCount() - before;
   const auto frames = static_cast<double>(state.iterations());
   state.counters["fps"] = frames / seconds;
-  state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["items"] = renderer.LastFrame().items;
+  state.counters["cached_items"] = renderer.LastFrame().cachedItems;
   state.counters["triangles"] = renderer.LastFrame().triangles;
   state.counters["calls"] = renderer.LastFrame().calls;
   if (BareSecondsPerFrame() > 0.0)
@@ -331,7 +342,7 @@ void BM_EngineRenderer(benchmark::State& state) {
   if (TurnedSecondsPerFrame() > 0.0)
     state.counters["ratio_vs_turned"] = seconds / frames / TurnedSecondsPerFrame();
 }
-BENCHMARK(BM_EngineRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineRenderer)->ArgName("cache")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace derrape::bench
