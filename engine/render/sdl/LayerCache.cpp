@@ -62,9 +62,10 @@ bool LayerCache::Show(const Camera& camera, const CameraView& view, const SDL_Re
   const bool fits = e.built && e.builtKey == key && e.builtFingerprint == fingerprint &&
                     Source(e, view, source);
   if (!fits) {
-    // Redraw only for a view that held since the last frame, and after a frame that used the
-    // picture (or a while after the last redraw): never every frame.
-    const bool calm = e.usedFrame + 1 == frame_ || e.builtFrame + kRetryFrames <= frame_;
+    // Redraw only for a view that held since the last frame, and the first time, after a frame
+    // that used the picture, or a while after the last redraw: never every frame.
+    const bool calm = e.builtFrame == 0 || e.usedFrame + 1 == frame_ ||
+                      e.builtFrame + kRetryFrames <= frame_;
     if (!steadyView || !calm) return false;
     e.builtFrame = frame_;
     if (!Redraw(e, view, viewport, settled, log)) return false;
