@@ -303,9 +303,12 @@ void BM_BareSdlTurnedQuads(benchmark::State& state) {
 BENCHMARK(BM_BareSdlTurnedQuads)->Unit(benchmark::kMillisecond);
 
 // Argument 1: the back layers that hold still come from a picture per camera (the default on
-// the software renderer); 0: everything is drawn every frame, as a turning camera needs.
+// the software renderer); 0: everything is drawn every frame. 2: the picture is on, but the
+// camera turns by a hair every frame (back and forth, the frame looks the same), so it can never
+// be used: what a turning chase camera pays for the cache it cannot use.
 void BM_EngineRenderer(benchmark::State& state) {
   const bool cache = state.range(0) != 0;
+  const bool turning = state.range(0) == 2;
   RaceScene scene;
   sdl::OffscreenTarget target(kWidth, kHeight);
   sdl::SdlRenderer renderer(target.Renderer());
@@ -317,12 +320,15 @@ void BM_EngineRenderer(benchmark::State& state) {
   }
   // DERRAPE_BENCH_SHOTS=DIR keeps a picture of each run's frame, to check both draw the same.
   if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS")) {
-    sdl::SavePng(target.Renderer(),
-                 std::string(dir) + (cache ? "/engine.png" : "/engine_direct.png"));
+    const char* name[] = {"/engine_direct.png", "/engine.png", "/engine_turning.png"};
+    sdl::SavePng(target.Renderer(), std::string(dir) + name[state.range(0)]);
   }
+  Transform& camera = scene.world.Find("Camara")->GetTransform();
+  int frame = 0;
   const std::uint64_t before = AllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    if (turning) camera.SetRotation(RotationZ(++frame % 2 == 0 ? 0.001f : -0.001f));
     renderer.Draw(scene.world);
     SDL_RenderFlush(target.Renderer());
   }
@@ -342,7 +348,7 @@ void BM_EngineRenderer(benchmark::State& state) {
   if (TurnedSecondsPerFrame() > 0.0)
     state.counters["ratio_vs_turned"] = seconds / frames / TurnedSecondsPerFrame();
 }
-BENCHMARK(BM_EngineRenderer)->ArgName("cache")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineRenderer)->ArgName("cache")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace derrape::bench
