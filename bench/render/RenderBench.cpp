@@ -348,7 +348,12 @@ void BM_EngineRenderer(benchmark::State& state) {
   if (TurnedSecondsPerFrame() > 0.0)
     state.counters["ratio_vs_turned"] = seconds / frames / TurnedSecondsPerFrame();
 }
-BENCHMARK(BM_EngineRenderer)->ArgName("cache")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineRenderer)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace derrape::bench

@@ -26,7 +26,8 @@ std::string Wall(const std::string& name, float x, float y, float degrees, const
   return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
          std::to_string(y) + R"(], "rotation": )" + std::to_string(degrees) +
          R"(, "components": [{"type": "Sprite", "picture": "blanco", "size": [2, 0.5],
-         "color": ")" + color + "\"" + extra + "}]}";
+         "color": ")" +
+         color + "\"" + extra + "}]}";
 }
 
 // Tiled ground at the back, turned walls over it (two overlapping, one under a parent), a car
@@ -147,9 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                [](World& w) { w.Find("MuroC")->GetTransform().SetRotation(RotationZ(-10)); }},
         Change{"ParentMoved",
                [](World& w) { w.Find("Grupo")->GetTransform().SetPosition(Vec3(-3, 3, 0)); }},
-        Change{"Recoloured", [](World& w) { SpriteOf(w, "MuroC").color = Color{0, 1, 0, 1}; }},
+        Change{"Recoloured",
+               [](World& w) {
+                 SpriteOf(w, "MuroC").color = Color{0, 1, 0, 1};
+               }},
         Change{"MadeSeeThrough",
-               [](World& w) { SpriteOf(w, "MuroA").color = Color{0.75f, 0.25f, 0.25f, 0.3f}; }},
+               [](World& w) {
+                 SpriteOf(w, "MuroA").color = Color{0.75f, 0.25f, 0.25f, 0.3f};
+               }},
         Change{"Resized", [](World& w) { SpriteOf(w, "MuroC").size = Vec2(3, 1); }},
         Change{"Hidden", [](World& w) { SpriteOf(w, "MuroC").visible = false; }},
         Change{"Destroyed", [](World& w) { w.Destroy(*w.Find("MuroC")); }},
@@ -281,10 +287,24 @@ TEST(LayerCache, LayersWithParticlesOrTrailsAndThoseAboveAreDrawnEveryFrame) {
     {"name": "Humo", "components": [{"type": "Particles", "startSize": 1, "emissionRate": 0,
       "startSpeed": 0, "startLifetime": 100, "startColor": "#ffffff", "playOnStart": false,
       "layer": "Default"}]},
-    )" + Wall("MuroA", -2, 1, 30, "#c04040") + "]}");
+    )" + Wall("MuroA", -2, 1, 30, "#c04040") +
+            "]}");
   World& world = c.f.GetWorld();
   world.RunFrame(0.02f);
   world.Find("Humo")->Get<Particles>()->Emit(1);
   for (int i = 0; i < kSettle; ++i) EXPECT_EQ(c.Compare(), 0) << "frame " << i << " " << c.First();
   EXPECT_EQ(c.Cached(), 1) << "only the ground, under the smoke";
+}
+
+TEST(LayerCache, ALayerThatKeepsChangingKeepsItselfAndAllAboveOutOfThePicture) {
+  // The walls above the ground hold still, but taken from the picture they would end up under
+  // the ground drawn after them.
+  CacheCheck c;
+  c.f.Build(Track(OrthoCamera()));
+  Sprite& ground = SpriteOf(c.f.GetWorld(), "Suelo");
+  for (int i = 0; i < 3 * kSettle; ++i) {
+    ground.color = Color{0.5f, 0.5f + 0.02f * static_cast<float>(i % 10), 0.5f, 1};
+    EXPECT_EQ(c.Compare(), 0) << "frame " << i << " " << c.First();
+    EXPECT_EQ(c.Cached(), 0) << "frame " << i;
+  }
 }

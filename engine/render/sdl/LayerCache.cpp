@@ -59,13 +59,13 @@ bool LayerCache::Show(const Camera& camera, const CameraView& view, const SDL_Re
   if (settled.empty()) return false;
 
   SDL_Rect source;
-  const bool fits = e.built && e.builtKey == key && e.builtFingerprint == fingerprint &&
-                    Source(e, view, source);
+  const bool fits =
+      e.built && e.builtKey == key && e.builtFingerprint == fingerprint && Source(e, view, source);
   if (!fits) {
     // Redraw only for a view that held since the last frame, and the first time, after a frame
     // that used the picture, or a while after the last redraw: never every frame.
-    const bool calm = e.builtFrame == 0 || e.usedFrame + 1 == frame_ ||
-                      e.builtFrame + kRetryFrames <= frame_;
+    const bool calm =
+        e.builtFrame == 0 || e.usedFrame + 1 == frame_ || e.builtFrame + kRetryFrames <= frame_;
     if (!steadyView || !calm) return false;
     e.builtFrame = frame_;
     if (!Redraw(e, view, viewport, settled, log)) return false;
@@ -82,15 +82,13 @@ bool LayerCache::Show(const Camera& camera, const CameraView& view, const SDL_Re
 bool LayerCache::Redraw(Entry& e, const CameraView& view, const SDL_Rect& viewport,
                         std::span<const DrawItem> settled, Log& log) {
   const PixelBox& box = view.Viewport();
-  e.margin = view.Orthographic()
-                 ? glm::round(Vec2(box.w, box.h) * kMarginShare)
-                 : Vec2(0, 0);
+  e.margin = view.Orthographic() ? glm::round(Vec2(box.w, box.h) * kMarginShare) : Vec2(0, 0);
   const int width = static_cast<int>(box.w + 2 * e.margin.x);
   const int height = static_cast<int>(box.h + 2 * e.margin.y);
   if (!e.texture || e.width != width || e.height != height) {
     e.built = false;
-    e.texture.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, width, height));
+    e.texture.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      width, height));
     if (!e.texture) return false;
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(e.texture.get(), SDL_ScaleModeNearest);

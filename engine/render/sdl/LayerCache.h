@@ -69,7 +69,7 @@ class LayerCache {
     Vec3 builtAt{0, 0, 0};
     std::uint64_t builtFingerprint = 0;
     std::uint64_t builtFrame = 0;  // 0: never.
-    std::uint64_t usedFrame = 0;  // The last frame the picture was copied in.
+    std::uint64_t usedFrame = 0;   // The last frame the picture was copied in.
     bool built = false;
   };
 
