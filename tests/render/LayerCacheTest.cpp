@@ -59,7 +59,12 @@ class CacheCheck {
   CacheCheck() : reference_(f.Width(), f.Height()), referenceRenderer_(reference_.Renderer()) {
     referenceRenderer_.SetLayerCache(false);
     // Red left half, green right half: shows tiling and flips.
-    const std::string file = ::testing::TempDir() + "/derrape-cache-mitades.svg";
+    // One file per test: ctest runs them side by side, and a file being rewritten reads short.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& ch : name)
+      if (ch == '/') ch = '-';
+    const std::string file = ::testing::TempDir() + "/derrape-mitades-" + name + ".svg";
     std::ofstream(file)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
       <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
