@@ -305,10 +305,13 @@ BENCHMARK(BM_BareSdlTurnedQuads)->Unit(benchmark::kMillisecond);
 // Argument 1: the back layers that hold still come from a picture per camera (the default on
 // the software renderer); 0: everything is drawn every frame. 2: the picture is on, but the
 // camera turns by a hair every frame (back and forth, the frame looks the same), so it can never
-// be used: what a turning chase camera pays for the cache it cannot use.
+// be used: what a turning chase camera pays for the cache it cannot use. 3: the picture is on
+// and the camera slides to and fro along x as a top-down follow camera does (up to about 5
+// pixels a frame, 8 units either way), so the picture is shifted and now and then drawn again.
 void BM_EngineRenderer(benchmark::State& state) {
   const bool cache = state.range(0) != 0;
   const bool turning = state.range(0) == 2;
+  const bool sliding = state.range(0) == 3;
   RaceScene scene;
   sdl::OffscreenTarget target(kWidth, kHeight);
   sdl::SdlRenderer renderer(target.Renderer());
@@ -320,7 +323,8 @@ void BM_EngineRenderer(benchmark::State& state) {
   }
   // DERRAPE_BENCH_SHOTS=DIR keeps a picture of each run's frame, to check both draw the same.
   if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS")) {
-    const char* name[] = {"/engine_direct.png", "/engine.png", "/engine_turning.png"};
+    const char* name[] = {"/engine_direct.png", "/engine.png", "/engine_turning.png",
+                          "/engine_sliding.png"};
     sdl::SavePng(target.Renderer(), std::string(dir) + name[state.range(0)]);
   }
   Transform& camera = scene.world.Find("Camara")->GetTransform();
@@ -328,7 +332,10 @@ void BM_EngineRenderer(benchmark::State& state) {
   const std::uint64_t before = AllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    if (turning) camera.SetRotation(RotationZ(++frame % 2 == 0 ? 0.001f : -0.001f));
+    ++frame;
+    if (turning) camera.SetRotation(RotationZ(frame % 2 == 0 ? 0.001f : -0.001f));
+    if (sliding)
+      camera.SetPosition(Vec3(8.0f * std::sin(0.02f * static_cast<float>(frame)), 0, -10));
     renderer.Draw(scene.world);
     SDL_RenderFlush(target.Renderer());
   }
@@ -341,6 +348,7 @@ void BM_EngineRenderer(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["items"] = renderer.LastFrame().items;
   state.counters["cached_items"] = renderer.LastFrame().cachedItems;
+  state.counters["cache_redraws"] = renderer.LayerCacheRedraws();
   state.counters["triangles"] = renderer.LastFrame().triangles;
   state.counters["calls"] = renderer.LastFrame().calls;
   if (BareSecondsPerFrame() > 0.0)
@@ -353,6 +361,7 @@ BENCHMARK(BM_EngineRenderer)
     ->Arg(1)
     ->Arg(0)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
