@@ -18,6 +18,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Particles.h"
+#include "engine/render/SettledLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
 #include "engine/render/sdl/OffscreenTarget.h"
@@ -301,29 +302,53 @@ void BM_BareSdlTurnedQuads(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlTurnedQuads)->Unit(benchmark::kMillisecond);
 
+// Argument 1: the back layers that hold still come from a picture per camera (the default on
+// the software renderer); 0: everything is drawn every frame. 2: the picture is on, but the
+// camera turns by a hair every frame (back and forth, the frame looks the same), so it can never
+// be used: what a turning chase camera pays for the cache it cannot use. 3: the picture is on
+// and the camera slides to and fro along x as a top-down follow camera does (up to about 5
+// pixels a frame, 8 units either way), so the picture is shifted and now and then drawn again.
 void BM_EngineRenderer(benchmark::State& state) {
+  const bool cache = state.range(0) != 0;
+  const bool turning = state.range(0) == 2;
+  const bool sliding = state.range(0) == 3;
   RaceScene scene;
   sdl::OffscreenTarget target(kWidth, kHeight);
   sdl::SdlRenderer renderer(target.Renderer());
-  for (int i = 0; i < 3; ++i) {  // Textures, texts and buffers reach their size first.
+  renderer.SetLayerCache(cache);
+  // Textures, texts and buffers reach their size first, and the still layers settle.
+  for (int i = 0; i < SettledLayers::kSettleFrames + 3; ++i) {
     renderer.Draw(scene.world);
     SDL_RenderFlush(target.Renderer());
   }
   // DERRAPE_BENCH_SHOTS=DIR keeps a picture of each run's frame, to check both draw the same.
-  if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS"))
-    sdl::SavePng(target.Renderer(), std::string(dir) + "/engine.png");
+  if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS")) {
+    const char* name[] = {"/engine_direct.png", "/engine.png", "/engine_turning.png",
+                          "/engine_sliding.png"};
+    sdl::SavePng(target.Renderer(), std::string(dir) + name[state.range(0)]);
+  }
+  Transform& camera = scene.world.Find("Camara")->GetTransform();
+  int frame = 0;
   const std::uint64_t before = AllocationCount();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
+    ++frame;
+    if (turning) camera.SetRotation(RotationZ(frame % 2 == 0 ? 0.001f : -0.001f));
+    if (sliding)
+      camera.SetPosition(Vec3(8.0f * std::sin(0.02f * static_cast<float>(frame)), 0, -10));
     renderer.Draw(scene.world);
     SDL_RenderFlush(target.Renderer());
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Read before the counters are set: their map's nodes are allocations too.
+  const std::uint64_t allocations = AllocationCount() - before;
   const auto frames = static_cast<double>(state.iterations());
   state.counters["fps"] = frames / seconds;
-  state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["items"] = renderer.LastFrame().items;
+  state.counters["cached_items"] = renderer.LastFrame().cachedItems;
+  state.counters["cache_redraws"] = renderer.LayerCacheRedraws();
   state.counters["triangles"] = renderer.LastFrame().triangles;
   state.counters["calls"] = renderer.LastFrame().calls;
   if (BareSecondsPerFrame() > 0.0)
@@ -331,7 +356,13 @@ void BM_EngineRenderer(benchmark::State& state) {
   if (TurnedSecondsPerFrame() > 0.0)
     state.counters["ratio_vs_turned"] = seconds / frames / TurnedSecondsPerFrame();
 }
-BENCHMARK(BM_EngineRenderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineRenderer)
+    ->ArgName("cache")
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace derrape::bench

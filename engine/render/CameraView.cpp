@@ -33,6 +33,21 @@ Vec2 CameraView::ViewToViewport(Vec3 view) const {
   return Vec2((ndc.x + 1.0f) * 0.5f * viewport_.w, (1.0f - ndc.y) * 0.5f * viewport_.h);
 }
 
+CameraView CameraView::Widened(Vec2 margin) const {
+  CameraView wide = *this;
+  wide.viewport_ = PixelBox{0, 0, viewport_.w + 2 * margin.x, viewport_.h + 2 * margin.y};
+  if (viewport_.w > 0 && viewport_.h > 0)
+    wide.halfExtent_ *= Vec2(wide.viewport_.w / viewport_.w, wide.viewport_.h / viewport_.h);
+  return wide;
+}
+
+Vec2 CameraView::PixelOffsetFrom(Vec3 from) const {
+  const Vec3 moved = inverseRotation_ * (position_ - from);
+  // Pixels count down the screen, view space up.
+  return Vec2(moved.x / halfExtent_.x * 0.5f * viewport_.w,
+              -moved.y / halfExtent_.y * 0.5f * viewport_.h);
+}
+
 Vec2 CameraView::WorldToWindow(Vec3 world) const {
   return ViewToViewport(ToView(world)) + Vec2(viewport_.x, viewport_.y);
 }

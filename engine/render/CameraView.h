@@ -38,6 +38,14 @@ class CameraView {
   // Whether a perspective view would draw this view-space point (in front of the near plane).
   bool InFront(Vec3 view) const { return orthographic_ || view.z >= near_; }
 
+  // The same orthographic view on a picture of its own, `margin` pixels wider on each side, its
+  // viewport at the picture's top left: what a copy can then show part of as the camera moves.
+  CameraView Widened(Vec2 margin) const;
+  // How far this view lies, in pixels right and down, from the same view with the camera at
+  // `from` (orthographic views only: perspective ones change shape as the camera moves).
+  Vec2 PixelOffsetFrom(Vec3 from) const;
+  Vec3 Position() const { return position_; }
+
  private:
   bool orthographic_;
   float near_;

@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/SettledLayers.h"
 #include "engine/render/sdl/GeometryBatch.h"
+#include "engine/render/sdl/LayerCache.h"
 #include "engine/render/sdl/TextCache.h"
 #include "engine/render/sdl/TextureCache.h"
 #include "engine/render/sdl/UiPainter.h"
@@ -27,13 +29,19 @@ struct SdlRenderer::Parts {
         texts(target),
         batch(target),
         world(batch, textures, IsSoftware(target)),
-        ui(batch, textures, texts) {}
+        ui(batch, textures, texts),
+        cache(target, batch, world),
+        // Where the back layers cost far more to rasterise than to copy; a GPU draws them anyway.
+        cacheOn(IsSoftware(target) && SDL_RenderTargetSupported(target)) {}
   TextureCache textures;
   TextCache texts;
   GeometryBatch batch;
   WorldPainter world;
   UiPainter ui;
   DrawQueue queue;
+  SettledLayers settled;
+  LayerCache cache;
+  bool cacheOn;
   bool textProblemSaid = false;
   bool drawProblemSaid = false;
 };
@@ -44,6 +52,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* target, float resolution)
 SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::SetLayers(DrawingLayers layers) { parts_->queue.SetLayers(std::move(layers)); }
+
+void SdlRenderer::SetLayerCache(bool on) {
+  Parts& p = *parts_;
+  p.cacheOn = on && IsSoftware(target_) && SDL_RenderTargetSupported(target_);
+  if (!p.cacheOn) p.cache.Clear();
+}
+
+bool SdlRenderer::LayerCacheOn() const { return parts_->cacheOn; }
+
+int SdlRenderer::LayerCacheRedraws() const { return parts_->cache.Redraws(); }
 
 const std::string& SdlRenderer::TextProblem() const { return parts_->texts.Problem(); }
 
@@ -66,6 +84,12 @@ void SdlRenderer::Draw(World& world) {
   const Vec2 output = OutputSize();
   p.queue.Gather(world, log);
   p.batch.ResetCounts();
+  const std::span<const DrawItem> items = p.queue.Items();
+  std::span<const DrawItem> settled;
+  if (p.cacheOn) {
+    p.settled.Update(items, p.queue.Layers().Count());
+    settled = items.first(p.settled.Count());
+  }
 
   SDL_RenderSetViewport(target_, nullptr);
   SDL_RenderSetClipRect(target_, nullptr);
@@ -80,6 +104,7 @@ void SdlRenderer::Draw(World& world) {
   }
 
   int cameras = 0;
+  int cached = 0;
   for (const Camera* camera : p.queue.Cameras()) {
     const CameraView view(*camera, output);
     if (view.Empty()) continue;
@@ -90,9 +115,15 @@ void SdlRenderer::Draw(World& world) {
     SDL_RenderSetViewport(target_, &viewport);
     const SDL_Rect clip{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(target_, &clip);
-    // A camera whose clear colour is transparent draws over what earlier cameras drew.
+    // A camera whose clear colour is transparent draws over what earlier cameras drew, so only
+    // an opaque one can take its back layers from a picture of its own.
     const Color& c = camera->clearColor;
-    if (c.a > 0) {
+    std::size_t first = 0;
+    if (c.a > 0 && p.cacheOn &&
+        p.cache.Show(*camera, view, viewport, settled, p.settled.Fingerprint(), log)) {
+      first = settled.size();
+      cached += static_cast<int>(first);
+    } else if (c.a > 0) {
       const SDL_Color fill = ToSdl(c.r, c.g, c.b, 1.0f);
       SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(target_, fill.r, fill.g, fill.b, 255);
@@ -100,9 +131,10 @@ void SdlRenderer::Draw(World& world) {
     }
     // Plain-colour shapes (no picture) blend by the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-    p.world.Paint(view, p.queue.Items(), log);
+    p.world.Paint(view, items.subspan(first), log);
     p.batch.Flush();
   }
+  p.cache.EndFrame();
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_RenderSetViewport(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
@@ -115,8 +147,8 @@ void SdlRenderer::Draw(World& world) {
     p.drawProblemSaid = true;
   }
 
-  stats_ = RenderStats{cameras, static_cast<int>(p.queue.Items().size()), p.batch.Calls(),
-                       p.batch.Triangles()};
+  stats_ = RenderStats{cameras, static_cast<int>(items.size()), p.batch.Calls(),
+                       p.batch.Triangles(), cached};
 }
 
 }  // namespace derrape::sdl

@@ -17,6 +17,7 @@ struct RenderStats {
   int items = 0;  // Sprites, particle systems and trails in the queue.
   int calls = 0;  // SDL_RenderGeometry calls.
   int triangles = 0;
+  int cachedItems = 0;  // Items copied from the cameras' pictures of their back layers.
 };
 
 class SdlRenderer : public Renderer {
@@ -31,6 +32,12 @@ class SdlRenderer : public Renderer {
   Vec2 OutputSize() const override;
 
   void SetLayers(DrawingLayers layers);
+  // Whether the back layers that hold still are kept as a picture per camera and copied (on by
+  // default where it pays: SDL's software renderer). Off, everything is drawn every frame.
+  void SetLayerCache(bool on);
+  bool LayerCacheOn() const;
+  // Times a camera's picture of its back layers was drawn (again) so far.
+  int LayerCacheRedraws() const;
   // Empty when texts can be drawn; otherwise why not (the font is missing).
   const std::string& TextProblem() const;
   const RenderStats& LastFrame() const { return stats_; }

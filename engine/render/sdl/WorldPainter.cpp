@@ -24,7 +24,7 @@ T Lerp(const T& a, const T& b, float t) {
 
 }  // namespace
 
-void WorldPainter::Paint(const CameraView& view, const std::vector<DrawItem>& items, Log& log) {
+void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items, Log& log) {
   view_ = &view;
   for (const DrawItem& item : items) {
     switch (item.kind) {

@@ -4,6 +4,7 @@
 // camera's near plane, and cut into a grid of cells sized by how much of the screen it covers,
 // so textures stay straight on a tilted view (SDL interpolates them without perspective).
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,7 +31,7 @@ class WorldPainter {
       : batch_(batch), textures_(textures), snap_(snap) {}
 
   // Queues `items` (already in drawing order) as `view` sees them.
-  void Paint(const CameraView& view, const std::vector<DrawItem>& items, Log& log);
+  void Paint(const CameraView& view, std::span<const DrawItem> items, Log& log);
 
   // A perspective patch is cut into cells about this many pixels across, at most kMaxCells a side.
   static constexpr float kCellPixels = 64.0f;
