@@ -337,3 +337,42 @@ TEST(WorldDrawing, DebugGuidesDrawOverEveryLayerAndGoEachFrame) {
   f.Draw();
   EXPECT_EQ(f.CountOther(0, 0, f.Width(), f.Height(), kNone), 36 * 36);  // The sprite alone.
 }
+
+TEST(WorldDrawing, ASpriteTurnedAQuarterShowsItsPictureTurnedToo) {
+  // SDL's software renderer copies an upright quad as a rectangle, which can only flip the
+  // picture, not turn it: a quarter turn once came out squashed and mirrored.
+  const std::string file = ::testing::TempDir() + "/derrape-cuarto.svg";
+  std::ofstream(file)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
+    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  const Rgb red{255, 0, 0};
+  const Rgb green{0, 255, 0};
+  struct Case {
+    float rotation;
+    Vec2 greenAt;  // World places of the picture's right (green) and left (red) halves.
+    Vec2 redAt;
+  };
+  const Case cases[] = {
+      {0, {0.5f, 0}, {-0.5f, 0}},   {90, {0, 0.5f}, {0, -0.5f}},  {-90, {0, -0.5f}, {0, 0.5f}},
+      {180, {-0.5f, 0}, {0.5f, 0}}, {270, {0, -0.5f}, {0, 0.5f}}, {89.5f, {0, 0.5f}, {0, -0.5f}},
+  };
+  for (const Case& c : cases) {
+    RenderFixture f;
+    f.GetWorld().GetResources().AddPicture(Picture{"mitades", file, Vec2(20, 10), 100});
+    f.Build(R"({"objects": [
+      {"name": "Camara", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "size": 5, "clearColor": "#0000ff"}]},
+      {"name": "Girado", "rotation": )" +
+            std::to_string(c.rotation) + R"(, "components": [{"type": "Sprite",
+        "picture": "mitades", "size": [2, 1]}]}
+    ]})");
+    f.Draw();
+    // 18 pixels a unit, the origin at (160, 90), y up.
+    auto at = [&](Vec2 p) {
+      return f.At(static_cast<int>(160 + p.x * 18), static_cast<int>(90 - p.y * 18));
+    };
+    EXPECT_TRUE(Near(at(c.greenAt), green)) << c.rotation << ": " << at(c.greenAt);
+    EXPECT_TRUE(Near(at(c.redAt), red)) << c.rotation << ": " << at(c.redAt);
+  }
+}

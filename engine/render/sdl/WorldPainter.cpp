@@ -262,6 +262,10 @@ void WorldPainter::Emit(const Corner* polygon, int count) {
     const Vec2& c = at[static_cast<std::size_t>((start + 2) % 4)];
     const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (cross < 0) step = 3;  // Counter-clockwise on the screen (y down): walk backwards.
+    // That copy can mirror the picture but not turn it: a quad whose picture runs down the
+    // screen (a quarter turn) starts at another corner, so SDL rasterises it as triangles.
+    const Vec2 du = polygon[(start + step) % 4].uv - polygon[start].uv;
+    if (std::abs(du.x) < std::abs(du.y)) start = (start + step) % 4;
   }
   int first = -1;
   for (int n = 0; n < count; ++n) {
