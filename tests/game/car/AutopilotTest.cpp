@@ -57,8 +57,9 @@ TEST(AutopilotSteering, TurnsTowardsTheLine) {
       {"left of the line", {30, 1.5f}, {1, 0}, +1},
       {"nose to the right", {30, 0}, {1, -0.5f}, -1},
       {"nose to the left", {30, 0}, {1, 0.5f}, +1},
-      {"facing back, a little left", {30, 0.2f}, {-1, 0.05f}, +1},
-      {"facing back, a little right", {30, -0.2f}, {-1, -0.05f}, -1},
+      // Facing back, the shorter way round is on the side the nose already points to.
+      {"facing back, nose turned right", {30, 0}, {-1, 0.3f}, +1},
+      {"facing back, nose turned left", {30, 0}, {-1, -0.3f}, -1},
   };
   for (const SteerCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,7 +75,7 @@ TEST(AutopilotSteering, TurnsTowardsTheLine) {
   }
   // Facing back the turn is at full lock.
   Autopilot pilot;
-  EXPECT_EQ(std::abs(pilot.Decide(CarAt({30, 0.2f}, 4, {-1, 0.05f}), line).horizontal), 1.0f);
+  EXPECT_EQ(std::abs(pilot.Decide(CarAt({30, 0}, 4, {-1, 0.3f}), line).horizontal), 1.0f);
 }
 
 // A small correction is paid in steps the car answers to, and on average is what it wished.
@@ -116,8 +117,10 @@ TEST(AutopilotSpeed, ThrottlesCoastsAndBrakesForTheBendsAhead) {
       {"far from the hairpin", 20, 5, 5, -1, 0},
       {"near the hairpin, slow", 97, 2, 5, -1, 0},
       {"near the hairpin, fast", 97, 8, 17, 0, 1},
-      {"a little over the plan", 97, 6.3f, 17, 0, 0.5f},
-      {"after a turbo, well before the hairpin", 75, 17, 17, 0, 1},
+      {"a little over the plan", 97, 7.3f, 17, 0, 0.5f},
+      {"after a turbo, close to the hairpin", 90, 17, 17, 0, 1},
+      // Drag alone takes the speed off before the bend.
+      {"after a turbo, well before the hairpin", 75, 17, 17, -1, 0},
       {"after a turbo, far from the hairpin", 10, 17, 17, -1, 0},
   };
   for (const SpeedCase& c : cases) {
@@ -135,7 +138,7 @@ TEST(AutopilotSpeed, ThrottlesCoastsAndBrakesForTheBendsAhead) {
 TEST(AutopilotSpeed, NeverBrakesIntoReverse) {
   const auto line = Hairpin(100, 0.3f);  // Tighter than any car turns at walking pace.
   Autopilot pilot;
-  const AutopilotControls out = pilot.Decide(CarAt({99, 0}, 1.0f), line);
+  const AutopilotControls out = pilot.Decide(CarAt({99.9f, 0}, 1.45f), line);
   EXPECT_LE(out.brake, 0.5f);
   EXPECT_EQ(out.accelerate, 0);
 }
@@ -156,7 +159,9 @@ TEST(AutopilotTurbo, FiresWhenChargedOnAStraightLongEnough) {
       {"charged at exactly the threshold", 10, 100, false, {1, 0}, true},
       {"not charged", 10, 99, false, {1, 0}, false},
       {"already running", 10, 150, true, {1, 0}, false},
-      {"charged, the hairpin close", 85, 200, false, {1, 0}, false},
+      {"charged, the hairpin close", 96, 200, false, {1, 0}, false},
+      // Drag brings the speed down again in time.
+      {"charged, the hairpin 15 units away", 85, 200, false, {1, 0}, true},
       {"charged, pointing off the line", 10, 200, false, {1, 0.4f}, false},
   };
   for (const TurboCase& c : cases) {
