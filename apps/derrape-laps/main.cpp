@@ -147,12 +147,13 @@ int main(int argc, char** argv) {
       times += fmt::format(" {:.2f}", s);
       total += s;
     }
-    fmt::print("{:<11} {:<8} laps{} s | best {:.2f} s | wall hits {} | touching {:.1f}% of {} frames"
-               " | closest {:.2f}\n",
-               row.track, row.scene, times.empty() ? std::string(" none") : times,
-               run.laps.empty() ? 0.0f : *std::min_element(run.laps.begin(), run.laps.end()),
-               run.hits, run.raceFrames ? 100.0 * run.touchingFrames / run.raceFrames : 0.0,
-               run.raceFrames, run.closest);
+    fmt::print(
+        "{:<11} {:<8} laps{} s | best {:.2f} s | wall hits {} | touching {:.1f}% of {} frames"
+        " | closest {:.2f}\n",
+        row.track, row.scene, times.empty() ? std::string(" none") : times,
+        run.laps.empty() ? 0.0f : *std::min_element(run.laps.begin(), run.laps.end()), run.hits,
+        run.raceFrames ? 100.0 * run.touchingFrames / run.raceFrames : 0.0, run.raceFrames,
+        run.closest);
   }
   return 0;
 }

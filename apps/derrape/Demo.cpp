@@ -168,9 +168,8 @@ int RunDemo(const Options& given) {
     // Evenly spread; the last on the final frame, or once the result has shown for a while.
     if (race.seen && world->CurrentScene() != race.scene && ended < 0) ended = i;
     const bool resultShown = ended >= 0 && i == ended + kResultFrames;
-    const bool due = shots + 1 < kDemoScreenshots
-                         ? i * kDemoScreenshots >= (shots + 1) * frames
-                         : resultShown || i == frames;
+    const bool due = shots + 1 < kDemoScreenshots ? i * kDemoScreenshots >= (shots + 1) * frames
+                                                  : resultShown || i == frames;
     if (view && shots < kDemoScreenshots && due) {
       // The scene may have changed since the last picture, taking the clock with it.
       Object* reloj = world->Find("DemoReloj/Texto");

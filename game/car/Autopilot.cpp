@@ -110,7 +110,7 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
   const Vec2 aim = line.Ahead(here, tuning_.lookAhead + tuning_.lookAheadTime * car.speed);
   const Vec2 to = aim - car.position;
   const float reach = std::max(glm::length(to), 0.5f);
-  const float off = std::atan2(Cross(car.up, to), glm::dot(car.up, to));  // + to the left.
+  const float off = std::atan2(Cross(car.up, to), glm::dot(car.up, to));      // + to the left.
   const float omega = 2 * std::max(car.speed, 1.0f) * std::sin(off) / reach;  // rad/s, + left.
   float wanted = car.turnRate != 0 ? omega * kGrados / car.turnRate : 0;
   if (std::abs(off) > std::numbers::pi_v<float> / 2) wanted = off > 0 ? -1.0f : 1.0f;
@@ -156,7 +156,8 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
     bool clear = true;
     for (const Bend& b : bends) {
       const float after = std::max(b.distance - tuning_.turboBurn, 0.0f);
-      const float expected = std::max(car.topSpeed, tuning_.turboSpeed - tuning_.dragPerUnit * after);
+      const float expected =
+          std::max(car.topSpeed, tuning_.turboSpeed - tuning_.dragPerUnit * after);
       if (expected > b.speed + tuning_.slowingPerUnit * b.distance) clear = false;
     }
     c.turbo = clear;
@@ -190,8 +191,10 @@ void Autopilot::Drive(World& world) {
 
 void Autopilot::Send(Input& input, const AutopilotControls& c) {
   // Only changes are queued, so a recording of the run stays short.
-  if (!sentOnce_ || c.horizontal != sent_.horizontal) input.SetVirtualAxis("Horizontal", c.horizontal);
-  if (!sentOnce_ || c.accelerate != sent_.accelerate) input.SetVirtualAxis("Accelerate", c.accelerate);
+  if (!sentOnce_ || c.horizontal != sent_.horizontal)
+    input.SetVirtualAxis("Horizontal", c.horizontal);
+  if (!sentOnce_ || c.accelerate != sent_.accelerate)
+    input.SetVirtualAxis("Accelerate", c.accelerate);
   if (!sentOnce_ || c.brake != sent_.brake) input.SetVirtualAxis("Brake/Reverse", c.brake);
   if (!sentOnce_ || c.turbo != sent_.turbo) input.SetVirtualButton("Turbo", c.turbo);
   sent_ = c;

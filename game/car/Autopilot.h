@@ -43,29 +43,29 @@ struct AutopilotControls {
 };
 
 struct AutopilotTuning {
-  float lookAhead = 1.6f;          // World units to the aim point at a standstill...
-  float lookAheadTime = 0.3f;      // ...plus this many seconds of travel.
-  float gripAcceleration = 8.5f;   // Sideways acceleration (v^2/R) the car takes on grip.
-  float turnShare = 0.8f;          // Share of the full turn rate a bend may ask for.
-  float slowingPerUnit = 1.1f;     // Speed the car can shed per world unit before a bend.
-  float planReach = 40.0f;         // World units of line the speed plan looks at.
-  float turboSpeed = 17.0f;        // Top speed while the turbo runs.
-  float turboReady = 100.0f;       // Charge from which the turbo fires.
-  float turboAim = 8.0f;           // Degrees off the aim the car may point when firing.
-  float turboBurn = 5.0f;          // World units the car keeps the turbo's speed.
-  float dragPerUnit = 1.5f;        // Speed lost per world unit coasting (the game state's drag).
-  float coastMargin = 0.4f;        // Over the plan by up to this: coast; beyond it: brake.
-  float minBrakeSpeed = 1.5f;      // Below this speed the brake would reverse: coast instead.
-  float steerStep = 0.3f;          // The smallest steering input the car answers to (> 0.25).
+  float lookAhead = 1.6f;         // World units to the aim point at a standstill...
+  float lookAheadTime = 0.3f;     // ...plus this many seconds of travel.
+  float gripAcceleration = 8.5f;  // Sideways acceleration (v^2/R) the car takes on grip.
+  float turnShare = 0.8f;         // Share of the full turn rate a bend may ask for.
+  float slowingPerUnit = 1.1f;    // Speed the car can shed per world unit before a bend.
+  float planReach = 40.0f;        // World units of line the speed plan looks at.
+  float turboSpeed = 17.0f;       // Top speed while the turbo runs.
+  float turboReady = 100.0f;      // Charge from which the turbo fires.
+  float turboAim = 8.0f;          // Degrees off the aim the car may point when firing.
+  float turboBurn = 5.0f;         // World units the car keeps the turbo's speed.
+  float dragPerUnit = 1.5f;       // Speed lost per world unit coasting (the game state's drag).
+  float coastMargin = 0.4f;       // Over the plan by up to this: coast; beyond it: brake.
+  float minBrakeSpeed = 1.5f;     // Below this speed the brake would reverse: coast instead.
+  float steerStep = 0.3f;         // The smallest steering input the car answers to (> 0.25).
 };
 
 class Autopilot {
  public:
   explicit Autopilot(AutopilotTuning tuning = {});
 
-  // The input for `car` on the closed line `line` (waypoint positions in racing order).
+  // The input for `car` on the closed line through `points` (waypoints in racing order).
   // Fewer than two points: no input.
-  AutopilotControls Decide(const AutopilotCar& car, std::span<const Vec2> line);
+  AutopilotControls Decide(const AutopilotCar& car, std::span<const Vec2> points);
 
   // Drives the scene's car tagged "Player" (with a Car2DController and its waypoints) for the
   // next frame: the input is queued and applies when the frame begins. With no such car (a

@@ -40,10 +40,10 @@ TEST(AutopilotRun, RacesLevelOneToTheMenuAndStopsThere) {
   const fs::path report = dir / "report.json";
   fs::remove(report);
   Options o;
-  ASSERT_FALSE(Parse({"--headless", "--autopilot", "--scene", "Pista1", "--store", "memory",
-                      "--frames", "20000", "--until-scene", "Menu", "--report", report.string(),
-                      "--watch", "EstadoJuego"},
-                     o));
+  ASSERT_FALSE(Parse(
+      {"--headless", "--autopilot", "--scene", "Pista1", "--store", "memory", "--frames", "20000",
+       "--until-scene", "Menu", "--report", report.string(), "--watch", "EstadoJuego"},
+      o));
   ASSERT_EQ(RunHeadless(o), 0);
   std::ifstream in(report);
   const Json r = Json::parse(in);

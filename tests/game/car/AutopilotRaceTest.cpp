@@ -131,8 +131,7 @@ TEST(AutopilotRace, TheSameRaceGivesTheSameInputFrameByFrame) {
     const Object* coche = level.w().Find("Coche");
     const Vec3 at = coche->GetTransform().Position();
     return level.w().GetInput().RecordedScript() + std::to_string(at.x) + "," +
-           std::to_string(at.y) + "," +
-           std::to_string(coche->Get<Car2DController>()->ContadorWP);
+           std::to_string(at.y) + "," + std::to_string(coche->Get<Car2DController>()->ContadorWP);
   };
   const std::string first = run();
   EXPECT_EQ(first, run());

@@ -1,13 +1,13 @@
 // The autopilot's decisions on small lines: where it steers, when it throttles, coasts or
 // brakes, when it fires the turbo, and how it keeps to its own stretch where the line crosses
 // itself.
-#include "game/car/Autopilot.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "game/car/Autopilot.h"
 
 using namespace derrape;
 
