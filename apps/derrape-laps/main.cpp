@@ -110,6 +110,14 @@ TrackRun Race(const std::shared_ptr<const LevelContent>& content, const LevelRow
     }
     run.closest = std::min(run.closest, nearest);
     if (nearest < 0.05f) ++run.touchingFrames;
+    if (std::getenv("LAPS_DEBUG") &&
+        (nearest < 0.05f || controller->derrapando || std::getenv("LAPS_ALL")))
+      fmt::print(
+          "  f{} at ({:.1f},{:.1f}) v {:.2f} top {:.1f} wp {} drift {} near {:.2f} sent h {:.2f} b "
+          "{:.1f} t {}\n",
+          frame, at.x, at.y, controller->velocidad, controller->VelocidadMaxima,
+          controller->CurrentPathObj, controller->derrapando, nearest, pilot.Sent().horizontal,
+          pilot.Sent().brake, pilot.Sent().turbo);
   }
   run.hits = probe.hits;
   return run;

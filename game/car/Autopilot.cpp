@@ -115,7 +115,10 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
   float wanted = car.turnRate != 0 ? omega * kGrados / car.turnRate : 0;
   if (std::abs(off) > std::numbers::pi_v<float> / 2) wanted = off > 0 ? -1.0f : 1.0f;
   if (car.turnRate > 0) wanted = -wanted;  // A car set up to turn the other way round.
-  c.horizontal = Steer(std::clamp(wanted, -1.0f, 1.0f));
+  // Turning harder than the grip allows starts a slide that the brake cannot stop.
+  const float gripTurn = tuning_.steerGrip / std::max(car.speed, 0.1f) * kGrados;
+  const float most = car.turnRate != 0 ? std::min(1.0f, gripTurn / std::abs(car.turnRate)) : 1.0f;
+  c.horizontal = Steer(std::clamp(wanted, -most, most));
 
   // Speed: the most the car may go now so that it can still take every bend ahead on grip.
   const float turnMax = std::abs(car.turnRate) / kGrados * tuning_.turnShare;

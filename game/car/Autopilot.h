@@ -45,11 +45,12 @@ struct AutopilotControls {
 struct AutopilotTuning {
   float lookAhead = 1.6f;         // World units to the aim point at a standstill...
   float lookAheadTime = 0.3f;     // ...plus this many seconds of travel.
-  float gripAcceleration = 8.5f;  // Sideways acceleration (v^2/R) the car takes on grip.
+  float gripAcceleration = 7.0f;  // Sideways acceleration (v^2/R) the car takes on grip.
+  float steerGrip = 9.5f;         // The most speed x turn rate (rad/s) the steering asks for.
   float turnShare = 0.8f;         // Share of the full turn rate a bend may ask for.
   float slowingPerUnit = 1.1f;    // Speed the car can shed per world unit before a bend.
   float planReach = 40.0f;        // World units of line the speed plan looks at.
-  float turboSpeed = 17.0f;       // Top speed while the turbo runs.
+  float turboSpeed = 24.0f;       // Speed the turbo gives: 17, and a last push beyond.
   float turboReady = 100.0f;      // Charge from which the turbo fires.
   float turboAim = 8.0f;          // Degrees off the aim the car may point when firing.
   float turboBurn = 5.0f;         // World units the car keeps the turbo's speed.
