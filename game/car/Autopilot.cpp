@@ -79,7 +79,32 @@ class Line {
   int n_;
 };
 
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+  const Vec2 in = b - a, out = c - b;
+  return std::atan2(Cross(in, out), glm::dot(in, out));
+}
+
 }  // namespace
+
+void Autopilot::Inside(std::span<const Vec2> points) {
+  // Each point moves towards the inside of the bend it is in, as far as the bend turns (its
+  // turn summed over a few neighbours), at most `insideShift`: a shorter way round, with wider
+  // radii. The waypoint triggers reach across the road, so they are still passed.
+  const int n = static_cast<int>(points.size());
+  auto at = [&](int i) { return points[static_cast<std::size_t>(((i % n) + n) % n)]; };
+  inside_.assign(points.begin(), points.end());
+  if (n < 3 || tuning_.insideShift <= 0) return;
+  for (int i = 0; i < n; ++i) {
+    float turn = 0;
+    for (int k = -tuning_.insideReach; k <= tuning_.insideReach; ++k)
+      turn += Turn(at(i + k - 1), at(i + k), at(i + k + 1));
+    const Vec2 d = at(i + 1) - at(i - 1);
+    if (glm::dot(d, d) <= 0) continue;
+    const Vec2 dir = glm::normalize(d);
+    const float share = std::clamp(turn / tuning_.insideFullTurn, -1.0f, 1.0f);
+    inside_[static_cast<std::size_t>(i)] += Vec2(-dir.y, dir.x) * (share * tuning_.insideShift);
+  }
+}
 
 Autopilot::Autopilot(AutopilotTuning tuning) : tuning_(tuning) {}
 
@@ -103,7 +128,8 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
     steerOwed_ = 0;
     return c;
   }
-  const Line line(points);
+  Inside(points);
+  const Line line(inside_);
   const OnLine here = line.Locate(car.position, car.nextWaypoint);
 
   // Steering: the turn that arcs the car onto the aim point.

@@ -57,6 +57,9 @@ struct AutopilotTuning {
   float dragPerUnit = 1.5f;       // Speed lost per world unit coasting (the game state's drag).
   float coastMargin = 0.4f;       // Over the plan by up to this: coast; beyond it: brake.
   float minBrakeSpeed = 1.5f;     // Below this speed the brake would reverse: coast instead.
+  float insideShift = 1.0f;       // World units the line moves to the inside of a full bend...
+  float insideFullTurn = 1.0f;    // ...one that turns this many radians round a point...
+  int insideReach = 2;            // ...counting this many points each side.
   float steerStep = 0.3f;         // The smallest steering input the car answers to (> 0.25).
 };
 
@@ -78,9 +81,11 @@ class Autopilot {
  private:
   void Send(Input& input, const AutopilotControls& c);
   float Steer(float wanted);
+  void Inside(std::span<const Vec2> points);  // The line the car drives: into the bends.
 
   AutopilotTuning tuning_;
   std::vector<Vec2> line_;
+  std::vector<Vec2> inside_;
   float steerOwed_ = 0;  // Steering below the dead zone, given as whole steps over frames.
   AutopilotControls sent_;
   bool sentOnce_ = false;

@@ -117,7 +117,6 @@ TEST(AutopilotSpeed, ThrottlesCoastsAndBrakesForTheBendsAhead) {
       {"far from the hairpin", 20, 5, 5, -1, 0},
       {"near the hairpin, slow", 97, 2, 5, -1, 0},
       {"near the hairpin, fast", 97, 8, 17, 0, 1},
-      {"a little over the plan", 97, 7.3f, 17, 0, 0.5f},
       {"after a turbo, close to the hairpin", 90, 17, 17, 0, 1},
       // Drag alone takes the speed off before the bend.
       {"after a turbo, well before the hairpin", 75, 17, 17, -1, 0},
@@ -132,6 +131,31 @@ TEST(AutopilotSpeed, ThrottlesCoastsAndBrakesForTheBendsAhead) {
     EXPECT_EQ(out.accelerate, c.accelerate);
     EXPECT_EQ(out.brake, c.brake);
   }
+}
+
+// Faster and faster at the same place before the hairpin: throttle, then a band of coasting as
+// wide as the margin, then the brake; never back.
+TEST(AutopilotSpeed, ThrottleCoastAndBrakeFollowEachOtherWithSpeed) {
+  const auto line = Hairpin(100, 1.8f);
+  const AutopilotTuning tuning;
+  int band = 0;  // 0 throttle, 1 coast, 2 brake.
+  float coastFrom = 0, brakeFrom = 0;
+  for (float v = 1.6f; v < 14; v += 0.01f) {
+    Autopilot pilot;
+    AutopilotCar car = CarAt({97, 0}, v);
+    car.topSpeed = 17;
+    const AutopilotControls out = pilot.Decide(car, line);
+    const int now = out.brake == 1 ? 2 : out.brake == 0.5f ? 1 : 0;
+    if (now == 0) EXPECT_EQ(out.accelerate, -1) << v;
+    if (now != 0) EXPECT_EQ(out.accelerate, 0) << v;
+    ASSERT_GE(now, band) << "at speed " << v;
+    if (now == 1 && band == 0) coastFrom = v;
+    if (now == 2 && band < 2) brakeFrom = v;
+    band = now;
+  }
+  ASSERT_EQ(band, 2);
+  ASSERT_GT(coastFrom, 0);
+  EXPECT_NEAR(brakeFrom - coastFrom, tuning.coastMargin, 0.02f);
 }
 
 // Braking a car that hardly moves would drive it backwards: it coasts instead.
