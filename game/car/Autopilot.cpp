@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/car/Car2DController.h"
+#include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
 namespace derrape {
@@ -178,6 +179,18 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
     c.accelerate = -1;
   }
 
+  // Stuck: back off with the nose turning towards the aim, then try again.
+  if (reversing_ > 0) {
+    --reversing_;
+    const float towards = off > 0 ? -1.0f : 1.0f;
+    return {car.turnRate > 0 ? -towards : towards, 0, 1, false};
+  }
+  stuck_ = car.racing && car.speed < tuning_.stuckSpeed && c.accelerate < 0 ? stuck_ + 1 : 0;
+  if (stuck_ >= tuning_.stuckFrames) {
+    stuck_ = 0;
+    reversing_ = tuning_.reverseFrames;
+  }
+
   // Turbo: charged, pointing down the line, and every bend ahead takes the speed it gives, as
   // drag brings it down after the burn.
   if (!car.turboOn && car.turboCharge >= tuning_.turboReady && c.accelerate < 0 &&
@@ -200,6 +213,7 @@ void Autopilot::Drive(World& world) {
   const Car2DController* car = player ? player->Get<Car2DController>() : nullptr;
   if (!car || car->Path().size() < 2) {
     steerOwed_ = 0;
+    stuck_ = reversing_ = 0;
     Send(input, {});
     return;
   }
@@ -215,6 +229,9 @@ void Autopilot::Drive(World& world) {
   seen.turboCharge = car->TiempoTurbo();
   seen.turboOn = car->Turbo();
   seen.nextWaypoint = car->CurrentPathObj;
+  const Object* estado = world.Find("EstadoJuego");
+  const EstadoJuego* e = estado ? estado->Get<EstadoJuego>() : nullptr;
+  seen.racing = !e || (e->carreraIniciada && !e->pause);
   Send(input, Decide(seen, line_));
 }
 

@@ -8,8 +8,9 @@
 // speed); it plans the speed from the bends ahead (what the car can take on grip, and how much
 // speed drag and the brake can lose before each bend), throttles, coasts or brakes to keep to
 // it, and fires the turbo when charged and the road ahead is straight enough for the speed the
-// turbo gives. It keeps no memory between frames except the share of a small steering input
-// still owed (below), so the same run gives the same input.
+// turbo gives. Stuck against something, it backs off and turns its nose to the line. What it
+// keeps between frames (a small steering input still owed, the frames stuck) depends only on
+// what it saw, so the same run gives the same input.
 #include <span>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct AutopilotCar {
   float turboCharge = 25;
   bool turboOn = false;
   int nextWaypoint = 0;  // Index in the line of the next waypoint to pass.
+  bool racing = true;    // The race has started and is not paused: the car takes input.
 };
 
 // The input of one frame. "Accelerate" reads -1 when pushed; "Brake/Reverse" 0.5 is the coast:
@@ -60,6 +62,9 @@ struct AutopilotTuning {
   float insideShift = 1.0f;       // World units the line moves to the inside of a full bend...
   float insideFullTurn = 1.0f;    // ...one that turns this many radians round a point...
   int insideReach = 2;            // ...counting this many points each side.
+  float stuckSpeed = 0.3f;        // Slower than this while throttling...
+  int stuckFrames = 60;           // ...for this many frames: stuck (a wall, another car)...
+  int reverseFrames = 50;         // ...so it backs off this many frames, nose to the line.
   float steerStep = 0.3f;         // The smallest steering input the car answers to (> 0.25).
 };
 
@@ -86,6 +91,8 @@ class Autopilot {
   AutopilotTuning tuning_;
   std::vector<Vec2> line_;
   std::vector<Vec2> inside_;
+  int stuck_ = 0;        // Frames spent stuck so far.
+  int reversing_ = 0;    // Frames of backing off still to go.
   float steerOwed_ = 0;  // Steering below the dead zone, given as whole steps over frames.
   AutopilotControls sent_;
   bool sentOnce_ = false;

@@ -167,6 +167,36 @@ TEST(AutopilotSpeed, NeverBrakesIntoReverse) {
   EXPECT_EQ(out.accelerate, 0);
 }
 
+// Held where it stands while throttling (a wall, another car), it backs off for a while with
+// the nose turning to the line, then drives on; not before the race has started.
+TEST(AutopilotStuck, BacksOffAfterASecondStuckThenDrivesOn) {
+  const auto line = Hairpin(100, 6);
+  const AutopilotTuning tuning;
+  for (bool racing : {true, false}) {
+    SCOPED_TRACE(racing ? "racing" : "before the start");
+    Autopilot pilot;
+    AutopilotCar car = CarAt({30, 0}, 0, {1, 0.4f});  // Nose to the left of the line.
+    car.racing = racing;
+    int frame = 0;
+    for (; frame < tuning.stuckFrames; ++frame) {
+      const AutopilotControls out = pilot.Decide(car, line);
+      EXPECT_EQ(out.accelerate, -1) << frame;
+      EXPECT_EQ(out.brake, 0) << frame;
+    }
+    for (int k = 0; k < tuning.reverseFrames; ++k, ++frame) {
+      const AutopilotControls out = pilot.Decide(car, line);
+      if (racing) {
+        EXPECT_EQ(out.brake, 1) << frame;
+        EXPECT_EQ(out.accelerate, 0) << frame;
+        EXPECT_EQ(out.horizontal, 1) << frame;  // Nose back to the right, to the line.
+      } else {
+        EXPECT_EQ(out.brake, 0) << frame;
+      }
+    }
+    EXPECT_EQ(pilot.Decide(car, line).accelerate, -1);
+  }
+}
+
 struct TurboCase {
   const char* what;
   float x;
