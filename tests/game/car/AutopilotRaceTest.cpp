@@ -68,15 +68,16 @@ TEST(AutopilotRace, WinsARaceLevelCleanlyAndTheProgressIsStored) {
     SCOPED_TRACE(scene);
     Level level(scene);
     ASSERT_EQ(Row(scene).kind, LevelKind::kRace);
-    auto& hits = level.w().Find("Coche")->Add<WallHits>();
+    const auto* probe = &level.w().Find("Coche")->Add<WallHits>();
     Autopilot pilot;
-    int frames = 0;
+    int frames = 0, hits = 0;
     for (; frames < 60 * 200 && level.w().CurrentScene() == scene; ++frames) {
+      hits = probe->hits;  // The probe goes with the race scene.
       pilot.Drive(level.w());
       level.w().RunFrame(kFrame);
     }
     ASSERT_EQ(level.w().CurrentScene(), "Inicio") << "after " << frames << " frames";
-    EXPECT_EQ(hits.hits, 0);
+    EXPECT_EQ(hits, 0);
     level.RunToMenu(60 * 20, kFrame, &pilot);
     EXPECT_EQ(level.w().CurrentScene(), "Menu");
     EstadoJuego& estado = level.Estado();
