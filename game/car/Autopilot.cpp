@@ -232,6 +232,12 @@ void Autopilot::Drive(World& world) {
   const Object* estado = world.Find("EstadoJuego");
   const EstadoJuego* e = estado ? estado->Get<EstadoJuego>() : nullptr;
   seen.racing = !e || (e->carreraIniciada && !e->pause);
+  if (!seen.racing) {
+    // The car takes no input before the start, and a held axis would move the pause menu.
+    stuck_ = reversing_ = 0;
+    Send(input, {});
+    return;
+  }
   Send(input, Decide(seen, line_));
 }
 

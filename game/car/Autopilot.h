@@ -78,7 +78,7 @@ class Autopilot {
 
   // Drives the scene's car tagged "Player" (with a Car2DController and its waypoints) for the
   // next frame: the input is queued and applies when the frame begins. With no such car (a
-  // menu, the message scene) it lets go of every control.
+  // menu, the message scene), before the start and while paused it lets go of every control.
   void Drive(World& world);
 
   const AutopilotControls& Sent() const { return sent_; }

@@ -74,7 +74,12 @@ TEST(AutopilotRace, WinsARaceLevelCleanlyAndTheProgressIsStored) {
     for (; frames < 60 * 200 && level.w().CurrentScene() == scene; ++frames) {
       hits = probe->hits;  // The probe goes with the race scene.
       pilot.Drive(level.w());
+      // Hands off the controls until the start, and while the game is paused.
+      if (!level.Estado().carreraIniciada || level.Estado().pause)
+        EXPECT_EQ(pilot.Sent(), AutopilotControls{}) << frames;
       level.w().RunFrame(kFrame);
+      if (frames == 60 * 10) level.Estado().pause = true;
+      if (frames == 60 * 11) level.Estado().pause = false;
     }
     ASSERT_EQ(level.w().CurrentScene(), "Inicio") << "after " << frames << " frames";
     EXPECT_EQ(hits, 0);
