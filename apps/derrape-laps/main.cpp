@@ -1,7 +1,8 @@
 // Lets the autopilot race every track alone and prints its lap times and how often it touched
 // a wall, to set the opponents' speeds against: derrape-laps [--laps N] [--car N] [--dt S]
 // Each track is raced as a plain race of N laps (3 by default) on the scene of its first
-// level, with no opponents; the lap times come from the game clock between lap ends.
+// level, with no opponents; the lap times come from the game clock between lap ends. With
+// LAPS_DEBUG set it traces every frame the car slides or touches a wall (LAPS_ALL: every frame).
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -57,6 +58,7 @@ struct TrackRun {
   int touchingFrames = 0;
   int raceFrames = 0;
   float closest = 1e9f;
+  float line = 0;  // Length of the line through the waypoints, world units.
 };
 
 TrackRun Race(const std::shared_ptr<const LevelContent>& content, const LevelRow& base, int laps,
@@ -120,6 +122,9 @@ TrackRun Race(const std::shared_ptr<const LevelContent>& content, const LevelRow
           pilot.Sent().brake, pilot.Sent().turbo);
   }
   run.hits = probe.hits;
+  const auto& wps = geometry.waypoints;
+  for (std::size_t i = 0; i < wps.size(); ++i)
+    run.line += glm::length(wps[(i + 1) % wps.size()].at - wps[i].at);
   return run;
 }
 
@@ -150,16 +155,14 @@ int main(int argc, char** argv) {
     done.push_back(row.track);
     const TrackRun run = Race(content, row, laps, car, dt);
     std::string times;
-    float total = 0;
-    for (float s : run.laps) {
-      times += fmt::format(" {:.2f}", s);
-      total += s;
-    }
+    for (float s : run.laps) times += fmt::format(" {:.2f}", s);
+    const float best =
+        run.laps.empty() ? 0.0f : *std::min_element(run.laps.begin(), run.laps.end());
     fmt::print(
-        "{:<11} {:<8} laps{} s | best {:.2f} s | wall hits {} | touching {:.1f}% of {} frames"
-        " | closest {:.2f}\n",
-        row.track, row.scene, times.empty() ? std::string(" none") : times,
-        run.laps.empty() ? 0.0f : *std::min_element(run.laps.begin(), run.laps.end()), run.hits,
+        "{:<11} {:<8} laps{} s | best {:.2f} s | line {:.0f} units, {:.2f} u/s on the best lap | "
+        "wall hits {} | touching {:.1f}% of {} frames | closest {:.2f}\n",
+        row.track, row.scene, times.empty() ? std::string(" none") : times, best, run.line,
+        best > 0 ? run.line / best : 0.0f, run.hits,
         run.raceFrames ? 100.0 * run.touchingFrames / run.raceFrames : 0.0, run.raceFrames,
         run.closest);
   }
