@@ -64,7 +64,7 @@ struct Level {
 };
 
 TEST(AutopilotRace, WinsARaceLevelCleanlyAndTheProgressIsStored) {
-  for (const char* scene : {"Pista1", "Pista2"}) {
+  for (const char* scene : {"Pista1", "Pista2", "Pista15"}) {  // Pista15: over the bridge.
     SCOPED_TRACE(scene);
     Level level(scene);
     ASSERT_EQ(Row(scene).kind, LevelKind::kRace);
