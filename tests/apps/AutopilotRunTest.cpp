@@ -20,6 +20,7 @@ namespace {
 std::optional<int> Parse(std::vector<std::string> args, Options& out) {
   args.insert(args.begin(), "derrape");
   std::vector<char*> argv;
+  argv.reserve(args.size());
   for (std::string& a : args) argv.push_back(a.data());
   return ParseOptions(static_cast<int>(argv.size()), argv.data(), out);
 }
