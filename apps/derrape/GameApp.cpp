@@ -18,6 +18,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
+#include "game/car/Autopilot.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/LevelScene.h"
 
@@ -150,11 +151,15 @@ int RunHeadless(const Options& options) {
     return problem.empty();
   };
   GameAudio audio(*world, AudioOutput::kMute);
+  std::unique_ptr<Autopilot> autopilot;
+  if (options.autopilot) autopilot = std::make_unique<Autopilot>();
   bool shotsOk = shoot(0);
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
+    if (autopilot) autopilot->Drive(*world);
     world->RunFrame(options.dt);
     audio.Update(*world, options.dt);
     shotsOk = shoot(i) && shotsOk;
+    if (!options.untilScene.empty() && world->CurrentScene() == options.untilScene) break;
   }
   const int code = FinishRun(*world, options);
   return code != 0 ? code : (shotsOk ? 0 : 1);

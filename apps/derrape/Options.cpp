@@ -31,6 +31,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--screenshot-every", out.screenshotEvery, "With --screenshot: every K frames")
       ->check(CLI::Range(0, 1'000'000));
   app.add_option("--car", out.car, "Car index to race with")->check(CLI::Range(0, 63));
+  app.add_flag("--autopilot", out.autopilot,
+               "The autopilot drives the player's car round the racing line");
+  app.add_option("--until-scene", out.untilScene,
+                 "Headless: stop when this scene has been loaded (within --frames)");
   try {
     app.parse(argc, argv);
     out.framesGiven = app.count("--frames") > 0;

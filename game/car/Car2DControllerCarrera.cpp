@@ -296,6 +296,9 @@ void Car2DController::CompletarNivel() {
 
 void Car2DController::FinDeTiempo() {
   if (!Cronometrado() || tiempoAtras > 0) return;
+  // A won race is not also lost: the win's fade-out ends in a frame that still runs the race,
+  // where the fader's flag is down again.
+  if (terminada_) return;
   Fade* fade = Fader();
   if (!fade || fade->fadeOut) return;
   if (estadoJuego) {

@@ -13,6 +13,7 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "game/car/Autopilot.h"
 
 namespace derrape {
 
@@ -72,6 +73,8 @@ std::optional<int> RunWindow(const Options& options) {
   const bool limited = options.framesGiven || !options.screenshot.empty();
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   FramePacer pacer;
+  std::unique_ptr<Autopilot> autopilot;
+  if (options.autopilot) autopilot = std::make_unique<Autopilot>();
   bool running = true;
   int code = 0;
   for (int frame = 1; running; ++frame) {
@@ -86,6 +89,7 @@ std::optional<int> RunWindow(const Options& options) {
     input.SetWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
 
     const float dt = pacer.Tick(kMaxFrameSeconds);
+    if (autopilot) autopilot->Drive(*world);
     world->RunFrame(dt);
     audio.Update(*world, dt);
     window->Apply(app, world->GetLog());

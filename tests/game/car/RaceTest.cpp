@@ -307,6 +307,10 @@ TEST(RaceEnd, ASecondEndDuringTheFadeOutDoesNothing) {
     g.Run(1);
     EXPECT_EQ(rig.estado->mensaje1, "WON");
     EXPECT_LT(rig.fade->fadeTiempo, -0.9f);  // Still the win's delay of 1, not time over's 0.5.
+    // The fade ends in a frame that still runs the race: the won level stays won.
+    for (int f = 0; f < 200 && g.world().CurrentScene() != "Inicio"; ++f) g.Run(1);
+    EXPECT_EQ(g.world().CurrentScene(), "Inicio");
+    EXPECT_EQ(rig.estado->mensaje1, "WON");
   }
   {  // Out of time, then the last lap completes.
     GameWorld g;

@@ -1,0 +1,101 @@
+#pragma once
+// An autopilot for the player's car: each frame it looks at the car and its racing line and
+// gives the input a player would, through the same virtual axes and button ("Horizontal",
+// "Accelerate", "Brake/Reverse", "Turbo"). It never writes the car or its body, so the car
+// drives, drifts, crashes and scores exactly as it would for a player.
+//
+// The driving: it follows the line of waypoints, aiming at a point a little ahead (further at
+// speed); it plans the speed from the bends ahead (what the car can take on grip, and how much
+// speed drag and the brake can lose before each bend), throttles, coasts or brakes to keep to
+// it, and fires the turbo when charged and the road ahead is straight enough for the speed the
+// turbo gives. Stuck against something, it backs off and turns its nose to the line. What it
+// keeps between frames (a small steering input still owed, the frames stuck) depends only on
+// what it saw, so the same run gives the same input.
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace derrape {
+
+class Input;
+class World;
+
+// What the autopilot reads of the car, as a player sees it on the screen.
+struct AutopilotCar {
+  Vec2 position{0, 0};
+  Vec2 up{0, 1};          // Unit vector along the nose.
+  float speed = 0;        // World units per second.
+  float topSpeed = 5;     // Speed the throttle gives (the turbo's while it runs).
+  float turnRate = -100;  // Degrees per second for a full "Horizontal"; negative turns right.
+  float turboCharge = 25;
+  bool turboOn = false;
+  int nextWaypoint = 0;  // Index in the line of the next waypoint to pass.
+  bool racing = true;    // The race has started and is not paused: the car takes input.
+};
+
+// The input of one frame. "Accelerate" reads -1 when pushed; "Brake/Reverse" 0.5 is the coast:
+// the car neither throttles (below 0.5) nor brakes (above 0.5).
+struct AutopilotControls {
+  float horizontal = 0;
+  float accelerate = 0;
+  float brake = 0;
+  bool turbo = false;
+  friend bool operator==(const AutopilotControls&, const AutopilotControls&) = default;
+};
+
+struct AutopilotTuning {
+  float lookAhead = 1.6f;         // World units to the aim point at a standstill...
+  float lookAheadTime = 0.3f;     // ...plus this many seconds of travel.
+  float gripAcceleration = 7.0f;  // Sideways acceleration (v^2/R) the car takes on grip.
+  float steerGrip = 9.5f;         // The most speed x turn rate (rad/s) the steering asks for.
+  float turnShare = 0.8f;         // Share of the full turn rate a bend may ask for.
+  float slowingPerUnit = 1.1f;    // Speed the car can shed per world unit before a bend.
+  float planReach = 40.0f;        // World units of line the speed plan looks at.
+  float turboSpeed = 24.0f;       // Speed the turbo gives: 17, and a last push beyond.
+  float turboReady = 100.0f;      // Charge from which the turbo fires.
+  float turboAim = 8.0f;          // Degrees off the aim the car may point when firing.
+  float turboBurn = 5.0f;         // World units the car keeps the turbo's speed.
+  float dragPerUnit = 1.5f;       // Speed lost per world unit coasting (the game state's drag).
+  float coastMargin = 0.4f;       // Over the plan by up to this: coast; beyond it: brake.
+  float minBrakeSpeed = 1.5f;     // Below this speed the brake would reverse: coast instead.
+  float insideShift = 1.0f;       // World units the line moves to the inside of a full bend...
+  float insideFullTurn = 1.0f;    // ...one that turns this many radians round a point...
+  int insideReach = 2;            // ...counting this many points each side.
+  float stuckSpeed = 0.3f;        // Slower than this while throttling...
+  int stuckFrames = 60;           // ...for this many frames: stuck (a wall, another car)...
+  int reverseFrames = 50;         // ...so it backs off this many frames, nose to the line.
+  float steerStep = 0.3f;         // The smallest steering input the car answers to (> 0.25).
+};
+
+class Autopilot {
+ public:
+  explicit Autopilot(AutopilotTuning tuning = {});
+
+  // The input for `car` on the closed line through `points` (waypoints in racing order).
+  // Fewer than two points: no input.
+  AutopilotControls Decide(const AutopilotCar& car, std::span<const Vec2> points);
+
+  // Drives the scene's car tagged "Player" (with a Car2DController and its waypoints) for the
+  // next frame: the input is queued and applies when the frame begins. With no such car (a
+  // menu, the message scene), before the start and while paused it lets go of every control.
+  void Drive(World& world);
+
+  const AutopilotControls& Sent() const { return sent_; }
+
+ private:
+  void Send(Input& input, const AutopilotControls& c);
+  float Steer(float wanted);
+  void Inside(std::span<const Vec2> points);  // The line the car drives: into the bends.
+
+  AutopilotTuning tuning_;
+  std::vector<Vec2> line_;
+  std::vector<Vec2> inside_;
+  int stuck_ = 0;        // Frames spent stuck so far.
+  int reversing_ = 0;    // Frames of backing off still to go.
+  float steerOwed_ = 0;  // Steering below the dead zone, given as whole steps over frames.
+  AutopilotControls sent_;
+  bool sentOnce_ = false;
+};
+
+}  // namespace derrape

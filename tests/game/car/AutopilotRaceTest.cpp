@@ -1,0 +1,147 @@
+// Whole races through the real loop on the real level scenes: the autopilot wins a race level
+// without touching a wall and the progress is stored; a car held still runs out of time on a
+// timed level and nothing is stored; the same race gives the same input frame by frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../GameWorld.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/store/Store.h"
+#include "game/car/Autopilot.h"
+#include "game/car/Car2DController.h"
+#include "game/state/EstadoJuego.h"
+#include "game/track/LevelScene.h"
+
+using namespace derrape;
+using namespace derrape::testing;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+std::shared_ptr<const LevelContent> Content() {
+  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
+  return content;
+}
+
+const LevelRow& Row(const std::string& scene) {
+  for (const LevelRow& row : Content()->rows) {
+    if (row.scene == scene) return row;
+  }
+  ADD_FAILURE() << "no level " << scene;
+  return Content()->rows.front();
+}
+
+// Counts the solid contacts that began between its object and the track's walls.
+class WallHits : public Component {
+ public:
+  void CollisionEnter(const Collision& c) override {
+    if (c.other && c.other->Parent() && c.other->Parent()->Name() == "Muros") ++hits;
+  }
+  int hits = 0;
+};
+
+struct Level {
+  explicit Level(const std::string& scene) {
+    RegisterLevelScenes(g.world(), Content());
+    g.world().LoadSceneNow(scene);
+  }
+  World& w() { return g.world(); }
+  EstadoJuego& Estado() { return *w().Find("EstadoJuego")->Get<EstadoJuego>(); }
+  // Runs until the menu is reached after the race, or the limit; the frames run.
+  int RunToMenu(int limit, float dt, Autopilot* pilot) {
+    int frames = 0;
+    for (; frames < limit && w().CurrentScene() != "Menu"; ++frames) {
+      if (pilot) pilot->Drive(w());
+      w().RunFrame(dt);
+    }
+    return frames;
+  }
+  GameWorld g;
+};
+
+TEST(AutopilotRace, WinsARaceLevelCleanlyAndTheProgressIsStored) {
+  for (const char* scene : {"Pista1", "Pista2", "Pista15"}) {  // Pista15: over the bridge.
+    SCOPED_TRACE(scene);
+    Level level(scene);
+    ASSERT_EQ(Row(scene).kind, LevelKind::kRace);
+    const auto* probe = &level.w().Find("Coche")->Add<WallHits>();
+    Autopilot pilot;
+    int frames = 0, hits = 0;
+    for (; frames < 60 * 200 && level.w().CurrentScene() == scene; ++frames) {
+      hits = probe->hits;  // The probe goes with the race scene.
+      pilot.Drive(level.w());
+      // Hands off the controls until the start, and while the game is paused.
+      if (!level.Estado().carreraIniciada || level.Estado().pause) {
+        EXPECT_EQ(pilot.Sent(), AutopilotControls{}) << frames;
+      }
+      level.w().RunFrame(kFrame);
+      if (frames == 60 * 10) level.Estado().pause = true;
+      if (frames == 60 * 11) level.Estado().pause = false;
+    }
+    ASSERT_EQ(level.w().CurrentScene(), "Inicio") << "after " << frames << " frames";
+    EXPECT_EQ(hits, 0);
+    level.RunToMenu(60 * 20, kFrame, &pilot);
+    EXPECT_EQ(level.w().CurrentScene(), "Menu");
+    EstadoJuego& estado = level.Estado();
+    const int n = Row(scene).nivel;
+    EXPECT_EQ(estado.mensaje1, Row(scene).Mensaje1);
+    EXPECT_TRUE(estado.completados[static_cast<std::size_t>(n - 1)]);
+    EXPECT_FALSE(estado.bloqueados[static_cast<std::size_t>(n)]);
+    EXPECT_EQ(level.w().GetStore().Get("Nivel" + std::to_string(n - 1)), 1);
+    // Out of the race the autopilot has let go of every control.
+    EXPECT_EQ(pilot.Sent(), AutopilotControls{});
+    EXPECT_EQ(level.w().GetInput().Axis("Horizontal"), 0);
+    EXPECT_EQ(level.w().GetInput().Axis("Accelerate"), 0);
+    EXPECT_FALSE(level.w().GetInput().Button("Turbo"));
+  }
+}
+
+// Half the brake axis neither throttles nor brakes: the car stands on the grid until the clock
+// of the timed level runs out (its opponents need longer than its 80 s for their two laps).
+TEST(AutopilotRace, ACarHeldStillLosesATimedLevelAndNothingIsStored) {
+  Level level("Pista14");
+  ASSERT_EQ(Row("Pista14").kind, LevelKind::kTimed);
+  level.w().GetInput().SetVirtualAxis("Brake/Reverse", 0.5f);
+  // Frames of 0.1 s (five physics steps each) keep the level short to run.
+  for (int f = 0; f < 1500 && level.w().CurrentScene() == "Pista14"; ++f) {
+    level.w().RunFrame(0.1f);
+    if (level.w().CurrentScene() == "Pista14") {
+      // The opponents leaving the grid may nudge it, but it never gets round the track.
+      ASSERT_EQ(level.w().Find("Coche")->Get<Car2DController>()->Vueltas, 0);
+    }
+  }
+  ASSERT_EQ(level.w().CurrentScene(), "Inicio");
+  // Not before the time ran out: the level gives 80 s after the 4 s countdown.
+  EXPECT_GT(level.w().GetClock().GameTime(), 84.0);
+  level.RunToMenu(200, 0.1f, nullptr);
+  EXPECT_EQ(level.w().CurrentScene(), "Menu");
+  EXPECT_EQ(level.Estado().mensaje1, "EVENT FAILED");
+  EXPECT_EQ(level.Estado().mensaje2, "Time Over");
+  EXPECT_TRUE(level.w().GetStore().All().empty());
+}
+
+// The jump, the oil and the cones of "salto" included: the same race, the same input.
+TEST(AutopilotRace, TheSameRaceGivesTheSameInputFrameByFrame) {
+  auto run = [] {
+    Level level("Pista8");
+    level.w().GetInput().StartRecording();
+    Autopilot pilot;
+    for (int f = 0; f < 60 * 30; ++f) {
+      pilot.Drive(level.w());
+      level.w().RunFrame(kFrame);
+    }
+    const Object* coche = level.w().Find("Coche");
+    const Vec3 at = coche->GetTransform().Position();
+    return level.w().GetInput().RecordedScript() + std::to_string(at.x) + "," +
+           std::to_string(at.y) + "," + std::to_string(coche->Get<Car2DController>()->ContadorWP);
+  };
+  const std::string first = run();
+  EXPECT_EQ(first, run());
+  EXPECT_NE(first.find("Turbo"), std::string::npos);  // It drove: the turbo was fired.
+}
+
+}  // namespace
