@@ -88,6 +88,8 @@ LevelRow ReadRow(const std::string& file, const Json& j, std::size_t index) {
   if (j.contains("opponents")) {
     const Json& list = j["opponents"];
     if (!list.is_array()) r.Fail("opponents", "expected an array");
+    // The race's position line names the first five places only.
+    if (list.size() > 4) r.Fail("opponents", "at most 4 opponents (the positions run to 5th)");
     for (std::size_t k = 0; k < list.size(); ++k) {
       const std::string at = "opponents[" + std::to_string(k) + "]";
       if (!list[k].is_object() || !list[k].contains("slot") || !list[k].contains("speed"))

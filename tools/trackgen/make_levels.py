@@ -21,7 +21,7 @@ def main():
         kind = KINDS[k]
         track = TRACKS[(n - 1) % len(TRACKS)]
         laps = 1 if n == 1 else 2 + (k % 3 == 2) + s // 2
-        opponents = min(1 + s + k // 6, 5)
+        opponents = min(1 + s + k // 6, 4)  # The position line names five places.
         # The opponents' speed limits (world units per second) rise through the series. The
         # starting car tops out at 5: it beats the Rookie field; the fastest car tops out at 8
         # (17 on the turbo), so the Master field, 7.6 to 10.2, needs it and the turbo well used.
