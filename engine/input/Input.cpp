@@ -107,9 +107,10 @@ void Input::BeginFrame(std::uint64_t frame) {
   while (nextScripted_ < script_.size() && script_[nextScripted_].frame <= frame) {
     applyAndRecord(script_[nextScripted_++]);
   }
-  std::vector<InputEvent> queued = std::move(queued_);
-  queued_.clear();
-  for (InputEvent& e : queued) applyAndRecord(std::move(e));
+  // Swapped, not moved out: both lists keep their capacity, so a steady frame allocates nothing.
+  applying_.swap(queued_);
+  for (InputEvent& e : applying_) applyAndRecord(std::move(e));
+  applying_.clear();
 }
 
 void Input::EndFrame() { Settle(); }

@@ -155,6 +155,7 @@ class Input {
 
   std::uint64_t frame_ = 0;
   std::vector<InputEvent> queued_;
+  std::vector<InputEvent> applying_;  // The queue being applied at the start of a frame.
   std::vector<InputEvent> script_;
   std::size_t nextScripted_ = 0;
   bool recording_ = false;

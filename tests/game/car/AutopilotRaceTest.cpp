@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/store/Store.h"
@@ -22,18 +22,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-std::shared_ptr<const LevelContent> Content() {
-  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
-  return content;
-}
-
-const LevelRow& Row(const std::string& scene) {
-  for (const LevelRow& row : Content()->rows) {
-    if (row.scene == scene) return row;
-  }
-  ADD_FAILURE() << "no level " << scene;
-  return Content()->rows.front();
-}
+const LevelRow& Row(const std::string& scene) { return LevelRowOf(scene); }
 
 // Counts the solid contacts that began between its object and the track's walls.
 class WallHits : public Component {
@@ -42,25 +31,6 @@ class WallHits : public Component {
     if (c.other && c.other->Parent() && c.other->Parent()->Name() == "Muros") ++hits;
   }
   int hits = 0;
-};
-
-struct Level {
-  explicit Level(const std::string& scene) {
-    RegisterLevelScenes(g.world(), Content());
-    g.world().LoadSceneNow(scene);
-  }
-  World& w() { return g.world(); }
-  EstadoJuego& Estado() { return *w().Find("EstadoJuego")->Get<EstadoJuego>(); }
-  // Runs until the menu is reached after the race, or the limit; the frames run.
-  int RunToMenu(int limit, float dt, Autopilot* pilot) {
-    int frames = 0;
-    for (; frames < limit && w().CurrentScene() != "Menu"; ++frames) {
-      if (pilot) pilot->Drive(w());
-      w().RunFrame(dt);
-    }
-    return frames;
-  }
-  GameWorld g;
 };
 
 TEST(AutopilotRace, WinsARaceLevelCleanlyAndTheProgressIsStored) {
