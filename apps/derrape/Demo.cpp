@@ -46,9 +46,11 @@ UiText& AddClock(World& world) {
   canvas.Add<UiCanvas>().order = 1000;
   Object& label = world.CreateObject("Texto", &canvas);
   auto& text = label.Add<UiText>();
-  text.anchor = Vec2(0, 0);  // Bottom left: the scenes keep their HUD along the top.
-  text.pivot = Vec2(0, 0);
-  text.position = Vec2(24, 16);
+  // Bottom right: the race keeps its HUD along the top and its minimap bottom left.
+  text.anchor = Vec2(1, 0);
+  text.pivot = Vec2(1, 0);
+  text.position = Vec2(-24, 16);
+  text.alignment = "right";
   text.size = Vec2(600, 48);
   text.fontSize = 32;
   text.color = Color{1, 1, 1, 0.9f};
