@@ -11,6 +11,7 @@
 #include "engine/ui/UiSelection.h"
 #include "game/car/Car2DController.h"
 #include "game/car/Car2DControllerAvisos.h"
+#include "game/car/PausaCuerpo.h"
 #include "game/frontend/Fade.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
@@ -138,20 +139,11 @@ void Car2DController::MenuPausa(bool visible) {
 }
 
 void Car2DController::CongelarCuerpo() {
-  if (!rb) return;
-  const Vec2 v = rb->Velocity();
-  savedVelocity = Vec3(v.x, v.y, 0);
-  savedAngularVelocity = rb->AngularVelocity();
-  rb->SetKinematic(true);
-  rb->Sleep();
+  derrape::CongelarCuerpo(rb, savedVelocity, savedAngularVelocity);
 }
 
 void Car2DController::LiberarCuerpo() {
-  if (!rb) return;
-  rb->SetVelocity(Vec2(savedVelocity.x, savedVelocity.y));
-  rb->SetAngularVelocity(savedAngularVelocity);
-  rb->SetKinematic(false);
-  rb->WakeUp();
+  derrape::LiberarCuerpo(rb, savedVelocity, savedAngularVelocity);
 }
 
 }  // namespace derrape

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
+#include "game/car/PausaCuerpo.h"
 #include "game/car/SombraFollow.h"
 #include "game/frontend/Fade.h"
 #include "game/hud/MostrarMensaje.h"
@@ -267,22 +268,9 @@ void CocheAI4::Message(std::string_view name) {
   }
 }
 
-void CocheAI4::OnPauseGame() {
-  if (!rb) return;
-  const Vec2 v = rb->Velocity();
-  savedVelocity = Vec3(v.x, v.y, 0);
-  savedAngularVelocity = rb->AngularVelocity();
-  rb->SetKinematic(true);
-  rb->Sleep();
-}
+void CocheAI4::OnPauseGame() { CongelarCuerpo(rb, savedVelocity, savedAngularVelocity); }
 
-void CocheAI4::OnResumeGame() {
-  if (!rb) return;
-  rb->SetVelocity(Vec2(savedVelocity.x, savedVelocity.y));
-  rb->SetAngularVelocity(savedAngularVelocity);
-  rb->SetKinematic(false);
-  rb->WakeUp();
-}
+void CocheAI4::OnResumeGame() { LiberarCuerpo(rb, savedVelocity, savedAngularVelocity); }
 
 MostrarMensaje* CocheAI4::Banner() {
   if (!banner_ && !avisos_.Reported(kSinBanner)) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
-#include "engine/physics/Body.h"
 #include "engine/render/Particles.h"
 #include "game/track/SurfaceDrag.h"
 
@@ -10,7 +9,6 @@ namespace derrape {
 
 namespace {
 constexpr const char* kType = "PisarCono";
-enum Aviso : unsigned { kSinHumo, kSinCuerpo };
 
 bool Frena(const Object& o) { return TagEntre(o.Tag(), {"Player"}); }
 }  // namespace
@@ -19,32 +17,13 @@ void PisarCono::Describe(TypeBuilder<PisarCono>& b) {
   b.Field("humo", &PisarCono::humo).Field("friccion", &PisarCono::friccion);
 }
 
-void PisarCono::Started() {
-  humo = GetObject().GetInChildren<Particles>();
-  if (humo) {
-    // The effect may start after this component: it must not play on its own start either.
-    humo->playOnStart = false;
-    humo->Stop();
-  } else {
-    avisos_.Report(*this, kType, kSinHumo, "no Particles on the object or below; no dust");
-  }
-}
+void PisarCono::Started() { humo = EfectoParado(*this, kType, "dust", avisos_); }
 
+// Whatever drives on it raises the dust, also a car it does not slow.
 void PisarCono::TriggerEnter(Object& other) {
-  // Whatever drives on it raises the effect, also a car it does not slow.
-  if (humo) humo->Play();
-  if (!Frena(other)) return;
-  if (Body* rb = CuerpoDe(other)) {
-    rb->SetLinearDrag(friccion);
-  } else {
-    avisos_.Report(*this, kType, kSinCuerpo,
-                   "\"" + other.Path() + "\" is tagged " + other.Tag() + " but has no Body");
-  }
+  PisarEntrar(*this, kType, humo, other, Frena(other), friccion, avisos_);
 }
 
-void PisarCono::TriggerLeave(Object& other) {
-  if (!Frena(other)) return;
-  if (Body* rb = CuerpoDe(other)) rb->SetLinearDrag(kDragNormal);
-}
+void PisarCono::TriggerLeave(Object& other) { PisarSalir(other, Frena(other)); }
 
 }  // namespace derrape
