@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/SceneJson.h"
+
 namespace derrape {
 
 namespace {
@@ -29,26 +31,15 @@ constexpr Pieza kBotones[] = {
     {"BotonFull", {180, -85}, 80, "icono_pantalla_completa", "Full"},
 };
 
-Json Punto(Vec2 p) { return Json::array({p.x, p.y}); }
 Json Punto3(Vec2 p) { return Json::array({p.x, p.y, 0}); }
-
-void AddIf(Json& components, const ComponentRegistry& registry, Json desc,
-           std::vector<std::string>& missing) {
-  const std::string type = desc["type"].get<std::string>();
-  if (registry.Find(type)) {
-    components.push_back(std::move(desc));
-  } else {
-    missing.push_back(type);
-  }
-}
 
 Json Imagen(const char* picture, Vec2 en, Vec2 size) {
   return {{"type", "UiImage"},
           {"picture", picture},
           {"anchor", {0.5, 0.5}},
           {"pivot", {0.5, 0.5}},
-          {"position", Punto(en + Vec2(0, kFuera))},
-          {"size", Punto(size)}};
+          {"position", Point(en + Vec2(0, kFuera))},
+          {"size", Point(size)}};
 }
 
 Json Mover(Vec2 en) {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "game/SceneJson.h"
 #include "game/hud/MinimapaPista.h"
 
 namespace derrape {
 
 namespace {
-
-Json Point(Vec2 p) { return Json::array({p.x, p.y}); }
-Json Rgba(Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
 
 constexpr Color kColorCoche{1, 0.85f, 0.1f, 1};
 constexpr Color kColorEnemigo{0.95f, 0.2f, 0.2f, 1};

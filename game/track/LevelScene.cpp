@@ -2,6 +2,7 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
+#include "game/SceneJson.h"
 #include "game/car/MenuPausaEscena.h"
 #include "game/hud/HudNivel.h"
 #include "game/hud/MinimapaPista.h"
@@ -12,19 +13,6 @@
 namespace derrape {
 
 namespace {
-
-Json Point(Vec2 p) { return Json::array({p.x, p.y}); }
-
-// A component description, or nothing (and a note) when its type is not registered.
-void AddIf(Json& components, const ComponentRegistry& registry, Json desc,
-           std::vector<std::string>& missing) {
-  const std::string type = desc["type"].get<std::string>();
-  if (registry.Find(type)) {
-    components.push_back(std::move(desc));
-  } else {
-    missing.push_back(type);
-  }
-}
 
 Json Text(const std::string& name, Vec2 anchor, Vec2 position, int size, const char* align,
           Vec2 box, Color color = kWhite) {

@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "game/SceneJson.h"
 #include "game/track/TrackHazards.h"
 
 namespace derrape {
 
 namespace {
-
-Json Point(Vec2 p) { return Json::array({p.x, p.y}); }
 
 // One repetition of each picture that repeats across a piece, in world units.
 Vec2 TileOf(std::string_view picture, Vec2 size) {

@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "game/SceneJson.h"
 #include "game/track/TrackGeometry.h"
 
 namespace derrape {
 
 namespace {
-
-Json Point(Vec2 p) { return Json::array({p.x, p.y}); }
 
 constexpr const char* kCoche = "Coche";  // What the spectators watch.
 

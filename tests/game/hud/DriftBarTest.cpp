@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../engine/SceneFixture.h"
+#include "../LevelRun.h"
 #include "../RaceScene.h"
 #include "engine/ui/UiImage.h"
 #include "game/hud/barraDerrape.h"
@@ -131,20 +132,11 @@ TEST(BarraDerrape, WithoutACarItSaysSoOnceAndNeverWins) {
   EXPECT_EQ(r.g.CountLogged("has no Car2DController"), 1);
 }
 
-namespace {
-
-std::shared_ptr<const LevelContent> Content() {
-  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
-  return content;
-}
-
-}  // namespace
-
 // A drift level's HUD carries the bar at "0/100"; reaching 100 drift points wins the level
 // through the bar, 400 frames later, and the race goes on to the message scene.
 TEST(BarraDerrape, WinsADriftLevelThroughItsHud) {
   GameWorld g;
-  RegisterLevelScenes(g.world(), Content());
+  RegisterLevelScenes(g.world(), LevelContentForTests());
   g.world().LoadSceneNow("Pista7");
   g.Run(1);
   Object* barra = g.world().Find("Interfaz/BarraDerrape");
@@ -170,10 +162,10 @@ TEST(BarraDerrape, WinsADriftLevelThroughItsHud) {
 }
 
 TEST(BarraDerrape, OnlyDriftLevelsHaveTheBar) {
-  for (const LevelRow& row : Content()->rows) {
+  for (const LevelRow& row : LevelContentForTests()->rows) {
     GameWorld g;
     std::vector<std::string> missing;
-    const Json doc = LevelSceneDocument(Content()->tracks.find(row.track)->second, row,
+    const Json doc = LevelSceneDocument(LevelContentForTests()->tracks.find(row.track)->second, row,
                                         g.world().Types(), missing);
     bool found = false;
     for (const Json& o : doc["objects"]) {

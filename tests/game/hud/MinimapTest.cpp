@@ -11,6 +11,7 @@
 
 #include "../../engine/SceneFixture.h"
 #include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -39,16 +40,11 @@ struct DotScene {
   UiImage* dot = nullptr;
 };
 
-std::shared_ptr<const LevelContent> Content() {
-  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
-  return content;
-}
-
 const LevelRow& FirstLevelOn(const std::string& track) {
-  for (const LevelRow& row : Content()->rows) {
+  for (const LevelRow& row : LevelContentForTests()->rows) {
     if (row.track == track) return row;
   }
-  return Content()->rows.front();
+  return LevelContentForTests()->rows.front();
 }
 
 }  // namespace
@@ -114,7 +110,7 @@ TEST(PosicionMinimapa, WithoutAUiElementItMovesItsTransform) {
 // Each track's map holds the whole track inside the corner box, and the world's origin falls
 // where the offset says: every centre point lands inside the map picture.
 TEST(Minimapa, EveryTrackFitsTheCornerAndEveryCentrePointLandsOnTheMap) {
-  for (const auto& [name, track] : Content()->tracks) {
+  for (const auto& [name, track] : LevelContentForTests()->tracks) {
     SCOPED_TRACE(name);
     const MedidasMinimapa m = MedirMinimapa(track.geometry);
     const Vec2 hud = m.tamano * m.escala;
@@ -135,11 +131,11 @@ TEST(Minimapa, EveryTrackFitsTheCornerAndEveryCentrePointLandsOnTheMap) {
 
 // In each level scene the map shows its track's picture and the player's dot sits on the car.
 TEST(Minimapa, EveryLevelSceneShowsItsTrackWithThePlayersDotOnTheCar) {
-  for (const auto& [name, track] : Content()->tracks) {
+  for (const auto& [name, track] : LevelContentForTests()->tracks) {
     SCOPED_TRACE(name);
     const LevelRow& row = FirstLevelOn(name);
     GameWorld g;
-    RegisterLevelScenes(g.world(), Content());
+    RegisterLevelScenes(g.world(), LevelContentForTests());
     g.world().LoadSceneNow(row.scene);
     g.Run(250);  // The countdown is over; the car has moved.
     Object* minimapa = g.world().Find("Interfaz/Minimapa");
@@ -165,9 +161,9 @@ TEST(Minimapa, EveryLevelSceneShowsItsTrackWithThePlayersDotOnTheCar) {
 
 TEST(Minimapa, EveryOpponentHasItsDotUnderThePlayers) {
   for (std::size_t index : {0u, 6u, 12u}) {  // One, two and three opponents.
-    const LevelRow& row = Content()->rows[index];
+    const LevelRow& row = LevelContentForTests()->rows[index];
     SCOPED_TRACE(row.scene);
-    const TrackData& track = Content()->tracks.find(row.track)->second;
+    const TrackData& track = LevelContentForTests()->tracks.find(row.track)->second;
     GameWorld g;
     std::vector<std::string> missing;
     const Json doc = LevelSceneDocument(track, row, g.world().Types(), missing);
@@ -194,7 +190,7 @@ TEST(Minimapa, EveryOpponentHasItsDotUnderThePlayers) {
 // The picture spans the track's bounds, y up as in the world: the road starts at the first
 // centre point, seen from the picture's top left corner.
 TEST(Minimapa, ThePictureSpansTheBoundsWithTheWorldsYUp) {
-  const TrackData& track = Content()->tracks.find("ocho")->second;
+  const TrackData& track = LevelContentForTests()->tracks.find("ocho")->second;
   const TrackGeometry& g = track.geometry;
   const std::string svg = MinimapaSvg(track.layout, g);
   float w = 0, h = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "engine/core/World.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/state/EstadoJuego.h"
@@ -16,11 +17,6 @@ using namespace derrape;
 using namespace derrape::testing;
 
 namespace {
-
-std::shared_ptr<const LevelContent> Content() {
-  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
-  return content;
-}
 
 struct Vuelta {
   int vueltas = 0;
@@ -32,15 +28,15 @@ struct Vuelta {
 // completes a lap or `limite` simulated seconds pass.
 Vuelta Lap(const std::string& track, float speed, float limite) {
   LevelRow row;
-  for (const LevelRow& r : Content()->rows) {
+  for (const LevelRow& r : LevelContentForTests()->rows) {
     if (r.track == track) row = r;
   }
   row.kind = LevelKind::kRace;
   row.TotalVueltas = 3;
   row.opponents = {Opponent{1, speed}};
   GameWorld g;
-  g.world().Scenes().AddBuilder("Prueba",
-                                [&row](World& w) { BuildLevelScene(w, *Content(), row); });
+  g.world().Scenes().AddBuilder(
+      "Prueba", [&row](World& w) { BuildLevelScene(w, *LevelContentForTests(), row); });
   g.world().LoadSceneNow("Prueba");
   g.Run(1);
   EstadoJuego* estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();

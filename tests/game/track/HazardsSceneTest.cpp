@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Particles.h"
@@ -21,11 +22,6 @@ using namespace derrape::testing;
 
 namespace {
 
-std::shared_ptr<const LevelContent> Content() {
-  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
-  return content;
-}
-
 bool IsTrigger(const Object& o) {
   const auto* box = o.Get<BoxCollider>();
   return box && box->IsTrigger();
@@ -34,15 +30,15 @@ bool IsTrigger(const Object& o) {
 }  // namespace
 
 TEST(LevelHazards, EveryTrackCarriesItsZonesOilConesAndSpectatorsReadyToAct) {
-  for (const auto& [name, track] : Content()->tracks) {
+  for (const auto& [name, track] : LevelContentForTests()->tracks) {
     SCOPED_TRACE(name);
     const LevelRow* row = nullptr;
-    for (const LevelRow& r : Content()->rows) {
+    for (const LevelRow& r : LevelContentForTests()->rows) {
       if (r.track == name && !row) row = &r;
     }
     ASSERT_NE(row, nullptr);
     GameWorld g;
-    RegisterLevelScenes(g.world(), Content());
+    RegisterLevelScenes(g.world(), LevelContentForTests());
     g.world().LoadSceneNow(row->scene);
     g.Run(2);
     Object* coche = g.world().Find("Coche");

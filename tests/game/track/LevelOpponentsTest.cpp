@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/store/Store.h"
@@ -20,23 +21,14 @@
 using namespace derrape;
 using namespace derrape::testing;
 
-namespace {
-
-std::shared_ptr<const LevelContent> Content() {
-  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
-  return content;
-}
-
-}  // namespace
-
 TEST(LevelOpponents, EveryLevelRacesItsRowsOpponentsFromTheirGridSlots) {
-  for (const LevelRow& row : Content()->rows) {
+  for (const LevelRow& row : LevelContentForTests()->rows) {
     SCOPED_TRACE(row.scene);
     GameWorld g;
-    RegisterLevelScenes(g.world(), Content());
+    RegisterLevelScenes(g.world(), LevelContentForTests());
     g.world().LoadSceneNow(row.scene);
     g.Run(1);
-    const TrackGeometry& geometry = Content()->tracks.find(row.track)->second.geometry;
+    const TrackGeometry& geometry = LevelContentForTests()->tracks.find(row.track)->second.geometry;
     const Car2DController* car = g.world().Find("Coche")->Get<Car2DController>();
     ASSERT_EQ(car->Enemigos.size(), row.opponents.size());
     for (std::size_t k = 0; k < row.opponents.size(); ++k) {
@@ -58,7 +50,7 @@ TEST(LevelOpponents, EveryLevelRacesItsRowsOpponentsFromTheirGridSlots) {
     }
     for (const auto& muro : g.world().Find("Circuito/Muros")->Children())
       EXPECT_NE(muro->Get<ColisionDura>(), nullptr) << muro->Name();
-    const TrackLayout& layout = Content()->tracks.find(row.track)->second.layout;
+    const TrackLayout& layout = LevelContentForTests()->tracks.find(row.track)->second.layout;
     for (std::size_t i = 0; i < layout.barrels.size(); ++i) {
       Object* bidon = g.world().Find("Circuito/Objetos/Bidon" + std::to_string(i));
       ASSERT_NE(bidon, nullptr);
@@ -75,7 +67,7 @@ TEST(LevelOpponents, EveryLevelRacesItsRowsOpponentsFromTheirGridSlots) {
 // triggers and ends the level for the player, who goes back to the menu with nothing stored.
 TEST(LevelOpponents, AnOpponentFinishingFirstSendsThePlayerBackWithNothingStored) {
   GameWorld g;
-  RegisterLevelScenes(g.world(), Content());
+  RegisterLevelScenes(g.world(), LevelContentForTests());
   g.world().LoadSceneNow("Pista1");
   g.Run(1);
   g.world().Find("Coche")->SetActive(false);

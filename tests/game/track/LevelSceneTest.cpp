@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,13 +24,8 @@ using namespace derrape::testing;
 
 namespace {
 
-std::shared_ptr<const LevelContent> Content() {
-  static const auto content = LoadLevelContent(DERRAPE_CONTENT_DIR);
-  return content;
-}
-
 struct LevelWorld {
-  LevelWorld() { RegisterLevelScenes(g.world(), Content()); }
+  LevelWorld() { RegisterLevelScenes(g.world(), LevelContentForTests()); }
   World& w() { return g.world(); }
   EstadoJuego* Estado() {
     Object* o = w().Find("EstadoJuego");
@@ -39,14 +35,14 @@ struct LevelWorld {
 };
 
 TEST(LevelScenes, EveryLevelLoadsWithItsTrackCarHudAndCamera) {
-  for (const LevelRow& row : Content()->rows) {
+  for (const LevelRow& row : LevelContentForTests()->rows) {
     SCOPED_TRACE(row.scene);
     LevelWorld lw;
     ASSERT_NO_THROW(lw.w().LoadSceneNow(row.scene));
     lw.g.Run(3);
     ASSERT_NE(lw.Estado(), nullptr);
     EXPECT_EQ(lw.Estado()->Nivel, row.nivel);
-    const TrackData& track = Content()->tracks.find(row.track)->second;
+    const TrackData& track = LevelContentForTests()->tracks.find(row.track)->second;
     Object* camino = lw.w().Find(kGrupoCamino);
     ASSERT_NE(camino, nullptr);
     EXPECT_EQ(camino->ChildCount(), track.geometry.waypoints.size());
@@ -93,7 +89,7 @@ TEST(LevelScenes, DeckAndGroundDoNotCollide) {
 // A box slides straight through the crossing along each road in turn: on its own road's layer
 // it passes the other road's walls.
 TEST(LevelScenes, EachRoadPassesTheOtherAtTheBridge) {
-  const TrackGeometry& g = Content()->tracks.find("ocho")->second.geometry;
+  const TrackGeometry& g = LevelContentForTests()->tracks.find("ocho")->second.geometry;
   // The deck's middle point is right over the crossing of the figure of eight.
   std::size_t first = 0, last = 0;
   for (std::size_t s = 0; s < g.centre.size(); ++s) {
@@ -168,11 +164,12 @@ int ScriptedLap(const LevelRow& base) {
   row.kind = LevelKind::kRace;
   row.TotalVueltas = 3;
   LevelWorld lw;
-  lw.w().Scenes().AddBuilder("Prueba", [&row](World& w) { BuildLevelScene(w, *Content(), row); });
+  lw.w().Scenes().AddBuilder(
+      "Prueba", [&row](World& w) { BuildLevelScene(w, *LevelContentForTests(), row); });
   lw.w().LoadSceneNow("Prueba");
   lw.g.Run(1);
   Object* coche = lw.w().Find("Coche");
-  const TrackGeometry& g = Content()->tracks.find(row.track)->second.geometry;
+  const TrackGeometry& g = LevelContentForTests()->tracks.find(row.track)->second.geometry;
   ScriptedDriver driver{g};
   const int laps = static_cast<int>(g.waypoints.size());
   for (int frame = 0; frame < 60 * 50 * 3 && driver.passed <= laps; ++frame) {
@@ -185,15 +182,15 @@ int ScriptedLap(const LevelRow& base) {
 }
 
 const LevelRow& FirstLevelOn(const std::string& track) {
-  for (const LevelRow& row : Content()->rows) {
+  for (const LevelRow& row : LevelContentForTests()->rows) {
     if (row.track == track) return row;
   }
-  return Content()->rows.front();
+  return LevelContentForTests()->rows.front();
 }
 
 // Every track can be driven round: a scripted driver laps it through the car's own inputs.
 TEST(LevelScenes, ScriptedDriverLapsEveryGroundTrack) {
-  for (const auto& [name, track] : Content()->tracks) {
+  for (const auto& [name, track] : LevelContentForTests()->tracks) {
     if (!track.layout.bridges.empty()) continue;  // Below, with the layer changes.
     SCOPED_TRACE(name);
     EXPECT_GT(ScriptedLap(FirstLevelOn(name)), static_cast<int>(track.geometry.waypoints.size()));
@@ -205,7 +202,7 @@ TEST(LevelScenes, ScriptedDriverLapsTheFigureOfEight) {
   GameWorld probe;
   if (!probe.world().Types().Find("WayPoint"))
     GTEST_SKIP() << "WayPoint is not built yet: the car cannot change layer onto the deck";
-  const TrackGeometry& g = Content()->tracks.find("ocho")->second.geometry;
+  const TrackGeometry& g = LevelContentForTests()->tracks.find("ocho")->second.geometry;
   EXPECT_GT(ScriptedLap(FirstLevelOn("ocho")), static_cast<int>(g.waypoints.size()));
 }
 
@@ -217,7 +214,7 @@ TEST(LevelScenes, ScriptedPlayerWinsLevelOne) {
     GTEST_SKIP() << "the race logic (WayPoint, Car2DController.TotalVueltas) is not built yet";
   lw.w().LoadSceneNow("Pista1");
   lw.g.Run(1);
-  const TrackGeometry& g = Content()->tracks.find("ovalo")->second.geometry;
+  const TrackGeometry& g = LevelContentForTests()->tracks.find("ovalo")->second.geometry;
   ScriptedDriver driver{g};
   Object* coche = lw.w().Find("Coche");
   int frames = 0;
@@ -233,7 +230,7 @@ TEST(LevelScenes, ScriptedPlayerWinsLevelOne) {
   EXPECT_TRUE(lw.Estado()->completados[0]);
   EXPECT_FALSE(lw.Estado()->bloqueados[1]);
   EXPECT_EQ(lw.w().GetStore().Get("Nivel0"), 1);
-  EXPECT_EQ(lw.Estado()->mensaje1, Content()->rows[0].Mensaje1);
+  EXPECT_EQ(lw.Estado()->mensaje1, LevelContentForTests()->rows[0].Mensaje1);
 }
 
 }  // namespace
