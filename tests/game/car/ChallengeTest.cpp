@@ -46,7 +46,7 @@ TEST(ColisionEnDerrape, FailsTheDriftAndTurnsTheCarRedOnlyInADriftChallenge) {
     const Sprite& sprite = *rig.coche->Get<Sprite>();
     rig.car->ColisionEnDerrape();
     EXPECT_TRUE(rig.car->colisionDerrapando) << derrapar;
-    EXPECT_EQ(sprite.color, derrapar ? Color(1, 0, 0, 1) : kWhite) << derrapar;
+    EXPECT_EQ(sprite.color, (derrapar ? Color{1, 0, 0, 1} : kWhite)) << derrapar;
   }
 }
 
