@@ -35,7 +35,7 @@ SceneLoader::SceneLoader(World& world, std::string file) : world_(world), file_(
 Json SceneLoader::ParseText(const std::string& text, const std::string& file) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // Syntax, and numbers too large to hold.
     throw SceneError(file + ": not valid JSON: " + e.what());
   }
 }

@@ -155,7 +155,7 @@ std::vector<LevelRow> ReadLevelTable(const std::string& path) {
   Json doc;
   try {
     doc = Json::parse(s.str());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // Syntax, and numbers too large to hold.
     throw LevelError(path + ": not valid JSON: " + e.what());
   }
   return ParseLevelTable(doc, path);

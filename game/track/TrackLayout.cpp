@@ -226,7 +226,7 @@ TrackLayout ParseTrackLayoutText(const std::string& text, const std::string& fil
   Json doc;
   try {
     doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // Syntax, and numbers too large to hold.
     throw TrackError(file + ": not valid JSON: " + e.what());
   }
   return ParseTrackLayout(doc, file);

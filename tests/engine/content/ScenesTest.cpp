@@ -186,6 +186,8 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [{"name": "A", "template": "Nada"}]})", {"no template named \"Nada\""}},
       {R"({"objects": {}})", {"\"objects\" must be an array"}},
       {R"({"objects": [)", {"Prueba.json", "not valid JSON"}},
+      {R"({"objects": [{"name": "A", "position": [1E400, 0]}]})",
+       {"Prueba.json", "not valid JSON"}},
       {R"([1, 2])", {"a scene is a JSON object"}},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 // The level table: the shipped 60 rows and the messages for bad rows.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "game/track/LevelTable.h"
@@ -86,3 +87,18 @@ TEST(LevelTable, BadRowsNameTheRowAndTheField) {
 }
 
 }  // namespace
+
+TEST(LevelTable, AFileThatIsNotJsonIsRefusedNamingIt) {
+  // A number too large to hold is refused like broken syntax, not thrown past the reader.
+  for (const char* text : {"{\"levels\": [", "{\"levels\": 1E400}"}) {
+    const std::string file = ::testing::TempDir() + "/derrape-levels-bad.json";
+    std::ofstream(file) << text;
+    try {
+      ReadLevelTable(file);
+      ADD_FAILURE() << text << " was accepted";
+    } catch (const LevelError& e) {
+      EXPECT_NE(std::string(e.what()).find(file + ": not valid JSON"), std::string::npos)
+          << e.what();
+    }
+  }
+}

@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, BadLayout,
     ::testing::Values(
         BadCase{"NotJson", "{", "not valid JSON"}, BadCase{"NoPoints", "{}", "needs \"points\""},
+        BadCase{"NumberTooLarge", "44444444E444", "not valid JSON"},
         BadCase{"TooFewPoints", Layout("", "[[0,0],[1,0],[1,1]]"), "at least 4 points"},
         BadCase{"PointNotPair", Layout("", "[[0,0],[10,0],[10],[0,10]]"), "points[2]"},
         BadCase{"UnknownKey", Layout(R"("widht": 4)"), "unknown key \"widht\""},
