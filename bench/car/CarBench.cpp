@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../physics/AllocationCounter.h"
+#include "bench/physics/SteadyDriver.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
@@ -46,16 +47,6 @@ void Arena(World& world) {
 }
 
 // The bare engine: the same bodies, shapes and drags, thrust and a steady turn.
-struct Driver : Component {
-  Body* body = nullptr;
-  void Started() override { body = GetObject().Get<Body>(); }
-  void Step(float) override {
-    const Vec3 up = GetTransform().Up();
-    body->AddForce(Vec2(up.x, up.y) * 120.0f);
-    body->SetAngularVelocity(-115.0f);
-  }
-};
-
 struct BareCars {
   World world{Settings()};
   BareCars() {
@@ -69,7 +60,7 @@ struct BareCars {
       body.SetLinearDrag(1.5f);
       body.SetAngularDrag(10);
       car.Add<BoxCollider>().SetSize(Vec2(0.46f, 0.96f));
-      car.Add<Driver>();
+      car.Add<SteadyDriver>().giro = -115.0f;
     }
     world.EndBatch();
   }

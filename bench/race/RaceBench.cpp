@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../physics/AllocationCounter.h"
+#include "bench/physics/SteadyDriver.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -194,16 +195,6 @@ struct GameRace {
 };
 
 // The bare engine: the same walls, triggers and car body, thrust and a steady turn.
-struct Driver : Component {
-  Body* body = nullptr;
-  void Started() override { body = GetObject().Get<Body>(); }
-  void Step(float) override {
-    const Vec3 up = GetTransform().Up();
-    body->AddForce(Vec2(up.x, up.y) * 120.0f);
-    body->SetAngularVelocity(-60.0f);
-  }
-};
-
 struct BareRace {
   World world{Settings()};
   BareRace() {
@@ -231,7 +222,7 @@ struct BareRace {
       body.SetLinearDrag(1.5f);
       body.SetAngularDrag(10);
       car.Add<BoxCollider>().SetSize(Vec2(0.46f, 0.96f));
-      car.Add<Driver>();
+      car.Add<SteadyDriver>().giro = -60.0f;
     }
     world.EndBatch();
   }

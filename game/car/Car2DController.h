@@ -275,6 +275,8 @@ class Car2DController : public Component {
   void Ganar();
   // Marks the level completed, unlocks the next one and stores the progress.
   void CompletarNivel();
+  // Every end of the race: the closing fade to the message scene "Inicio".
+  void SalirAInicio(Fade& fade, float espera);
   bool Cronometrado() const { return HaciaAtras; }
   // The main camera's fader, or null (reported once).
   Fade* Fader();

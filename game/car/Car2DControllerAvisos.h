@@ -1,10 +1,12 @@
 #pragma once
-// The kinds of missing collaborator Car2DController reports, one bit each in its OnceReport;
-// shared by the files of the controller, never included elsewhere.
+// What the files of Car2DController share, never included elsewhere: its type name, the wait
+// of a win, and the kinds of missing collaborator it reports (one bit each in its OnceReport).
 
 namespace derrape::car2d {
 
 inline constexpr const char* kType = "Car2DController";
+// A won level leaves for the message scene after this many seconds.
+inline constexpr float kEsperaGanar = 1;
 
 enum Aviso : unsigned {
   kSinEstado,

@@ -33,7 +33,6 @@ constexpr float kCentesimas = 100;  // Race times count in hundredths of a secon
 constexpr float kEscalaTiempoCronometrado = 1.5f;
 constexpr float kEscalaCuenta = 3;
 constexpr float kVelocidadFadeFinal = 2;
-constexpr float kEsperaGanar = 1;
 constexpr float kEsperaTiempo = 0.5f;
 
 void Escribir(UiText* a, UiText* b, const std::string& texto) {
@@ -274,8 +273,7 @@ void Car2DController::Ganar() {
     CompletarNivel();
     e.escena2 = "Menu";
   }
-  fade->velocidadFade = kVelocidadFadeFinal;
-  fade->Salida("Inicio", kEsperaGanar);
+  SalirAInicio(*fade, kEsperaGanar);
 }
 
 void Car2DController::CompletarNivel() {
@@ -294,6 +292,11 @@ void Car2DController::CompletarNivel() {
   }
 }
 
+void Car2DController::SalirAInicio(Fade& fade, float espera) {
+  fade.velocidadFade = kVelocidadFadeFinal;
+  fade.Salida("Inicio", espera);
+}
+
 void Car2DController::FinDeTiempo() {
   if (!Cronometrado() || tiempoAtras > 0) return;
   // A won race is not also lost: the win's fade-out ends in a frame that still runs the race,
@@ -306,8 +309,7 @@ void Car2DController::FinDeTiempo() {
     estadoJuego->mensaje2 = "Time Over";
     estadoJuego->escena2 = "Menu";
   }
-  fade->velocidadFade = kVelocidadFadeFinal;
-  fade->Salida("Inicio", kEsperaTiempo);
+  SalirAInicio(*fade, kEsperaTiempo);
 }
 
 Fade* Car2DController::Fader() {

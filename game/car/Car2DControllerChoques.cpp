@@ -19,8 +19,6 @@ using namespace car2d;
 constexpr int kSonidoChoque = 7;
 constexpr int kSonidoDestruido = 10;
 constexpr float kPuntosReto = 100;
-constexpr float kVelocidadFadeFinal = 2;
-constexpr float kEsperaGanar = 1;
 
 }  // namespace
 
@@ -49,8 +47,7 @@ void Car2DController::superadaDerrape() {
     CompletarNivel();
     estadoJuego->escena2 = "Menu";
   }
-  fade->velocidadFade = kVelocidadFadeFinal;
-  fade->Salida("Inicio", kEsperaGanar);
+  SalirAInicio(*fade, kEsperaGanar);
 }
 
 }  // namespace derrape

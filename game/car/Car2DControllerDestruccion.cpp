@@ -16,9 +16,6 @@ namespace {
 
 using namespace car2d;
 
-constexpr float kVelocidadFadeFinal = 2;
-constexpr float kEsperaGanar = 1;
-
 }  // namespace
 
 void Car2DController::ComprobarDestruccion() {
@@ -48,8 +45,7 @@ void Car2DController::ComprobarDestruccion() {
   GetWorld().GetLog().Write("Nivel completado: " + std::to_string(Nivel));
   CompletarNivel();
   if (estadoJuego) estadoJuego->escena2 = "Menu";
-  fade->velocidadFade = kVelocidadFadeFinal;
-  fade->Salida("Inicio", kEsperaGanar);
+  SalirAInicio(*fade, kEsperaGanar);
 }
 
 }  // namespace derrape
