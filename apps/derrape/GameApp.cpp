@@ -10,6 +10,7 @@
 #include "apps/derrape/Demo.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
+#include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
@@ -115,6 +116,10 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+  if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return 2;
+  }
   if (options.demo) return RunDemo(options);
   std::unique_ptr<World> world;
   try {

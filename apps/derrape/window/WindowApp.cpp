@@ -6,6 +6,7 @@
 
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/GameAudio.h"
+#include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/window/FramePacer.h"
 #include "apps/derrape/window/Window.h"
@@ -40,6 +41,10 @@ bool DisplayAvailable() {
 }
 
 std::optional<int> RunWindow(const Options& options) {
+  if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return 2;
+  }
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
