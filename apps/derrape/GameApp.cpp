@@ -12,6 +12,7 @@
 #include "apps/derrape/OffscreenView.h"
 #include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StoreNotice.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
 #include "engine/core/World.h"
@@ -139,6 +140,7 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
+  ShowStoreNotice(*world);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {

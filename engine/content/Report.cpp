@@ -68,6 +68,8 @@ Json RunReport(World& world, const std::vector<std::string>& watch) {
   Json store = Json::object();
   for (const auto& [key, value] : world.GetStore().All()) store[key] = value;
   out["store"] = std::move(store);
+  // What the player was told about the save file, if anything.
+  if (!world.GetStore().Notice().empty()) out["storeNotice"] = world.GetStore().Notice();
   out["log"] = world.GetLog().Lines();
   if (world.GetLog().Dropped() > 0) out["logDropped"] = world.GetLog().Dropped();
   out["quit"] = world.App().QuitRequested();

@@ -8,6 +8,7 @@
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StoreNotice.h"
 #include "apps/derrape/window/FramePacer.h"
 #include "apps/derrape/window/Window.h"
 #include "engine/core/World.h"
@@ -57,6 +58,7 @@ std::optional<int> RunWindow(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
+  ShowStoreNotice(*world);
   AppState& app = world->App();
   std::unique_ptr<Window> window;
   try {
