@@ -13,6 +13,11 @@ class Log {
   // Lines beyond this are counted but not kept, so a long run cannot grow without bound.
   static constexpr std::size_t kMaxKept = 10000;
   std::size_t Dropped() const { return dropped_; }
+  // Forgets every line and the count of dropped ones, for a world that serves another run.
+  void Clear() {
+    lines_.clear();
+    dropped_ = 0;
+  }
 
  private:
   std::vector<std::string> lines_;
