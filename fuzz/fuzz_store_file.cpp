@@ -8,17 +8,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "engine/store/SqliteStore.h"
 #include "engine/store/StoreBatch.h"
 
-// SQLite set up for one thread and many short connections: no locks, no memory statistics, and
-// no lookaside buffer that each connection would allocate and clear on opening. The game keeps
-// SQLite's defaults; these only change how fast the same code runs here.
+// SQLite set up for one thread and many short connections: no locks, no memory statistics, no
+// lookaside buffer that each connection would allocate and clear on opening, and pages cached in
+// one buffer made once instead of one allocation each. The game keeps SQLite's defaults; these
+// only change how fast the same code runs here.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  constexpr int kPageSlot = 4096 + 512;  // A page of the usual size and SQLite's own header.
+  constexpr int kPages = 256;
+  static std::vector<std::uint8_t> pages(static_cast<std::size_t>(kPageSlot) * kPages);
   sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
   sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), kPageSlot, kPages);
   return 0;
 }
 

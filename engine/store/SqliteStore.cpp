@@ -84,11 +84,6 @@ int QueryRow(sqlite3* db, const char* sql, Read read) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int QueryInt(sqlite3* db, const char* sql, long long& out) {
-  out = 0;
-  return QueryRow(db, sql, [&](sqlite3_stmt* s) { out = sqlite3_column_int64(s, 0); });
-}
-
 int QueryText(sqlite3* db, const char* sql, std::string& out) {
   out.clear();
   return QueryRow(db, sql, [&](sqlite3_stmt* s) {
@@ -135,19 +130,26 @@ struct Contents {
 };
 
 int ReadContents(sqlite3* db, Contents& c) {
-  int rc = SQLITE_OK;
   long long sealTables = 0;
   long long entryTables = 0;
-  if ((rc = QueryInt(db, "PRAGMA application_id", c.appId)) != SQLITE_OK ||
-      (rc = QueryInt(db, "PRAGMA user_version", c.version)) != SQLITE_OK ||
-      (rc = QueryInt(db, "PRAGMA page_size", c.pageSize)) != SQLITE_OK ||
-      (rc = QueryInt(db, "PRAGMA page_count", c.pageCount)) != SQLITE_OK ||
-      (rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", c.tables)) != SQLITE_OK ||
-      (rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'entries'",
-                     entryTables)) != SQLITE_OK ||
-      (rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'seal'", sealTables)) !=
-          SQLITE_OK ||
-      (rc = QueryText(db, "PRAGMA integrity_check(1)", c.check)) != SQLITE_OK) {
+  int rc = QueryRow(db,
+                    "SELECT (SELECT application_id FROM pragma_application_id),"
+                    " (SELECT user_version FROM pragma_user_version),"
+                    " (SELECT page_size FROM pragma_page_size),"
+                    " (SELECT page_count FROM pragma_page_count),"
+                    " (SELECT count(*) FROM sqlite_schema),"
+                    " (SELECT count(*) FROM sqlite_schema WHERE name = 'entries'),"
+                    " (SELECT count(*) FROM sqlite_schema WHERE name = 'seal')",
+                    [&](sqlite3_stmt* s) {
+                      c.appId = sqlite3_column_int64(s, 0);
+                      c.version = sqlite3_column_int64(s, 1);
+                      c.pageSize = sqlite3_column_int64(s, 2);
+                      c.pageCount = sqlite3_column_int64(s, 3);
+                      c.tables = sqlite3_column_int64(s, 4);
+                      entryTables = sqlite3_column_int64(s, 5);
+                      sealTables = sqlite3_column_int64(s, 6);
+                    });
+  if (rc != SQLITE_OK || (rc = QueryText(db, "PRAGMA integrity_check(1)", c.check)) != SQLITE_OK) {
     return rc;
   }
   c.hasEntries = entryTables > 0;
