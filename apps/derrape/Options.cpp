@@ -35,9 +35,17 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                "The autopilot drives the player's car round the racing line");
   app.add_option("--until-scene", out.untilScene,
                  "Headless: stop when this scene has been loaded (within --frames)");
+  app.add_option("--log-level", out.logLevel,
+                 "Log lines kept in the report and echoed to stderr: this level and above")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+  app.add_option("--trace", out.trace,
+                 "Write the --watch objects' state as JSON lines every --trace-every frames");
+  app.add_option("--trace-every", out.traceEvery, "With --trace: every K frames (default 1)")
+      ->check(CLI::Range(1, 1'000'000));
   try {
     app.parse(argc, argv);
     out.framesGiven = app.count("--frames") > 0;
+    out.logLevelGiven = app.count("--log-level") > 0;
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }

@@ -21,8 +21,10 @@ World::World(WorldSettings settings)
   clock_.SetStepTime(settings_.fixedStep);
   RegisterEngineTypes(types_);
   if (!settings_.contentDir.empty()) {
-    for (const auto& problem : resources_.Scan(settings_.contentDir)) log_.Write(problem);
-    for (const auto& problem : scenes_.Scan(settings_.contentDir)) log_.Write(problem);
+    for (const auto& problem : resources_.Scan(settings_.contentDir))
+      log_.Write(LogLevel::kWarning, problem);
+    for (const auto& problem : scenes_.Scan(settings_.contentDir))
+      log_.Write(LogLevel::kWarning, problem);
   }
 }
 
@@ -298,7 +300,8 @@ void World::FlushDestroyed() {
 
 void World::LoadScene(std::string name) {
   if (!scenes_.Has(name)) {
-    log_.Write("No scene named \"" + name + "\"; staying in \"" + currentScene_ + "\"");
+    log_.Write(LogLevel::kWarning,
+               "No scene named \"" + name + "\"; staying in \"" + currentScene_ + "\"");
     return;
   }
   pendingScene_ = std::move(name);
@@ -310,7 +313,7 @@ const SceneLoad& World::LoadSceneInBackground(std::string name) {
   if (!scenes_.Has(background_->name)) {
     background_->failed = true;
     background_->error = "No scene named \"" + background_->name + "\"";
-    log_.Write(background_->error + "; staying in \"" + currentScene_ + "\"");
+    log_.Write(LogLevel::kWarning, background_->error + "; staying in \"" + currentScene_ + "\"");
   }
   return *background_;
 }
@@ -326,7 +329,7 @@ void World::ApplySceneSwitch() {
       } catch (const std::exception& e) {
         background_->failed = true;
         background_->error = e.what();
-        log_.Write(e.what());
+        log_.Write(LogLevel::kError, e.what());
       }
     } else if (pendingScene_.empty()) {
       pendingScene_ = background_->name;
@@ -345,7 +348,7 @@ void World::ReplaceScene(const std::string& name) {
     BuildScene(name);
   } catch (const std::exception& e) {
     // Keep playing the scene we have; drop whatever half of the new one was built.
-    log_.Write(std::string("Scene \"") + name + "\" failed to load: " + e.what());
+    log_.Write(LogLevel::kError, std::string("Scene \"") + name + "\" failed to load: " + e.what());
     for (std::size_t i = oldCount; i < roots_.size(); ++i) roots_[i]->MarkDestroyed();
     while (roots_.size() > oldCount) DestroyNow(*roots_.back());
     uncreated_.clear();

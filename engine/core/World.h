@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/SoundStarts.h"
 
 namespace derrape {
 
@@ -53,6 +54,7 @@ class World {
   Store& GetStore() { return *store_; }
   void SetStore(std::unique_ptr<Store> store);
   Log& GetLog() { return log_; }
+  SoundStarts& GetSoundStarts() { return soundStarts_; }
   const Clock& GetClock() const { return clock_; }
   AppState& App() { return app_; }
   const WorldSettings& Settings() const { return settings_; }
@@ -113,6 +115,7 @@ class World {
   SceneRegistry scenes_;
   LayerTable layers_;
   Log log_;
+  SoundStarts soundStarts_;
   Clock clock_;
   AppState app_;
   // The services come before the objects: members die in reverse order, and components (bodies

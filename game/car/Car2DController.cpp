@@ -221,13 +221,13 @@ void Car2DController::Step(float dt) {
     if (velocidad < VelocidadMaxima && input.Axis("Brake/Reverse") < 0.5f) Empujar(aceleracion);
     if (input.Axis("Accelerate") < -0.5f && !TurboActivado) {
       // Step 6: accelerate.
-      GetWorld().GetLog().Write("Acelerar");
+      GetWorld().GetLog().Write(LogLevel::kDebug, "Acelerar");
       if (velocidad < VelocidadMaxima) Empujar(aceleracion);
       if (derrapando2) MostrarFreno();
     } else if (input.Button("Brake/Reverse") || input.Button("Brake/Reverse P2") ||
                input.Axis("Brake/Reverse") > 0.5f) {
       // Step 7: brake, or reverse once stopped; no brake force while sliding.
-      GetWorld().GetLog().Write("Frenando");
+      GetWorld().GetLog().Write(LogLevel::kDebug, "Frenando");
       if (glm::length(RightVelocity()) < activarDerrape) Empujar(-aceleracion / 3);
       MostrarFreno();
       if (TurboActivado) DesactivarTurbo();
