@@ -20,7 +20,7 @@
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 namespace derrape {
 

@@ -266,12 +266,14 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class V>
-  TypeBuilder& Field(std::string name, V T::*member) {
+  // `member` may be declared in T or in any base of T, so parts that several components share
+  // register their fields in each of them under the same names.
+  template <class V, class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& Field(std::string name, V B::*member) {
     return Add(std::move(name), member, false);
   }
-  template <class V>
-  TypeBuilder& ReadOnly(std::string name, V T::*member) {
+  template <class V, class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& ReadOnly(std::string name, V B::*member) {
     return Add(std::move(name), member, true);
   }
   // A value reached through accessors (engine components keep their state private).
@@ -309,8 +311,8 @@ class TypeBuilder {
   }
 
  private:
-  template <class V>
-  TypeBuilder& Add(std::string name, V T::*member, bool readOnly) {
+  template <class V, class B>
+  TypeBuilder& Add(std::string name, V B::*member, bool readOnly) {
     FieldInfo f;
     f.name = std::move(name);
     f.readOnly = readOnly;

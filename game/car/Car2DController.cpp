@@ -17,7 +17,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/car/Car2DControllerAvisos.h"
-#include "game/car/SombraFollow.h"
+#include "game/race/SombraFollow.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"

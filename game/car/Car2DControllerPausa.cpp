@@ -11,7 +11,7 @@
 #include "engine/ui/UiSelection.h"
 #include "game/car/Car2DController.h"
 #include "game/car/Car2DControllerAvisos.h"
-#include "game/car/PausaCuerpo.h"
+#include "game/race/PausaCuerpo.h"
 #include "game/frontend/Fade.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"

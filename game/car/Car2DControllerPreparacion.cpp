@@ -13,7 +13,7 @@
 #include "game/camera/CameraFollow.h"
 #include "game/car/Car2DController.h"
 #include "game/car/Car2DControllerAvisos.h"
-#include "game/car/SombraFollow.h"
+#include "game/race/SombraFollow.h"
 #include "game/car/TablasCoche.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/state/EstadoJuego.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/track/TrackGeometry.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackGeometry.h"
+#include "game/level/TrackLayout.h"
 
 using namespace derrape;
 

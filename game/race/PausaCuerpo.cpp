@@ -1,4 +1,4 @@
-#include "game/car/PausaCuerpo.h"
+#include "game/race/PausaCuerpo.h"
 
 #include "engine/physics/Body.h"
 

@@ -1,4 +1,4 @@
-#include "game/track/GameStateImport.h"
+#include "game/level/GameStateImport.h"
 
 #include <stdexcept>
 

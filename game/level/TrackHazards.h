@@ -3,7 +3,7 @@
 // oil patches that splash and slow, cones that raise dust, the clapping spectators who watch
 // the player's car, and the surface component every friction zone carries.
 #include "engine/core/Fields.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackLayout.h"
 
 namespace derrape {
 

@@ -1,4 +1,4 @@
-#include "game/track/LevelTable.h"
+#include "game/level/LevelTable.h"
 
 #include <cmath>
 #include <fstream>

@@ -16,8 +16,8 @@
 #include "engine/ui/UiText.h"
 #include "game/car/Car2DController.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
-#include "game/track/TrackBuilder.h"
+#include "game/level/LevelScene.h"
+#include "game/level/TrackBuilder.h"
 
 using namespace derrape;
 using namespace derrape::testing;

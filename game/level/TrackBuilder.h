@@ -4,8 +4,8 @@
 // the waypoint group "Circuito/Camino" in racing-line order. The objects are descriptions for
 // the scene loader, so they are checked like any scene file.
 #include "engine/core/Fields.h"
-#include "game/track/TrackGeometry.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackGeometry.h"
+#include "game/level/TrackLayout.h"
 
 namespace derrape {
 

@@ -1,4 +1,4 @@
-#include "game/hud/MinimapaPista.h"
+#include "game/level/MinimapaPista.h"
 
 #include <fmt/format.h>
 

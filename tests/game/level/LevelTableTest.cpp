@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/track/LevelTable.h"
+#include "game/level/LevelTable.h"
 
 using namespace derrape;
 

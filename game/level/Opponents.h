@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "game/track/LevelTable.h"
-#include "game/track/TrackGeometry.h"
+#include "game/level/LevelTable.h"
+#include "game/level/TrackGeometry.h"
 
 namespace derrape {
 

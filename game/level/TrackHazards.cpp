@@ -1,9 +1,9 @@
-#include "game/track/TrackHazards.h"
+#include "game/level/TrackHazards.h"
 
 #include <string>
 
 #include "game/SceneJson.h"
-#include "game/track/TrackGeometry.h"
+#include "game/level/TrackGeometry.h"
 
 namespace derrape {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/track/TrackGeometry.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackGeometry.h"
+#include "game/level/TrackLayout.h"
 
 namespace derrape {
 

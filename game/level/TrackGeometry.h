@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackLayout.h"
 
 namespace derrape {
 

@@ -1,4 +1,4 @@
-#include "game/car/SombraFollow.h"
+#include "game/race/SombraFollow.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"

@@ -14,8 +14,8 @@
 #include "game/opponents/CocheAI4.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/ColisionDura.h"
-#include "game/track/LevelScene.h"
-#include "game/track/TrackBuilder.h"
+#include "game/level/LevelScene.h"
+#include "game/level/TrackBuilder.h"
 #include "game/track/WayPoint.h"
 
 using namespace derrape;

@@ -1,9 +1,9 @@
-#include "game/hud/HudNivel.h"
+#include "game/level/HudNivel.h"
 
 #include <algorithm>
 
 #include "game/SceneJson.h"
-#include "game/hud/MinimapaPista.h"
+#include "game/level/MinimapaPista.h"
 
 namespace derrape {
 

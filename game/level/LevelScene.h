@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "game/track/LevelTable.h"
-#include "game/track/TrackGeometry.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/LevelTable.h"
+#include "game/level/TrackGeometry.h"
+#include "game/level/TrackLayout.h"
 
 namespace derrape {
 

@@ -1,11 +1,11 @@
-#include "game/track/TrackBuilder.h"
+#include "game/level/TrackBuilder.h"
 
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "game/SceneJson.h"
-#include "game/track/TrackHazards.h"
+#include "game/level/TrackHazards.h"
 
 namespace derrape {
 

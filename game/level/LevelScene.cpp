@@ -1,14 +1,14 @@
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/SceneJson.h"
-#include "game/car/MenuPausaEscena.h"
-#include "game/hud/HudNivel.h"
-#include "game/hud/MinimapaPista.h"
-#include "game/track/GameStateImport.h"
-#include "game/track/Opponents.h"
-#include "game/track/TrackBuilder.h"
+#include "game/level/MenuPausaEscena.h"
+#include "game/level/HudNivel.h"
+#include "game/level/MinimapaPista.h"
+#include "game/level/GameStateImport.h"
+#include "game/level/Opponents.h"
+#include "game/level/TrackBuilder.h"
 
 namespace derrape {
 

@@ -1,8 +1,8 @@
-#include "game/track/Opponents.h"
+#include "game/level/Opponents.h"
 
 #include <array>
 
-#include "game/track/TrackBuilder.h"
+#include "game/level/TrackBuilder.h"
 
 namespace derrape {
 

@@ -1,4 +1,4 @@
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackLayout.h"
 
 #include <cmath>
 #include <filesystem>

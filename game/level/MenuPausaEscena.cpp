@@ -1,4 +1,4 @@
-#include "game/car/MenuPausaEscena.h"
+#include "game/level/MenuPausaEscena.h"
 
 #include <algorithm>
 #include <utility>

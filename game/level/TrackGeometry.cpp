@@ -1,4 +1,4 @@
-#include "game/track/TrackGeometry.h"
+#include "game/level/TrackGeometry.h"
 
 #include <algorithm>
 #include <cmath>
