@@ -152,11 +152,6 @@ struct ScriptedDriver {
   }
 };
 
-bool RaceLogicRegistered(const World& w) {
-  const ComponentType* car = const_cast<World&>(w).Types().Find("Car2DController");
-  return const_cast<World&>(w).Types().Find("WayPoint") && car && car->FindField("TotalVueltas");
-}
-
 // Laps the track of level `base`, made a plain three-lap race, with the scripted driver, until
 // one lap is complete; the number of waypoints passed in order.
 int ScriptedLap(const LevelRow& base) {
@@ -199,9 +194,6 @@ TEST(LevelScenes, ScriptedDriverLapsEveryGroundTrack) {
 
 // Over the bridge and under it: the waypoints move the car onto the deck and off it again.
 TEST(LevelScenes, ScriptedDriverLapsTheFigureOfEight) {
-  GameWorld probe;
-  if (!probe.world().Types().Find("WayPoint"))
-    GTEST_SKIP() << "WayPoint is not built yet: the car cannot change layer onto the deck";
   const TrackGeometry& g = LevelContentForTests()->tracks.find("ocho")->second.geometry;
   EXPECT_GT(ScriptedLap(FirstLevelOn("ocho")), static_cast<int>(g.waypoints.size()));
 }
@@ -210,8 +202,6 @@ TEST(LevelScenes, ScriptedDriverLapsTheFigureOfEight) {
 // completed, the next one unlocked and the progress stored.
 TEST(LevelScenes, ScriptedPlayerWinsLevelOne) {
   LevelWorld lw;
-  if (!RaceLogicRegistered(lw.w()))
-    GTEST_SKIP() << "the race logic (WayPoint, Car2DController.TotalVueltas) is not built yet";
   lw.w().LoadSceneNow("Pista1");
   lw.g.Run(1);
   const TrackGeometry& g = LevelContentForTests()->tracks.find("ovalo")->second.geometry;
