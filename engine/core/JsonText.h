@@ -1,5 +1,5 @@
 #pragma once
-// The opening every reader of outside JSON shares (scenes, templates, bindings, input scripts,
+// The opening the readers of outside JSON share (scenes, templates, bindings, input scripts,
 // sound recipes): the file's text, then the parse, with the same messages everywhere. The
 // parser's own message gives the line and column of a syntax error.
 #include <filesystem>

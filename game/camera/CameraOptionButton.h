@@ -23,11 +23,7 @@ class CameraOptionButton : public Component {
   EstadoJuego* estadoJuego = nullptr;
   UiImage* image = nullptr;  // The button's own image.
 
-  // Finds the image and the game state and shows the option's icon.
-  void Started() override;
-  // 0 -> 1 -> 2 -> 0 with its icon; any other value is left as it is and shows nothing.
-  void Cambia();
-
+  // The fields above, for both buttons.
   template <class T>
   static void Describe(TypeBuilder<T>& b) {
     b.Field("camara0", &CameraOptionButton::camara0)
@@ -36,6 +32,11 @@ class CameraOptionButton : public Component {
         .Field("estadoJuego", &CameraOptionButton::estadoJuego)
         .Field("image", &CameraOptionButton::image);
   }
+
+  // Finds the image and the game state and shows the option's icon.
+  void Started() override;
+  // 0 -> 1 -> 2 -> 0 with its icon; any other value is left as it is and shows nothing.
+  void Cambia();
 
  protected:
   // `type` names the component in the log; `opcion` is the game state's option it owns.
