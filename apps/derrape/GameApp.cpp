@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include "apps/derrape/Demo.h"
@@ -13,6 +13,7 @@
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -25,14 +26,6 @@
 namespace derrape {
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -106,7 +99,10 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     }
   }
   if (!options.input.empty()) {
-    auto script = ParseInputScript(ReadText(options.input), options.input);
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(options.input, error);
+    if (!text) throw std::runtime_error(error);
+    auto script = ParseInputScript(*text, options.input);
     if (!script.Ok()) throw std::runtime_error(script.error);
     input.SetScript(std::move(script.events));
   }
