@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../store/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 #include "engine/core/Fields.h"
 #include "engine/core/JsonText.h"
 
