@@ -11,7 +11,7 @@
 #include "game/camera/CameraFollow3.h"
 #include "game/car/BotonPausa.h"
 #include "game/car/Car2DController.h"
-#include "game/car/SombraFollow.h"
+#include "game/race/SombraFollow.h"
 #include "game/frontend/CambiaFull.h"
 #include "game/frontend/CambiaSonido.h"
 #include "game/frontend/CargarEscenas.h"

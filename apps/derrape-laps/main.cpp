@@ -18,7 +18,7 @@
 #include "game/car/Autopilot.h"
 #include "game/car/Car2DController.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 namespace derrape {
 namespace {

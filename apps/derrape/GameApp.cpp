@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include "apps/derrape/Demo.h"
@@ -14,6 +14,7 @@
 #include "apps/derrape/Trace.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -21,19 +22,11 @@
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 namespace derrape {
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -114,7 +107,10 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     }
   }
   if (!options.input.empty()) {
-    auto script = ParseInputScript(ReadText(options.input), options.input);
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(options.input, error);
+    if (!text) throw std::runtime_error(error);
+    auto script = ParseInputScript(*text, options.input);
     if (!script.Ok()) throw std::runtime_error(script.error);
     input.SetScript(std::move(script.events));
   }

@@ -13,24 +13,15 @@
 #include "apps/derrape/Options.h"
 #include "engine/core/Fields.h"
 #include "tests/apps/AppArgs.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using derrape::testing::Parse;
 using derrape::testing::ReadJson;
+using derrape::testutil::ScratchDir;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder per test: ctest runs them in parallel.
-fs::path TestDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path dir =
-      fs::temp_directory_path() / ("derrape-runreport-" + std::string(info->test_suite_name()) +
-                                   "-" + std::string(info->name()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 fs::path WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
@@ -73,7 +64,8 @@ TEST(Trace, WritesTheWatchedObjectsEveryKFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.frames << " frames, every " << c.every);
-    const fs::path dir = TestDir();
+    const ScratchDir scratch("derrape-run-report");
+    const fs::path& dir = scratch.Path();
     const fs::path push = WriteFile(dir / "push.json", R"([{"frame": 0, "axis": "Horizontal",
                                                              "value": 1}])");
     const std::vector<std::string> args{"--scene",       "Sandbox",
@@ -112,7 +104,8 @@ TEST(Trace, WritesTheWatchedObjectsEveryKFrames) {
 }
 
 TEST(Trace, AMissingFolderStopsTheRunBeforeItStarts) {
-  const fs::path dir = TestDir();
+  const ScratchDir scratch("derrape-run-report");
+  const fs::path& dir = scratch.Path();
   const fs::path trace = dir / "nope" / "trace.jsonl";
   ::testing::internal::CaptureStderr();
   const int code =
@@ -146,7 +139,8 @@ TEST(RunLog, ALongRaceCollapsesTheCarsLinesAndKeepsItsWarnings) {
   };
   for (const Case& c : {Case{"debug", true}, Case{"info", false}}) {
     SCOPED_TRACE(c.level);
-    const fs::path dir = TestDir();
+    const ScratchDir scratch("derrape-run-report");
+    const fs::path& dir = scratch.Path();
     const fs::path bindings = WriteFile(dir / "bindings.json", kBadBindings);
     ::testing::internal::CaptureStderr();
     ASSERT_EQ(RunGame({"--autopilot", "--scene", "Pista21", "--store", "memory", "--frames",
@@ -190,7 +184,8 @@ TEST(RunLog, ALongRaceCollapsesTheCarsLinesAndKeepsItsWarnings) {
 
 // Throttle and brake swapped every step write a new line each step: more than the ring holds.
 TEST(RunLog, TheRingKeepsTheEndOfALongRunTheWarningsAndCountsWhatItDropped) {
-  const fs::path dir = TestDir();
+  const ScratchDir scratch("derrape-run-report");
+  const fs::path& dir = scratch.Path();
   Json script = Json::array();
   const int first = 250;  // After the sandbox's countdown (4 s of 0.02 s frames).
   const int frames = 2600;
@@ -224,7 +219,8 @@ TEST(RunLog, TheRingKeepsTheEndOfALongRunTheWarningsAndCountsWhatItDropped) {
 }
 
 TEST(RunReport, ShowsTheCameraTiltThePausedAppAndTheSoundsInOrder) {
-  const fs::path dir = TestDir();
+  const ScratchDir scratch("derrape-run-report");
+  const fs::path& dir = scratch.Path();
   // Level 1: "C" tilts the camera during the countdown, Escape pauses once the race runs.
   const fs::path input = WriteFile(dir / "input.json", R"([
     {"frame": 10, "key": "C", "down": true}, {"frame": 12, "key": "C", "down": false},

@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "game/car/Autopilot.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 namespace derrape::testing {
 

@@ -13,7 +13,7 @@
 #include "game/car/Autopilot.h"
 #include "game/car/Car2DController.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 using namespace derrape;
 using namespace derrape::testing;

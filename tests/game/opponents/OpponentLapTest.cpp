@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 using namespace derrape;
 using namespace derrape::testing;

@@ -13,7 +13,7 @@
 #include "game/track/Aplaude.h"
 #include "game/track/ColisionDura.h"
 #include "game/track/ColliderFriccion.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 #include "game/track/PisarCono.h"
 #include "game/track/PisarOil.h"
 
