@@ -13,9 +13,9 @@
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
@@ -79,7 +79,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.fixedStep = options.step;
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
-  auto world = std::make_unique<World>(settings);
+  auto world = std::make_unique<EngineWorld>(settings);
   RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
   // The level scenes "Pista" + n, from the level table and the track layouts.

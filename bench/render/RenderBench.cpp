@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bench/physics/AllocationCounter.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
@@ -24,6 +23,7 @@
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -58,10 +58,9 @@ float Heading(float degrees) {
 
 // The scene both runs draw: tiles, walls, cars with smoke and tyre marks, and a HUD.
 struct RaceScene {
-  World world{WorldSettings{.contentDir = DERRAPE_CONTENT_DIR}};
+  EngineWorld world{WorldSettings{.contentDir = DERRAPE_CONTENT_DIR}};
 
   RaceScene() {
-    world.GetResources().Scan(DERRAPE_CONTENT_DIR);
     auto pic = [&](const char* name) { return world.GetResources().FindPicture(name); };
     world.BeginBatch();
     Object& camera = world.CreateObject("Camara");

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/setup/EngineWorld.h"
 #include "tests/engine/SceneFixture.h"
 
 namespace derrape::testing {
@@ -76,7 +76,7 @@ class RenderFixture {
     EXPECT_EQ(sdl::SavePng(target_.Renderer(), std::string(dir) + "/" + name + ".png"), "");
   }
 
-  World world_;
+  EngineWorld world_;
   sdl::OffscreenTarget target_;
   sdl::SdlRenderer renderer_;
 };
