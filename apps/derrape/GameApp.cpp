@@ -15,6 +15,7 @@
 #include "engine/content/Report.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/DrawingLayersFile.h"
 #include "engine/setup/EngineWorld.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
@@ -114,6 +115,16 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   return world;
 }
 
+DrawingLayers GameDrawingLayers(World& world) {
+  DrawingLayersParse parsed = ReadDrawingLayersFile(
+      std::filesystem::path(world.Settings().contentDir) / kDrawingLayersFile);
+  if (!parsed.Ok()) {
+    std::fprintf(stderr, "derrape: %s\n", parsed.error.c_str());
+    world.GetLog().Write(parsed.error);
+  }
+  return std::move(parsed.layers);
+}
+
 int RunHeadless(const Options& options) {
   if (options.demo) return RunDemo(options);
   std::unique_ptr<World> world;
@@ -138,7 +149,7 @@ int RunHeadless(const Options& options) {
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
     try {
-      view = std::make_unique<OffscreenView>();
+      view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "derrape: %s\n", e.what());
       return 1;
