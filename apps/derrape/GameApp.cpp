@@ -17,6 +17,8 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/DrawingLayersFile.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
@@ -72,7 +74,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.fixedStep = options.step;
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
-  auto world = std::make_unique<World>(settings);
+  auto world = std::make_unique<EngineWorld>(settings);
   RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
   // The level scenes "Pista" + n, from the level table and the track layouts.
@@ -110,6 +112,16 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   return world;
 }
 
+DrawingLayers GameDrawingLayers(World& world) {
+  DrawingLayersParse parsed = ReadDrawingLayersFile(
+      std::filesystem::path(world.Settings().contentDir) / kDrawingLayersFile);
+  if (!parsed.Ok()) {
+    std::fprintf(stderr, "derrape: %s\n", parsed.error.c_str());
+    world.GetLog().Write(parsed.error);
+  }
+  return std::move(parsed.layers);
+}
+
 int RunHeadless(const Options& options) {
   if (options.demo) return RunDemo(options);
   std::unique_ptr<World> world;
@@ -134,7 +146,7 @@ int RunHeadless(const Options& options) {
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
     try {
-      view = std::make_unique<OffscreenView>();
+      view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "derrape: %s\n", e.what());
       return 1;

@@ -5,25 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "engine/content/SceneLoader.h"
-#include "engine/core/EngineTypes.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/store/MemoryStore.h"
-
 namespace derrape {
 
-World::World(WorldSettings settings)
-    : settings_(std::move(settings)),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
-      store_(std::make_unique<MemoryStore>()),
-      input_(std::make_unique<Input>()) {
+World::World(WorldSettings settings) : settings_(std::move(settings)) {
   clock_.SetStepTime(settings_.fixedStep);
-  RegisterEngineTypes(types_);
-  if (!settings_.contentDir.empty()) {
-    for (const auto& problem : resources_.Scan(settings_.contentDir)) log_.Write(problem);
-    for (const auto& problem : scenes_.Scan(settings_.contentDir)) log_.Write(problem);
-  }
 }
 
 World::~World() {
@@ -34,8 +19,6 @@ World::~World() {
   unstarted_.clear();
   roots_.clear();
 }
-
-void World::SetStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 
 void World::SetFixedStep(float seconds) {
   if (!(seconds > 0.0f)) throw std::invalid_argument("the physics step must be positive");
@@ -184,7 +167,7 @@ void World::StartPending() {
 void World::RunFrame(float dt) {
   if (!(dt >= 0.0f) || !std::isfinite(dt)) dt = 0.0f;
   clock_.frameTime_ = dt;
-  input_->BeginFrame(clock_.frameCount_);
+  inputLoop_->BeginFrame(clock_.frameCount_);
 
   StartPending();
   accumulator_ += dt;
@@ -200,8 +183,8 @@ void World::RunFrame(float dt) {
       if (c->started_ && c->Live()) c->Step(settings_.fixedStep);
     }
     clock_.inStep_ = false;
-    physics_->Step(settings_.fixedStep);
-    physics_->DispatchContacts();
+    physicsLoop_->Step(settings_.fixedStep);
+    physicsLoop_->DispatchContacts();
     accumulator_ -= step;
     ++steps;
     ++clock_.stepCount_;
@@ -224,7 +207,7 @@ void World::RunFrame(float dt) {
   ApplySceneSwitch();
   FlushDestroyed();
 
-  input_->EndFrame();
+  inputLoop_->EndFrame();
   clock_.gameTime_ += dt;
   ++clock_.frameCount_;
 }
@@ -320,8 +303,7 @@ void World::ApplySceneSwitch() {
     if (!background_->ready) {
       // Prepare: read and parse the file now, so the switch itself is quick.
       try {
-        if (auto file = scenes_.File(background_->name))
-          stagedScene_ = SceneLoader::ReadFile(*file);
+        if (auto file = scenes_.File(background_->name)) stagedScene_ = sceneReader_->Read(*file);
         background_->ready = true;
       } catch (const std::exception& e) {
         background_->failed = true;
@@ -369,11 +351,10 @@ void World::BuildScene(const std::string& name) {
   }
   auto file = scenes_.File(name);
   if (!file) throw std::runtime_error("no scene named \"" + name + "\"");
-  Json doc = (background_ && background_->name == name && !stagedScene_.is_null())
-                 ? std::exchange(stagedScene_, Json())
-                 : SceneLoader::ReadFile(*file);
-  SceneLoader loader(*this, *file);
-  loader.Build(doc);
+  const Json doc = (background_ && background_->name == name && !stagedScene_.is_null())
+                       ? std::exchange(stagedScene_, Json())
+                       : sceneReader_->Read(*file);
+  sceneReader_->Build(*this, *file, doc);
 }
 
 void World::LoadSceneNow(const std::string& name) {
@@ -393,8 +374,7 @@ Object& World::Instantiate(const Template& t, Vec3 position, Quat rotation, Obje
   BeginBatch();
   Object* made = nullptr;
   try {
-    SceneLoader loader(*this, t.file.empty() ? "template " + t.name : t.file);
-    made = &loader.Instantiate(t, parent, overrides);
+    made = &sceneReader_->Instantiate(*this, t, parent, overrides);
   } catch (...) {
     for (std::size_t i = before; i < list.size(); ++i) list[i]->MarkDestroyed();
     while (list.size() > before) DestroyNow(*list.back());

@@ -58,6 +58,7 @@ class CacheCheck {
  public:
   CacheCheck() : reference_(f.Width(), f.Height()), referenceRenderer_(reference_.Renderer()) {
     referenceRenderer_.SetLayerCache(false);
+    referenceRenderer_.SetLayers(ShippedDrawingLayers());
     // Red left half, green right half: shows tiling and flips.
     // One file per test: ctest runs them side by side, and a file being rewritten reads short.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

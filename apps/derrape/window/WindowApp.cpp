@@ -62,6 +62,7 @@ std::optional<int> RunWindow(const Options& options) {
     return std::nullopt;
   }
   sdl::SdlRenderer renderer(window->Renderer());
+  renderer.SetLayers(GameDrawingLayers(*world));
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());

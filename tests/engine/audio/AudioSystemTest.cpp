@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -29,7 +29,7 @@ class AudioSystemTest : public ::testing::TestWithParam<AudioOutput> {
     return s;
   }
 
-  World world;
+  EngineWorld world;
   ClipLibrary clips;
   AudioDevice device{(::setenv("ALSOFT_DRIVERS", "null", 0), GetParam())};
   AudioSystem system{device, clips};

@@ -11,7 +11,7 @@ namespace {
 constexpr float kFrame = 0.25f;
 
 struct Fixture {
-  World world;
+  EngineWorld world;
   Object& object = world.CreateObject("Motor");
   Sound& sound = object.Add<Sound>();
   void Run(int frames) {
@@ -96,7 +96,7 @@ TEST(Sound, DisablingTheComponentOrItsObjectStopsIt) {
 }
 
 TEST(Sound, SceneSetsFieldsByNameAndPlayOnStartPlaysOnce) {
-  World world;
+  EngineWorld world;
   BuildScene(world, R"({"objects": [{"name": "Meta", "components": [
     {"type": "Sound", "clip": "campana", "volume": 0.5, "pitch": 1.5, "loop": false,
      "playOnStart": true, "length": 3}]}]})");

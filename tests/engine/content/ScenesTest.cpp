@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -90,7 +90,7 @@ struct Content : ::testing::Test {
   World& Make() {
     WorldSettings s;
     s.contentDir = dir.string();
-    world = std::make_unique<World>(s);
+    world = std::make_unique<EngineWorld>(s);
     world->Types().Add<Ficha>("Ficha");
     world->Types().Add<Journal>("Journal");
     return *world;

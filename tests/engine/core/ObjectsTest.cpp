@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -18,7 +18,7 @@ struct Listener : Component {
 
 // CanvasPause/Minimapa/Minicoche1 and a second tree, as the HUD lays them out.
 struct Tree : ::testing::Test {
-  World world;
+  EngineWorld world;
   Object& canvas = world.CreateObject("CanvasPause");
   Object& minimapa = world.CreateObject("Minimapa", &canvas);
   Object& mini1 = world.CreateObject("Minicoche1", &minimapa);
