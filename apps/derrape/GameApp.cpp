@@ -11,6 +11,7 @@
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/Trace.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
 #include "engine/core/JsonText.h"
@@ -75,6 +76,13 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
   auto world = std::make_unique<EngineWorld>(settings);
+  // Before the game writes anything, so the level holds for the whole run.
+  if (const auto level = ParseLogLevel(options.logLevel)) {
+    world->GetLog().SetLevel(*level);
+  } else {
+    throw std::runtime_error("unknown log level \"" + options.logLevel + "\"");
+  }
+  world->GetLog().SetEcho(options.logLevelGiven);
   RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
   // The level scenes "Pista" + n, from the level table and the track layouts.
@@ -86,7 +94,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   world->SetStore(OpenStore(options.store, message));
   if (!message.empty()) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    world->GetLog().Write(message);
+    world->GetLog().Write(LogLevel::kWarning, message);
   }
 
   Input& input = world->GetInput();
@@ -97,7 +105,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     const std::string error = input.LoadBindingsFile(file);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
-      world->GetLog().Write(error);
+      world->GetLog().Write(LogLevel::kWarning, error);
     }
   }
   if (!options.input.empty()) {
@@ -124,6 +132,13 @@ DrawingLayers GameDrawingLayers(World& world) {
 
 int RunHeadless(const Options& options) {
   if (options.demo) return RunDemo(options);
+  Trace trace;
+  if (!options.trace.empty()) {
+    if (const std::string error = trace.Open(options.trace, options.traceEvery); !error.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
@@ -161,19 +176,24 @@ int RunHeadless(const Options& options) {
   GameAudio audio(*world, AudioOutput::kMute);
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) autopilot = std::make_unique<Autopilot>();
-  bool shotsOk = shoot(0);
+  bool written = shoot(0);
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
     if (autopilot) autopilot->Drive(*world);
     world->RunFrame(options.dt);
     audio.Update(*world, options.dt);
-    shotsOk = shoot(i) && shotsOk;
+    written = shoot(i) && written;
+    if (const std::string problem = trace.Frame(*world, options.watch, i); !problem.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+      written = false;
+    }
     if (!options.untilScene.empty() && world->CurrentScene() == options.untilScene) break;
   }
   const int code = FinishRun(*world, options);
-  return code != 0 ? code : (shotsOk ? 0 : 1);
+  return code != 0 ? code : (written ? 0 : 1);
 }
 
 int FinishRun(World& world, const Options& options) {
+  world.GetLog().FlushEcho();
   try {
     if (!options.report.empty()) WriteJson(options.report, RunReport(world, options.watch));
     if (!options.record.empty()) WriteText(options.record, world.GetInput().RecordedScript());

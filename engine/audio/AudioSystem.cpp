@@ -55,7 +55,8 @@ void AudioSystem::Follow(Sound& sound, World& world) {
     std::string problem;
     m.clip = &clips_.Get(sound.clip, &problem);
     if (!problem.empty())
-      world.GetLog().Write("Sound on \"" + sound.GetObject().Path() + "\": " + problem);
+      world.GetLog().Write(LogLevel::kWarning,
+                           "Sound on \"" + sound.GetObject().Path() + "\": " + problem);
     // The component times itself by the clip it really plays.
     if (!m.clip->Empty()) sound.length = static_cast<float>(m.clip->Seconds());
   }

@@ -281,7 +281,8 @@ void World::FlushDestroyed() {
 
 void World::LoadScene(std::string name) {
   if (!scenes_.Has(name)) {
-    log_.Write("No scene named \"" + name + "\"; staying in \"" + currentScene_ + "\"");
+    log_.Write(LogLevel::kWarning,
+               "No scene named \"" + name + "\"; staying in \"" + currentScene_ + "\"");
     return;
   }
   pendingScene_ = std::move(name);
@@ -293,7 +294,7 @@ const SceneLoad& World::LoadSceneInBackground(std::string name) {
   if (!scenes_.Has(background_->name)) {
     background_->failed = true;
     background_->error = "No scene named \"" + background_->name + "\"";
-    log_.Write(background_->error + "; staying in \"" + currentScene_ + "\"");
+    log_.Write(LogLevel::kWarning, background_->error + "; staying in \"" + currentScene_ + "\"");
   }
   return *background_;
 }
@@ -308,7 +309,7 @@ void World::ApplySceneSwitch() {
       } catch (const std::exception& e) {
         background_->failed = true;
         background_->error = e.what();
-        log_.Write(e.what());
+        log_.Write(LogLevel::kError, e.what());
       }
     } else if (pendingScene_.empty()) {
       pendingScene_ = background_->name;
@@ -327,7 +328,7 @@ void World::ReplaceScene(const std::string& name) {
     BuildScene(name);
   } catch (const std::exception& e) {
     // Keep playing the scene we have; drop whatever half of the new one was built.
-    log_.Write(std::string("Scene \"") + name + "\" failed to load: " + e.what());
+    log_.Write(LogLevel::kError, std::string("Scene \"") + name + "\" failed to load: " + e.what());
     for (std::size_t i = oldCount; i < roots_.size(); ++i) roots_[i]->MarkDestroyed();
     while (roots_.size() > oldCount) DestroyNow(*roots_.back());
     uncreated_.clear();

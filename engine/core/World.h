@@ -20,6 +20,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneReader.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/SoundStarts.h"
 
 namespace derrape {
 
@@ -63,6 +64,7 @@ class World {
     store_ = StorePtr(store.release(), [](Store* s) { delete static_cast<S*>(s); });
   }
   Log& GetLog() { return log_; }
+  SoundStarts& GetSoundStarts() { return soundStarts_; }
   const Clock& GetClock() const { return clock_; }
   AppState& App() { return app_; }
   const WorldSettings& Settings() const { return settings_; }
@@ -142,6 +144,7 @@ class World {
   SceneRegistry scenes_;
   LayerTable layers_;
   Log log_;
+  SoundStarts soundStarts_;
   Clock clock_;
   AppState app_;
   // The services come before the objects: members die in reverse order, and components (bodies

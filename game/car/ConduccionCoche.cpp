@@ -145,13 +145,13 @@ void ConduccionCoche::PasoConduccion(float dt) {
     if (velocidad < VelocidadMaxima && input.Axis(mandos_.frenar) < 0.5f) Empujar(aceleracion);
     if (input.Axis(mandos_.acelerar) < -0.5f && !TurboActivado) {
       // Step 6: accelerate.
-      Mundo().GetLog().Write("Acelerar");
+      Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
       if (velocidad < VelocidadMaxima) Empujar(aceleracion);
       if (derrapando2) MostrarFreno();
     } else if (input.Button(mandos_.frenar) || input.Button(mandos_.frenar2) ||
                input.Axis(mandos_.frenar) > 0.5f) {
       // Step 7: brake, or reverse once stopped; no brake force while sliding.
-      Mundo().GetLog().Write("Frenando");
+      Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
       if (glm::length(RightVelocity()) < activarDerrape) Empujar(-aceleracion / 3);
       MostrarFreno();
       if (TurboActivado) DesactivarTurbo();

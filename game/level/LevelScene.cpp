@@ -229,7 +229,8 @@ void BuildLevelScene(World& world, const LevelContent& content, const LevelRow& 
   std::vector<std::string> missing;
   const Json doc = LevelSceneDocument(track, row, world.Types(), missing);
   for (const std::string& what : missing)
-    world.GetLog().Write(row.scene + ": " + what + " is not registered; left out of the scene");
+    world.GetLog().Write(LogLevel::kWarning,
+                         row.scene + ": " + what + " is not registered; left out of the scene");
   SceneLoader loader(world, row.scene + " (" + track.layout.file + ")");
   loader.Build(doc);
 }

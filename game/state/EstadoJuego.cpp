@@ -77,8 +77,9 @@ void EstadoJuego::Created() {
     // Another world (tests run several) holds the class-wide one: this world's copy is the
     // only one its scenes find by name, so it stays, but does not take over.
     GetWorld().GetLog().Write(
+        LogLevel::kWarning,
         "EstadoJuego on \"" + GetObject().Path() +
-        "\": another world's game state is the class-wide one; this one serves its world only");
+            "\": another world's game state is the class-wide one; this one serves its world only");
   } else if (estadoJuego != this) {
     // A later copy (a scene entered again): the first one keeps the progress and options.
     GetWorld().Destroy(GetObject());

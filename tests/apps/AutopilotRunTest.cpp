@@ -11,19 +11,14 @@
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/Options.h"
 #include "engine/core/Fields.h"
+#include "tests/apps/AppArgs.h"
 
 using namespace derrape;
+using derrape::testing::Parse;
+using derrape::testing::ReadJson;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<int> Parse(std::vector<std::string> args, Options& out) {
-  args.insert(args.begin(), "derrape");
-  std::vector<char*> argv;
-  argv.reserve(args.size());
-  for (std::string& a : args) argv.push_back(a.data());
-  return ParseOptions(static_cast<int>(argv.size()), argv.data(), out);
-}
 
 TEST(AutopilotOptions, FlagAndStopScene) {
   Options plain;
@@ -34,11 +29,6 @@ TEST(AutopilotOptions, FlagAndStopScene) {
   ASSERT_FALSE(Parse({"--headless", "--autopilot", "--until-scene", "Menu"}, o));
   EXPECT_TRUE(o.autopilot);
   EXPECT_EQ(o.untilScene, "Menu");
-}
-
-Json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  return Json::parse(in);
 }
 
 TEST(AutopilotRun, RacesLevelOneToTheMenuAndStopsThereAndItsInputReplaysTheSame) {

@@ -7,6 +7,7 @@
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/Trace.h"
 #include "apps/derrape/window/FramePacer.h"
 #include "apps/derrape/window/Window.h"
 #include "engine/core/World.h"
@@ -40,6 +41,13 @@ bool DisplayAvailable() {
 }
 
 std::optional<int> RunWindow(const Options& options) {
+  Trace trace;
+  if (!options.trace.empty()) {
+    if (const std::string error = trace.Open(options.trace, options.traceEvery); !error.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
@@ -94,6 +102,10 @@ std::optional<int> RunWindow(const Options& options) {
     world->RunFrame(dt);
     audio.Update(*world, dt);
     window->Apply(app, world->GetLog());
+    if (const std::string problem = trace.Frame(*world, options.watch, frame); !problem.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+      code = 1;
+    }
     renderer.Draw(*world);
     if (plan.Due(frame)) {
       const std::string path = plan.PathFor(frame);

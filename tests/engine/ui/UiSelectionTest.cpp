@@ -125,3 +125,21 @@ TEST(UiSelection, FirstIsSelectedWhenTheSceneStarts) {
   g.world.RunFrame(0.02f);
   EXPECT_EQ(g.selection.Selected(), g.Find("B12"));
 }
+
+TEST(UiSelection, TheApplicationStateNamesTheSelectedElement) {
+  Grid g;
+  const AppState& app = g.world.App();
+  EXPECT_EQ(app.SelectedElement(), "");
+  g.selection.Select(g.Find("B00"));
+  EXPECT_EQ(app.SelectedElement(), "Menu/B00");
+  g.selection.Navigate(NavDirection::kUp);
+  EXPECT_EQ(app.SelectedElement(), "Menu/B01");
+  g.world.Destroy(*g.Find("B01"));  // The selected button goes: nothing is selected.
+  g.world.RunFrame(0.02f);
+  EXPECT_EQ(app.SelectedElement(), "");
+  g.selection.Select(g.Find("B02"));
+  EXPECT_EQ(app.SelectedElement(), "Menu/B02");
+  g.world.Destroy(g.canvas);  // The selection itself goes.
+  g.world.RunFrame(0.02f);
+  EXPECT_EQ(app.SelectedElement(), "");
+}

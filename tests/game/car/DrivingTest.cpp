@@ -91,7 +91,8 @@ TEST_F(Driving, NoThrustAtTopSpeedAndTheLogNamesThePedals) {
   g.input().SetVirtualAxis("Accelerate", 0);
   g.input().SetVirtualButton("Brake/Reverse P2", true);
   g.Run(2);
-  EXPECT_EQ(g.CountLogged("Frenando"), 2);
+  // Written on both steps; the log keeps a repeated line once, with its count.
+  EXPECT_EQ(g.CountLogged("Frenando x 2"), 1);
 }
 
 TEST_F(Driving, BrakingWhileSlidingLightsTheBrakeButPushesNothing) {
