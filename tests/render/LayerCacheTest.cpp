@@ -12,6 +12,7 @@
 #include "engine/render/SettledLayers.h"
 #include "engine/render/Sprite.h"
 #include "tests/render/RenderFixture.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -59,12 +60,8 @@ class CacheCheck {
   CacheCheck() : reference_(f.Width(), f.Height()), referenceRenderer_(reference_.Renderer()) {
     referenceRenderer_.SetLayerCache(false);
     // Red left half, green right half: shows tiling and flips.
-    // One file per test: ctest runs them side by side, and a file being rewritten reads short.
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '-';
-    const std::string file = ::testing::TempDir() + "/derrape-mitades-" + name + ".svg";
+    // One folder per test: ctest runs them side by side, and a file being rewritten reads short.
+    const std::string file = scratch_.File("mitades.svg");
     std::ofstream(file)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
       <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
@@ -105,6 +102,7 @@ class CacheCheck {
   RenderFixture f;
 
  private:
+  testutil::ScratchDir scratch_{"derrape-mitades"};
   sdl::OffscreenTarget reference_;
   sdl::SdlRenderer referenceRenderer_;
   std::string first_;
