@@ -127,6 +127,9 @@ struct Change {
   std::function<void(World&)> apply;
 };
 
+// The case's name in test names and messages, rather than the bytes of its pointers.
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
 class ChangedSprite : public ::testing::TestWithParam<Change> {};
 
 TEST_P(ChangedSprite, ShowsInTheNextFrameAndAfterItSettles) {
@@ -191,6 +194,8 @@ struct CameraCase {
   int skipFrom = 0;
   int skipTo = 0;
 };
+
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraMoves : public ::testing::TestWithParam<CameraCase> {};
 

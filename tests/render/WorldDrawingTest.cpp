@@ -61,6 +61,9 @@ struct PlacementCase {
   int expectX, expectY;  // The sprite's centre in pixels.
 };
 
+// The case's name in test names and messages, rather than the bytes of its pointers.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
 class SpritePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(SpritePlacement, LandsWhereTheCameraPutsIt) {
@@ -193,6 +196,8 @@ struct OrderCase {
   int orderB;
   bool aOnTop;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawOrder : public ::testing::TestWithParam<OrderCase> {};
 
