@@ -10,6 +10,16 @@
 
 using namespace derrape;
 
+namespace derrape {
+
+// The output's name in test names and messages, rather than the enum's bytes. Beside the enum,
+// where GoogleTest's printer looks for it; this file's own, so it has internal linkage.
+static void PrintTo(AudioOutput output, std::ostream* os) {
+  *os << (output == AudioOutput::kDevice ? "NullOpenAl" : "Muted");
+}
+
+}  // namespace derrape
+
 namespace {
 
 class AudioSystemTest : public ::testing::TestWithParam<AudioOutput> {
@@ -99,7 +109,4 @@ TEST_P(AudioSystemTest, AGoneSoundFreesItsVoiceAndAnUnknownClipIsSilentAndSaid) 
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSystemTest,
                          ::testing::Values(AudioOutput::kDevice, AudioOutput::kMute),
-                         [](const auto& p) {
-                           return std::string(p.param == AudioOutput::kDevice ? "NullOpenAl"
-                                                                              : "Muted");
-                         });
+                         [](const auto& p) { return ::testing::PrintToString(p.param); });
