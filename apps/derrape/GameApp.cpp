@@ -10,7 +10,9 @@
 #include "apps/derrape/Demo.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
+#include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StoreNotice.h"
 #include "apps/derrape/Trace.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
@@ -23,8 +25,8 @@
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
-#include "game/state/EstadoJuego.h"
 #include "game/level/LevelScene.h"
+#include "game/state/EstadoJuego.h"
 
 namespace derrape {
 
@@ -131,6 +133,10 @@ DrawingLayers GameDrawingLayers(World& world) {
 }
 
 int RunHeadless(const Options& options) {
+  if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return 2;
+  }
   if (options.demo) return RunDemo(options);
   Trace trace;
   if (!options.trace.empty()) {
@@ -157,6 +163,7 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
+  ShowStoreNotice(*world);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {

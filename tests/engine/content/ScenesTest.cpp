@@ -184,6 +184,9 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [)", {"Prueba.json", "not valid JSON"}},
       {R"({"objects": [{"name": "A", "position": [1E400, 0]}]})",
        {"Prueba.json", "not valid JSON"}},
+      // Finite as a double, infinite as the float it is loaded into.
+      {R"({"objects": [{"name": "A", "position": [1E39, 0]}]})",
+       {"object \"A\": transform", "out of range"}},
       {R"([1, 2])", {"a scene is a JSON object"}},
   };
   for (const auto& c : cases) {
