@@ -12,7 +12,6 @@
 
 namespace derrape {
 
-class Object;
 class Sound;
 class World;
 
@@ -40,7 +39,6 @@ class AudioSystem {
     bool playing = false;
     bool seen = false;
   };
-  void Visit(Object& object, World& world);
   void Follow(Sound& sound, World& world);
 
   AudioDevice& device_;

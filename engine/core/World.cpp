@@ -32,6 +32,7 @@ World::~World() {
   order_.clear();
   new_.clear();
   unstarted_.clear();
+  byType_.clear();
   roots_.clear();
 }
 
@@ -47,6 +48,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(*this, std::move(name));
   Object& ref = *object;
   ref.parent_ = parent;
+  ref.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(std::move(object));
   return ref;
 }
@@ -123,9 +125,15 @@ bool RunsBefore(const Component* a, const Component* b) {
 }
 }  // namespace
 
+std::span<Component* const> World::ComponentsOf(std::type_index type) const {
+  const auto it = byType_.find(type);
+  return it == byType_.end() ? std::span<Component* const>() : std::span(it->second);
+}
+
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
   new_.push_back(&c);
+  byType_[std::type_index(typeid(c))].push_back(&c);
   if (batchDepth_ > 0) {
     uncreated_.push_back(&c);
   } else {
@@ -250,6 +258,8 @@ void World::DestroyNow(Object& o) {
   std::erase_if(new_, [](const Component* c) { return c->dead_; });
   std::erase_if(unstarted_, [](const Component* c) { return c->dead_; });
   std::erase_if(uncreated_, [](const Component* c) { return c->dead_; });
+  for (auto& [type, list] : byType_)
+    std::erase_if(list, [](const Component* c) { return c->dead_; });
   siblings.erase(it);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The world: the objects of the running scene, the loop that drives their components, and the
 // services they use (physics, input, store, resources, scenes, clock, log, application).
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -69,6 +72,14 @@ class World {
   void Destroy(Object& object);
   // Reaches every live component of every active object; the others ignore it.
   void Broadcast(std::string_view message);
+  // Every component whose own type is exactly T, made and not yet gone, in creation order; some
+  // may not be live. A system that serves one type (the sound) reads them here each frame
+  // instead of walking the scene.
+  template <class T>
+  std::span<Component* const> ComponentsOf() const {
+    return ComponentsOf(std::type_index(typeid(T)));
+  }
+  std::span<Component* const> ComponentsOf(std::type_index type) const;
   // Makes a copy of a template at a position and rotation, optionally under a parent, with
   // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
   Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
@@ -127,6 +138,7 @@ class World {
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.
   std::vector<Object*> doomed_;
+  std::map<std::type_index, std::vector<Component*>> byType_;  // See ComponentsOf.
   std::uint64_t nextCreation_ = 0;
   int batchDepth_ = 0;
   double accumulator_ = 0.0;

@@ -51,6 +51,36 @@ TEST_F(Tree, FindByNameSkipsInactiveObjects) {
   EXPECT_EQ(world.Find("Minicoche1"), &mini1);
 }
 
+// The hierarchy flag follows every change that can move it: a flag up the tree, a move under
+// another parent (and back to the top), a child made under an inactive parent, a flag turned
+// back on below an inactive parent.
+TEST_F(Tree, ActiveInHierarchyFollowsFlagsAndParents) {
+  Object& lejos = world.CreateObject("Lejos", &mini1);
+  canvas.SetActive(false);
+  EXPECT_FALSE(minimapa.ActiveInHierarchy());
+  EXPECT_FALSE(lejos.ActiveInHierarchy());
+  Object& nuevo = world.CreateObject("Nuevo", &lejos);
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  mini1.SetActive(false);
+  canvas.SetActive(true);
+  EXPECT_TRUE(minimapa.ActiveInHierarchy());
+  EXPECT_TRUE(mini2.ActiveInHierarchy());
+  EXPECT_FALSE(lejos.ActiveInHierarchy());  // Its own parent is still off.
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  lejos.SetParent(&camino);
+  EXPECT_TRUE(lejos.ActiveInHierarchy());
+  EXPECT_TRUE(nuevo.ActiveInHierarchy());
+  circuito.SetActive(false);
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  lejos.SetParent(nullptr);
+  EXPECT_TRUE(nuevo.ActiveInHierarchy());
+  lejos.SetParent(&mini1);
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  mini1.SetActive(true);
+  EXPECT_TRUE(nuevo.ActiveInHierarchy());
+  EXPECT_FALSE(camino.ActiveInHierarchy());
+}
+
 TEST_F(Tree, FindsByTag) {
   mini2.SetTag("Enemigo");
   camino.SetTag("Enemigo");
