@@ -113,6 +113,9 @@ void Object::Attach(std::unique_ptr<Component> c, std::type_index type) {
 
 Component& Object::AddMade(std::unique_ptr<Component> c, std::type_index type) {
   Component& ref = *c;
+  // Made by the registered type's factory: the type knows its callbacks.
+  if (const ComponentType* t = world_->Types().Find(type); t && typeid(ref) == type)
+    ref.callbacks_ = t->Callbacks();
   Attach(std::move(c), type);
   return ref;
 }

@@ -68,6 +68,7 @@ class Object {
   T& Add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    static_cast<Component&>(ref).callbacks_ = OverriddenCallbacks<T>();
     Attach(std::move(c), std::type_index(typeid(T)));
     return ref;
   }

@@ -205,7 +205,7 @@ void World::RunFrame(float dt) {
     clock_.inStep_ = true;
     for (std::size_t i = 0; i < order_.size(); ++i) {
       Component* c = order_[i];
-      if (c->started_ && c->Live()) c->Step(settings_.fixedStep);
+      if ((c->callbacks_ & kStepCallback) && c->started_ && c->Live()) c->Step(settings_.fixedStep);
     }
     clock_.inStep_ = false;
     physics_->Step(settings_.fixedStep);
@@ -221,11 +221,11 @@ void World::RunFrame(float dt) {
   StartPending();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->Live()) c->Frame(dt);
+    if ((c->callbacks_ & kFrameCallback) && c->started_ && c->Live()) c->Frame(dt);
   }
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->Live()) c->LateFrame(dt);
+    if ((c->callbacks_ & kLateFrameCallback) && c->started_ && c->Live()) c->LateFrame(dt);
   }
 
   FlushDestroyed();

@@ -142,3 +142,29 @@ TEST_F(Tree, BroadcastReachesOnlyLiveHandlers) {
   EXPECT_EQ(b.heard, (std::vector<std::string>{"OnPauseGame"}));
   EXPECT_TRUE(off.heard.empty());
 }
+
+namespace {
+struct Derived : Marker {};
+}  // namespace
+
+// The world's list of one type: exact type only, in creation order, a destroyed one kept (not
+// live) until the frame ends and gone after.
+TEST_F(Tree, ComponentsOfOneTypeInCreationOrderUntilTheyGo) {
+  Marker& enMini2 = mini2.Add<Marker>();
+  Marker& enCamino = camino.Add<Marker>();
+  mini1.Add<Derived>();
+  mini1.Add<Other>();
+  auto list = [&] {
+    const auto span = world.ComponentsOf<Marker>();
+    return std::vector<Component*>(span.begin(), span.end());
+  };
+  EXPECT_EQ(list(), (std::vector<Component*>{&enMini2, &enCamino}));
+  EXPECT_EQ(world.ComponentsOf<Derived>().size(), 1u);
+  world.Destroy(minimapa);
+  EXPECT_EQ(list().size(), 2u);
+  EXPECT_FALSE(enMini2.Live());
+  world.RunFrame(0.02f);
+  EXPECT_EQ(list(), (std::vector<Component*>{&enCamino}));
+  EXPECT_TRUE(world.ComponentsOf<Derived>().empty());
+  EXPECT_EQ(world.ComponentsOf<Other>().size(), 0u);
+}
