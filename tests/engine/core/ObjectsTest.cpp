@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/World.h"
 
 using namespace derrape;
@@ -167,4 +170,52 @@ TEST_F(Tree, ComponentsOfOneTypeInCreationOrderUntilTheyGo) {
   EXPECT_EQ(list(), (std::vector<Component*>{&enCamino}));
   EXPECT_TRUE(world.ComponentsOf<Derived>().empty());
   EXPECT_EQ(world.ComponentsOf<Other>().size(), 0u);
+}
+
+namespace {
+// The world matrix composed from scratch, parent first, as the cached one must equal.
+Mat4 Composed(const Object& o) {
+  const Transform& t = o.GetTransform();
+  const Mat4 local = glm::translate(Mat4(1.0f), t.LocalPosition()) *
+                     glm::mat4_cast(t.LocalRotation()) * glm::scale(Mat4(1.0f), t.LocalScale());
+  return o.Parent() ? Composed(*o.Parent()) * local : local;
+}
+}  // namespace
+
+// World values are asked for again and again: after any change up the chain (a grandparent's
+// move, turn or scale, a parent's, a move to another parent) they are exactly what composing
+// them afresh gives, and so is the way back from the world (SetPosition).
+TEST_F(Tree, WorldValuesFollowEveryChangeUpTheChain) {
+  Object& far = world.CreateObject("Lejos", &mini1);
+  far.GetTransform().SetLocalPosition({1, 2, 0});
+  const std::function<void()> changes[] = {
+      [&] {
+        canvas.GetTransform().SetLocalPosition({5, -3, 0});
+      },
+      [&] { canvas.GetTransform().SetLocalRotation(RotationZ(30)); },
+      [&] {
+        minimapa.GetTransform().SetLocalScale({2, 0.5f, 1});
+      },
+      [&] { mini1.GetTransform().SetLocalRotation(RotationZ(-75)); },
+      [&] { far.SetParent(&camino); },
+      [&] {
+        circuito.GetTransform().SetLocalPosition({-7, 4, 0});
+      },
+      [&] { far.SetParent(&mini2); },
+      [&] {
+        mini2.GetTransform().SetPosition({3, 3, 0});
+      },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    (void)far.GetTransform().Position();  // Keeps the values from before the change.
+    changes[i]();
+    const Mat4 expected = Composed(far);
+    EXPECT_EQ(far.GetTransform().WorldMatrix(), expected);
+    EXPECT_EQ(far.GetTransform().Position(),
+              Vec3(Composed(*far.Parent()) * Vec4(far.GetTransform().LocalPosition(), 1)));
+    far.GetTransform().SetPosition({8, -1, 0});
+    EXPECT_NEAR(far.GetTransform().Position().x, 8.0f, 1e-4f);
+    EXPECT_NEAR(far.GetTransform().Position().y, -1.0f, 1e-4f);
+  }
 }
