@@ -12,7 +12,12 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::Update(World& world, float dt) {
   // The world's list of sounds, not a walk of the scene: a race has thousands of components
   // and a few dozen sounds.
-  for (Component* c : world.ComponentsOf<Sound>()) {
+  if (world_ != &world || worldLifetime_.expired()) {
+    world_ = &world;
+    worldLifetime_ = world.Lifetime();
+    sounds_ = &world.ComponentsOf<Sound>();
+  }
+  for (Component* c : *sounds_) {
     auto& sound = static_cast<Sound&>(*c);
     if (sound.Live()) Follow(sound, world);
   }

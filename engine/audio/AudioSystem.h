@@ -4,14 +4,17 @@
 // volume, pitch and loop flag. A Sound that goes away (destroyed, disabled, inactive) frees its
 // voice. The same code runs silent (muted, headless) and real (the window app).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ClipLibrary.h"
 
 namespace derrape {
 
+class Component;
 class Sound;
 class World;
 
@@ -43,6 +46,10 @@ class AudioSystem {
 
   AudioDevice& device_;
   const ClipLibrary& clips_;
+  const World* world_ = nullptr;  // The world sounds_ belongs to, while it lasts.
+  std::weak_ptr<const void> worldLifetime_;
+  const std::vector<Component*>* sounds_ = nullptr;  // Its Sound components.
+
   std::unordered_map<const Sound*, Mirror> voices_;
 };
 

@@ -125,11 +125,6 @@ bool RunsBefore(const Component* a, const Component* b) {
 }
 }  // namespace
 
-std::span<Component* const> World::ComponentsOf(std::type_index type) const {
-  const auto it = byType_.find(type);
-  return it == byType_.end() ? std::span<Component* const>() : std::span(it->second);
-}
-
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
   new_.push_back(&c);

@@ -3,7 +3,6 @@
 // services they use (physics, input, store, resources, scenes, clock, log, application).
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -59,6 +58,9 @@ class World {
   const Clock& GetClock() const { return clock_; }
   AppState& App() { return app_; }
   const WorldSettings& Settings() const { return settings_; }
+  // Expires with the world: what keeps things found in a world (not a component) holds it, to
+  // tell that world from a later one made at the same address.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
   void SetFixedStep(float seconds);
 
   // --- Objects ------------------------------------------------------------------------------
@@ -74,12 +76,12 @@ class World {
   void Broadcast(std::string_view message);
   // Every component whose own type is exactly T, made and not yet gone, in creation order; some
   // may not be live. A system that serves one type (the sound) reads them here each frame
-  // instead of walking the scene.
+  // instead of walking the scene. The list lives as long as the world: it may be kept.
   template <class T>
-  std::span<Component* const> ComponentsOf() const {
+  const std::vector<Component*>& ComponentsOf() {
     return ComponentsOf(std::type_index(typeid(T)));
   }
-  std::span<Component* const> ComponentsOf(std::type_index type) const;
+  const std::vector<Component*>& ComponentsOf(std::type_index type) { return byType_[type]; }
   // Makes a copy of a template at a position and rotation, optionally under a parent, with
   // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
   Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
@@ -119,6 +121,7 @@ class World {
   void CallDestroyed(Object& o);
 
   WorldSettings settings_;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   ComponentRegistry types_;
   Resources resources_;
   SceneRegistry scenes_;

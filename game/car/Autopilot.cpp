@@ -213,10 +213,9 @@ namespace {
 
 // Whether `c`, found earlier and made with creation index `made`, is still in the world: the
 // world drops a component from its lists before its memory goes.
-template <class T>
-bool StillThere(const World& world, const T* c, std::uint64_t made) {
+bool StillThere(const std::vector<Component*>& list, const Component* c, std::uint64_t made) {
   if (!c) return false;
-  for (const Component* k : world.ComponentsOf<T>()) {
+  for (const Component* k : list) {
     if (k == c) return k->CreationIndex() == made;
   }
   return false;
@@ -229,15 +228,21 @@ bool Findable(const Object* o) { return o && !o->Destroyed() && o->ActiveInHiera
 
 void Autopilot::Look(World& world) {
   const std::size_t scenes = world.ScenesLoaded().size();
-  const bool fresh = found_.world != &world || found_.scenes != scenes;
-  if (fresh || (found_.car && !StillThere(world, found_.car, found_.carMade))) {
+  const bool otherWorld = found_.world != &world || found_.lifetime.expired();
+  const bool fresh = otherWorld || found_.scenes != scenes;
+  if (otherWorld) {
+    found_.lifetime = world.Lifetime();
+    found_.cars = &world.ComponentsOf<Car2DController>();
+    found_.estados = &world.ComponentsOf<EstadoJuego>();
+  }
+  if (fresh || (found_.car && !StillThere(*found_.cars, found_.car, found_.carMade))) {
     found_.player = world.FindWithTag("Player");
     found_.car = found_.player ? found_.player->Get<Car2DController>() : nullptr;
     found_.carMade = found_.car ? found_.car->CreationIndex() : 0;
     found_.path = nullptr;
     found_.pathSize = 0;
   }
-  if (fresh || (found_.estado && !StillThere(world, found_.estado, found_.estadoMade))) {
+  if (fresh || (found_.estado && !StillThere(*found_.estados, found_.estado, found_.estadoMade))) {
     found_.estadoObject = world.Find("EstadoJuego");
     found_.estado = found_.estadoObject ? found_.estadoObject->Get<EstadoJuego>() : nullptr;
     found_.estadoMade = found_.estado ? found_.estado->CreationIndex() : 0;

@@ -12,6 +12,7 @@
 // keeps between frames (a small steering input still owed, the frames stuck) depends only on
 // what it saw, so the same run gives the same input.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,6 +21,7 @@
 namespace derrape {
 
 class Car2DController;
+class Component;
 class EstadoJuego;
 class Input;
 class Object;
@@ -94,6 +96,9 @@ class Autopilot {
   // What Drive found in the world, kept between frames.
   struct Found {
     const World* world = nullptr;
+    std::weak_ptr<const void> lifetime;  // The world's: expired, everything here is stale.
+    const std::vector<Component*>* cars = nullptr;  // The world's lists of the two types.
+    const std::vector<Component*>* estados = nullptr;
     std::size_t scenes = 0;  // Scenes loaded when it looked.
     Object* player = nullptr;
     const Car2DController* car = nullptr;
