@@ -25,16 +25,17 @@ bool Object::SetLayer(std::string_view layerName) {
   return true;
 }
 
-bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void Object::RefreshActiveInHierarchy() {
+  const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // Nothing below can change either.
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
+  RefreshActiveInHierarchy();
   world_->physicsLoop_->OnActiveChanged(*this);
 }
 
@@ -92,6 +93,7 @@ void Object::SetParent(Object* parent) {
   parent_ = parent;
   auto& to = parent ? parent->children_ : world_->roots_;
   to.push_back(std::move(self));
+  RefreshActiveInHierarchy();
   if (parent) survivesLoad_ = false;
   transform_.SetPosition(worldPos);
   transform_.SetRotation(worldRot);
@@ -110,6 +112,9 @@ void Object::Attach(std::unique_ptr<Component> c, std::type_index type) {
 
 Component& Object::AddMade(std::unique_ptr<Component> c, std::type_index type) {
   Component& ref = *c;
+  // Made by the registered type's factory: the type knows its callbacks.
+  if (const ComponentType* t = world_->Types().Find(type); t && typeid(ref) == type)
+    ref.callbacks_ = t->Callbacks();
   Attach(std::move(c), type);
   return ref;
 }

@@ -17,6 +17,7 @@ World::~World() {
   order_.clear();
   new_.clear();
   unstarted_.clear();
+  byType_.clear();
   roots_.clear();
 }
 
@@ -30,6 +31,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(*this, std::move(name));
   Object& ref = *object;
   ref.parent_ = parent;
+  ref.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(std::move(object));
   return ref;
 }
@@ -109,6 +111,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
   new_.push_back(&c);
+  byType_[std::type_index(typeid(c))].push_back(&c);
   if (batchDepth_ > 0) {
     uncreated_.push_back(&c);
   } else {
@@ -180,7 +183,7 @@ void World::RunFrame(float dt) {
     clock_.inStep_ = true;
     for (std::size_t i = 0; i < order_.size(); ++i) {
       Component* c = order_[i];
-      if (c->started_ && c->Live()) c->Step(settings_.fixedStep);
+      if ((c->callbacks_ & kStepCallback) && c->started_ && c->Live()) c->Step(settings_.fixedStep);
     }
     clock_.inStep_ = false;
     physicsLoop_->Step(settings_.fixedStep);
@@ -196,11 +199,11 @@ void World::RunFrame(float dt) {
   StartPending();
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->Live()) c->Frame(dt);
+    if ((c->callbacks_ & kFrameCallback) && c->started_ && c->Live()) c->Frame(dt);
   }
   for (std::size_t i = 0; i < order_.size(); ++i) {
     Component* c = order_[i];
-    if (c->started_ && c->Live()) c->LateFrame(dt);
+    if ((c->callbacks_ & kLateFrameCallback) && c->started_ && c->Live()) c->LateFrame(dt);
   }
 
   FlushDestroyed();
@@ -233,6 +236,8 @@ void World::DestroyNow(Object& o) {
   std::erase_if(new_, [](const Component* c) { return c->dead_; });
   std::erase_if(unstarted_, [](const Component* c) { return c->dead_; });
   std::erase_if(uncreated_, [](const Component* c) { return c->dead_; });
+  for (auto& [type, list] : byType_)
+    std::erase_if(list, [](const Component* c) { return c->dead_; });
   siblings.erase(it);
 }
 

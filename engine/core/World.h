@@ -4,9 +4,11 @@
 //
 // The physics, the input, the store and the scene-file reader live above the core; the world is
 // wired with them by whoever builds it (EngineWorld, engine/setup/) and only names their types.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -68,6 +70,9 @@ class World {
   const Clock& GetClock() const { return clock_; }
   AppState& App() { return app_; }
   const WorldSettings& Settings() const { return settings_; }
+  // Expires with the world: what keeps things found in a world (not a component) holds it, to
+  // tell that world from a later one made at the same address.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
   void SetFixedStep(float seconds);
 
   // --- Objects ------------------------------------------------------------------------------
@@ -81,6 +86,14 @@ class World {
   void Destroy(Object& object);
   // Reaches every live component of every active object; the others ignore it.
   void Broadcast(std::string_view message);
+  // Every component whose own type is exactly T, made and not yet gone, in creation order; some
+  // may not be live. A system that serves one type (the sound) reads them here each frame
+  // instead of walking the scene. The list lives as long as the world: it may be kept.
+  template <class T>
+  const std::vector<Component*>& ComponentsOf() {
+    return ComponentsOf(std::type_index(typeid(T)));
+  }
+  const std::vector<Component*>& ComponentsOf(std::type_index type) { return byType_[type]; }
   // Makes a copy of a template at a position and rotation, optionally under a parent, with
   // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
   Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
@@ -139,6 +152,7 @@ class World {
   void CallDestroyed(Object& o);
 
   WorldSettings settings_;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   ComponentRegistry types_;
   Resources resources_;
   SceneRegistry scenes_;
@@ -162,6 +176,7 @@ class World {
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.
   std::vector<Object*> doomed_;
+  std::map<std::type_index, std::vector<Component*>> byType_;  // See ComponentsOf.
   std::uint64_t nextCreation_ = 0;
   int batchDepth_ = 0;
   double accumulator_ = 0.0;

@@ -144,3 +144,45 @@ TEST(Loop, BadFrameTimesRunNoSteps) {
   EXPECT_EQ(t.steps, 0);
   EXPECT_EQ(t.frames, 2);
 }
+
+namespace {
+
+// Overrides only some callbacks; the others are Component's empty ones.
+struct OnlyLate : Component {
+  std::vector<std::string>* journal = nullptr;
+  void LateFrame(float) override { journal->push_back("late"); }
+};
+// Inherits its overrides from Probe without declaring any.
+struct InheritsProbe : Probe {};
+// A registered type made by name, as a scene file makes it.
+struct MadeByName : Component {
+  std::vector<std::string>* journal = nullptr;
+  void Step(float) override { journal->push_back("named.step"); }
+};
+
+}  // namespace
+
+// The loop skips the callbacks a type leaves to Component, and reaches every override: declared
+// on the type, inherited from a base, on a type made by its registered name.
+TEST(Loop, CallbacksReachEveryOverrideHoweverTheComponentWasMade) {
+  std::vector<std::string> journal;
+  EngineWorld world;
+  world.Types().Add<MadeByName>("MadeByName");
+  world.BeginBatch();  // Probe's Created writes to the journal, set just after Add.
+  world.CreateObject("late").Add<OnlyLate>().journal = &journal;
+  auto& inherited = world.CreateObject("inherits").Add<InheritsProbe>();
+  inherited.journal = &journal;
+  inherited.id = "inherits";
+  Object& named = world.CreateObject("named");
+  const ComponentType* type = world.Types().Find("MadeByName");
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->Callbacks(), kStepCallback);
+  static_cast<MadeByName&>(named.AddMade(type->Make(), type->Type())).journal = &journal;
+  world.EndBatch();
+  world.RunFrame(0.02f);
+  const std::vector<std::string> expected = {"inherits.created", "inherits.started",
+                                             "inherits.step",    "named.step",
+                                             "inherits.frame",   "late",
+                                             "inherits.late"};
+  EXPECT_EQ(journal, expected);
+}
