@@ -17,8 +17,8 @@
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/car/Car2DController.h"
-#include "game/state/EstadoJuego.h"
 #include "game/level/LevelScene.h"
+#include "game/state/EstadoJuego.h"
 
 namespace derrape {
 namespace {

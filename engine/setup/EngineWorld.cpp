@@ -26,7 +26,8 @@ EngineWorld::EngineWorld(WorldSettings settings) : World(std::move(settings)) {
 
   const std::string& content = Settings().contentDir;
   if (content.empty()) return;
-  for (const auto& problem : GetResources().Scan(content, templates)) GetLog().Write(LogLevel::kWarning, problem);
+  for (const auto& problem : GetResources().Scan(content, templates))
+    GetLog().Write(LogLevel::kWarning, problem);
   for (const auto& problem : Scenes().Scan(content)) GetLog().Write(LogLevel::kWarning, problem);
 }
 

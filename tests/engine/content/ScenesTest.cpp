@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/setup/EngineWorld.h"
 #include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 #include "tests/support/ScratchDir.h"
 
 using namespace derrape;
