@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct Fuzzed : derrape::Component {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  derrape::World world;
+  derrape::EngineWorld world;
   world.Types().Add<Fuzzed>("Fuzzed");
   derrape::Json doc;
   try {

@@ -10,7 +10,9 @@
 #include "apps/derrape/Demo.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
+#include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StoreNotice.h"
 #include "apps/derrape/Trace.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
@@ -18,11 +20,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/DrawingLayersFile.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
-#include "game/state/EstadoJuego.h"
 #include "game/level/LevelScene.h"
+#include "game/state/EstadoJuego.h"
 
 namespace derrape {
 
@@ -73,7 +77,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.fixedStep = options.step;
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
-  auto world = std::make_unique<World>(settings);
+  auto world = std::make_unique<EngineWorld>(settings);
   // Before the game writes anything, so the level holds for the whole run.
   if (const auto level = ParseLogLevel(options.logLevel)) {
     world->GetLog().SetLevel(*level);
@@ -118,7 +122,21 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   return world;
 }
 
+DrawingLayers GameDrawingLayers(World& world) {
+  DrawingLayersParse parsed = ReadDrawingLayersFile(
+      std::filesystem::path(world.Settings().contentDir) / kDrawingLayersFile);
+  if (!parsed.Ok()) {
+    std::fprintf(stderr, "derrape: %s\n", parsed.error.c_str());
+    world.GetLog().Write(parsed.error);
+  }
+  return std::move(parsed.layers);
+}
+
 int RunHeadless(const Options& options) {
+  if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return 2;
+  }
   if (options.demo) return RunDemo(options);
   Trace trace;
   if (!options.trace.empty()) {
@@ -145,11 +163,12 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
+  ShowStoreNotice(*world);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
     try {
-      view = std::make_unique<OffscreenView>();
+      view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "derrape: %s\n", e.what());
       return 1;

@@ -1,12 +1,31 @@
 #include "apps/derrape/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/SoundStarts.h"
 
 namespace derrape {
+
+namespace {
+
+// CLI11's ranges let "nan" through (every comparison with it is false), and "inf" only fails
+// them by luck: a number of seconds must be a real one.
+CLI::Validator Finite() {
+  return CLI::Validator(
+      [](std::string& text) {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || std::isfinite(v)) return std::string();
+        return "must be a finite number, not " + text;
+      },
+      "FINITE");
+}
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   CLI::App app{"Derrape: a top-down racing game", "derrape"};
@@ -17,8 +36,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--scene", out.scene, "Scene to start in (default: the first scene)");
   app.add_option("--frames", out.frames, "Frames to run (a window closes after them)")
       ->check(CLI::Range(0, 10'000'000));
-  app.add_option("--dt", out.dt, "Headless: seconds per frame")->check(CLI::Range(0.0001, 1.0));
-  app.add_option("--step", out.step, "Seconds of one physics step")->check(CLI::Range(0.001, 0.1));
+  app.add_option("--dt", out.dt, "Headless: seconds per frame")
+      ->check(Finite())
+      ->check(CLI::Range(0.0001, 1.0));
+  app.add_option("--step", out.step, "Seconds of one physics step")
+      ->check(Finite())
+      ->check(CLI::Range(0.001, 0.1));
   app.add_option("--input", out.input, "Input script: a JSON list of timed events")
       ->check(CLI::ExistingFile);
   app.add_option("--record", out.record, "Write the run's input in the --input format");

@@ -124,6 +124,8 @@ Json RunReport(World& world, const std::vector<std::string>& watch) {
   Json store = Json::object();
   for (const auto& [key, value] : world.GetStore().All()) store[key] = value;
   out["store"] = std::move(store);
+  // What the player was told about the save file, if anything.
+  if (!world.GetStore().Notice().empty()) out["storeNotice"] = world.GetStore().Notice();
   AddLog(world.GetLog(), out);
   out["quit"] = world.App().QuitRequested();
   out["app"] = AppReport(world.App());

@@ -247,6 +247,8 @@ class ComponentType {
   const FieldInfo* FindField(std::string_view name) const;
   std::unique_ptr<Component> Make() const { return make_(); }
   int DefaultPriority() const { return priority_; }
+  // The CallbackBits the type overrides.
+  std::uint8_t Callbacks() const { return callbacks_; }
 
  private:
   template <class T>
@@ -257,6 +259,7 @@ class ComponentType {
   std::function<std::unique_ptr<Component>()> make_;
   std::vector<FieldInfo> fields_;
   int priority_ = 0;
+  std::uint8_t callbacks_ = kAllCallbacks;
 };
 
 // Handed to T::Describe so a component lists its fields (public ones settable, private ones
@@ -368,6 +371,7 @@ class ComponentRegistry {
   ComponentType& Add(const std::string& name) {
     auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));
     type->make_ = [] { return std::make_unique<T>(); };
+    type->callbacks_ = OverriddenCallbacks<T>();
     TypeBuilder<T> builder(*type);
     if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
     ComponentType& ref = *type;

@@ -110,9 +110,18 @@ int ReadIndex(const Json& event, std::string_view name, std::int64_t max) {
   return static_cast<int>(f.get<std::int64_t>());
 }
 
+// A pixel coordinate; one too large for the event's float would turn infinite on the way in.
+float ReadCoordinate(const Json& event, std::string_view name) {
+  const double v = ReadNumber(event, name);
+  if (std::fabs(v) > std::numeric_limits<float>::max()) {
+    throw BadEvent{Quoted(name) +
+                   " is too large for a pixel position: " + Shown(Field(event, name))};
+  }
+  return static_cast<float>(v);
+}
+
 Vec2 ReadPosition(const Json& event) {
-  return Vec2(static_cast<float>(ReadNumber(event, "x")),
-              static_cast<float>(ReadNumber(event, "y")));
+  return Vec2(ReadCoordinate(event, "x"), ReadCoordinate(event, "y"));
 }
 
 template <typename Find>

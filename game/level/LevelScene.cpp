@@ -3,10 +3,10 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/SceneJson.h"
-#include "game/level/MenuPausaEscena.h"
-#include "game/level/HudNivel.h"
-#include "game/level/MinimapaPista.h"
 #include "game/level/GameStateImport.h"
+#include "game/level/HudNivel.h"
+#include "game/level/MenuPausaEscena.h"
+#include "game/level/MinimapaPista.h"
 #include "game/level/Opponents.h"
 #include "game/level/TrackBuilder.h"
 

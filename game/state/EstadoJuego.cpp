@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreBatch.h"
 
 namespace derrape {
 
@@ -133,6 +134,8 @@ void EstadoJuego::CargaDatos() {
 
 void EstadoJuego::GuardaDatos() {
   Store& store = GetWorld().GetStore();
+  // One save: a kill halfway leaves the whole old progress, never part of the new.
+  const StoreBatch save(store);
   for (std::size_t i = 0; i < completados.size(); ++i)
     store.Set(Key("Nivel", i), completados[i] ? 1 : 0);
   for (std::size_t j = 0; j < DosPlayers.size(); ++j) {
@@ -164,6 +167,7 @@ void EstadoJuego::BloquearTodos() {
 }
 
 void EstadoJuego::Borrar() {
+  const StoreBatch save(GetWorld().GetStore());  // The erasing and the zeros: one change.
   GetWorld().GetStore().DeleteAll();
   BloquearTodos();
   for (std::size_t i = 0; i < bloqueados.size(); ++i) PonerProgreso(i, false);

@@ -12,6 +12,7 @@
 #include "apps/derrape/Options.h"
 #include "engine/core/Fields.h"
 #include "tests/apps/AppArgs.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using derrape::testing::Parse;
@@ -32,11 +33,10 @@ TEST(AutopilotOptions, FlagAndStopScene) {
 }
 
 TEST(AutopilotRun, RacesLevelOneToTheMenuAndStopsThereAndItsInputReplaysTheSame) {
-  const fs::path dir = fs::temp_directory_path() / "derrape-autopilot-run";
-  fs::create_directories(dir);
+  const testutil::ScratchDir scratch("derrape-autopilot-run");
+  const fs::path& dir = scratch.Path();
   const fs::path report = dir / "report.json", replay = dir / "replay.json";
   const fs::path input = dir / "input.json";
-  for (const fs::path& f : {report, replay, input}) fs::remove(f);
   Options o;
   ASSERT_FALSE(Parse({"--headless", "--autopilot", "--scene", "Pista1", "--store", "memory",
                       "--frames", "20000", "--until-scene", "Menu", "--report", report.string(),

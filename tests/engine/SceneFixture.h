@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 namespace derrape::testing {
 
@@ -20,7 +20,7 @@ inline void BuildScene(World& world, const std::string& json) {
 
 // The loader's message for a scene that must be refused; empty when it loaded.
 inline std::string SceneErrorOf(const std::string& json) {
-  World world;
+  EngineWorld world;
   try {
     BuildScene(world, json);
   } catch (const SceneError& e) {

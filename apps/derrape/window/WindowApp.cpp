@@ -6,7 +6,9 @@
 
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/GameAudio.h"
+#include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StoreNotice.h"
 #include "apps/derrape/Trace.h"
 #include "apps/derrape/window/FramePacer.h"
 #include "apps/derrape/window/Window.h"
@@ -41,6 +43,10 @@ bool DisplayAvailable() {
 }
 
 std::optional<int> RunWindow(const Options& options) {
+  if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return 2;
+  }
   Trace trace;
   if (!options.trace.empty()) {
     if (const std::string error = trace.Open(options.trace, options.traceEvery); !error.empty()) {
@@ -60,6 +66,7 @@ std::optional<int> RunWindow(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
+  ShowStoreNotice(*world);
   AppState& app = world->App();
   std::unique_ptr<Window> window;
   try {
@@ -70,6 +77,7 @@ std::optional<int> RunWindow(const Options& options) {
     return std::nullopt;
   }
   sdl::SdlRenderer renderer(window->Renderer());
+  renderer.SetLayers(GameDrawingLayers(*world));
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Sound.h"
+#include "engine/setup/EngineWorld.h"
 #include "tests/engine/SceneFixture.h"
 
 using namespace derrape;
@@ -11,7 +12,7 @@ namespace {
 constexpr float kFrame = 0.25f;
 
 struct Fixture {
-  World world;
+  EngineWorld world;
   Object& object = world.CreateObject("Motor");
   Sound& sound = object.Add<Sound>();
   void Run(int frames) {
@@ -96,7 +97,7 @@ TEST(Sound, DisablingTheComponentOrItsObjectStopsIt) {
 }
 
 TEST(Sound, SceneSetsFieldsByNameAndPlayOnStartPlaysOnce) {
-  World world;
+  EngineWorld world;
   BuildScene(world, R"({"objects": [{"name": "Meta", "components": [
     {"type": "Sound", "clip": "campana", "volume": 0.5, "pitch": 1.5, "loop": false,
      "playOnStart": true, "length": 3}]}]})");
@@ -139,7 +140,7 @@ TEST(Sound, SceneRefusesBadFieldsNamingTheObjectPathAndField) {
 }
 
 TEST(Sound, StartsAreListedInOrderWithTheirFrameAndTheRingKeepsTheLatest) {
-  World world;
+  EngineWorld world;
   Object& coche = world.CreateObject("Coche");
   Object& humo = world.CreateObject("Humo", &coche);
   Sound& motor = coche.Add<Sound>();

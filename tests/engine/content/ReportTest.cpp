@@ -5,11 +5,12 @@
 #include "engine/audio/Sound.h"
 #include "engine/content/Report.h"
 #include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
 TEST(Report, AWatchedObjectShowsItsWholeWorldRotation) {
-  World world;
+  EngineWorld world;
   Object& camara = world.CreateObject("Soporte");
   camara.GetTransform().SetLocalRotation(RotationZ(30));
   Object& vista = world.CreateObject("Vista", &camara);
@@ -29,7 +30,7 @@ TEST(Report, AWatchedObjectShowsItsWholeWorldRotation) {
 }
 
 TEST(Report, TheApplicationStateIsReportedAsTheGameLeftIt) {
-  World world;
+  EngineWorld world;
   AppState& app = world.App();
   const Json before = RunReport(world, {})["app"];
   EXPECT_EQ(before["cursorVisible"], true);
@@ -55,7 +56,7 @@ TEST(Report, TheApplicationStateIsReportedAsTheGameLeftIt) {
 }
 
 TEST(Report, TheLogComesWithItsWarningsAndCounts) {
-  World world;
+  EngineWorld world;
   Log& log = world.GetLog();
   for (int i = 0; i < 3; ++i) log.Write(LogLevel::kDebug, "Acelerar");
   log.Write(LogLevel::kWarning, "Car2DController on \"Coche\": no Body on the car");
@@ -75,7 +76,7 @@ TEST(Report, TheLogComesWithItsWarningsAndCounts) {
 }
 
 TEST(Report, SoundsStartedAreListedInOrder) {
-  World world;
+  EngineWorld world;
   Sound& bocina = world.CreateObject("Coche").Add<Sound>();
   bocina.clip = "bocina";
   world.RunFrame(0.5f);

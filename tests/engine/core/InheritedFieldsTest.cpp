@@ -9,6 +9,7 @@
 #include "../SceneFixture.h"
 #include "engine/content/Report.h"
 #include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -79,7 +80,7 @@ struct GaugeWorld {
     }
     return "";
   }
-  World world;
+  EngineWorld world;
 };
 
 }  // namespace

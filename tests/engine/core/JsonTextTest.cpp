@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tests/support/ScratchDir.h"
 #include "engine/core/Fields.h"
 #include "engine/core/JsonText.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using derrape::testutil::ScratchDir;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -15,7 +15,7 @@ namespace {
 // A 3 x 3 grid of buttons on a canvas, named B<column><row>, row 0 at the bottom. B11 (the
 // middle) cannot be used and B20 sits on an inactive object.
 struct Grid {
-  World world;
+  EngineWorld world;
   Object& canvas = world.CreateObject("Menu");
   UiSelection& selection = canvas.Add<UiSelection>();
   Grid() {

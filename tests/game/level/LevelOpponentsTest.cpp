@@ -11,11 +11,11 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/store/Store.h"
 #include "game/car/Car2DController.h"
+#include "game/level/LevelScene.h"
+#include "game/level/TrackBuilder.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/ColisionDura.h"
-#include "game/level/LevelScene.h"
-#include "game/level/TrackBuilder.h"
 #include "game/track/WayPoint.h"
 
 using namespace derrape;

@@ -15,9 +15,9 @@
 #include "engine/store/Store.h"
 #include "engine/ui/UiText.h"
 #include "game/car/Car2DController.h"
-#include "game/state/EstadoJuego.h"
 #include "game/level/LevelScene.h"
 #include "game/level/TrackBuilder.h"
+#include "game/state/EstadoJuego.h"
 
 using namespace derrape;
 using namespace derrape::testing;

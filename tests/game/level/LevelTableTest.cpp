@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/level/LevelTable.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 
@@ -90,8 +91,9 @@ TEST(LevelTable, BadRowsNameTheRowAndTheField) {
 
 TEST(LevelTable, AFileThatIsNotJsonIsRefusedNamingIt) {
   // A number too large to hold is refused like broken syntax, not thrown past the reader.
+  const testutil::ScratchDir dir("derrape-levels");
   for (const char* text : {"{\"levels\": [", "{\"levels\": 1E400}"}) {
-    const std::string file = ::testing::TempDir() + "/derrape-levels-bad.json";
+    const std::string file = dir.File("levels-bad.json");
     std::ofstream(file) << text;
     try {
       ReadLevelTable(file);

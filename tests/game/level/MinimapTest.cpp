@@ -15,9 +15,9 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
-#include "game/level/MinimapaPista.h"
 #include "game/hud/PosicionMinimapa.h"
 #include "game/level/LevelScene.h"
+#include "game/level/MinimapaPista.h"
 
 using namespace derrape;
 using namespace derrape::testing;

@@ -35,6 +35,9 @@ struct BadCase {
   const char* message;  // Part of the message, after the file name.
 };
 
+// The case's name in test names and messages, rather than the bytes of its text and pointers.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 class BadLayout : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadLayout, IsRefusedNamingTheFileAndTheEntry) {
