@@ -7,6 +7,7 @@
 
 #include "apps/derrape/GameApp.h"
 #include "engine/core/World.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -42,8 +43,8 @@ TEST(GameDrawingLayers, TyreMarksDrawUnderCarsAndBridgesOver) {
 }
 
 TEST(GameDrawingLayers, ABadFileLeavesTheEngineOrderAndTheLogSaysWhy) {
-  const fs::path dir = fs::temp_directory_path() / "derrape-bad-drawing-layers";
-  fs::create_directories(dir);
+  const testutil::ScratchDir scratch("derrape-bad-drawing-layers");
+  const fs::path& dir = scratch.Path();
   std::ofstream(dir / kDrawingLayersFile) << R"({"drawingLayers": ["Fondo", "Fondo"]})";
   Options options;
   options.store = "memory";
