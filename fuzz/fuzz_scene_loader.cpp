@@ -8,7 +8,7 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Layers.h"
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class Harness {
 
   void Renew() {
     world_.reset();
-    world_ = std::make_unique<derrape::World>();
+    world_ = std::make_unique<derrape::EngineWorld>();
     world_->Types().Add<Fuzzed>("Fuzzed");
     world_->Scenes().AddBuilder("Fuzz", [this](derrape::World& w) {
       derrape::SceneLoader loader(w, "fuzz.json");
@@ -87,7 +87,7 @@ class Harness {
     return false;
   }
 
-  std::unique_ptr<derrape::World> world_;
+  std::unique_ptr<derrape::EngineWorld> world_;
   derrape::LayerTable fresh_;
   const derrape::Json* doc_ = nullptr;
   int uses_ = 0;

@@ -140,7 +140,7 @@ int RunDemo(const Options& given) {
   std::unique_ptr<OffscreenView> view;
   try {
     fs::create_directories(folder);
-    view = std::make_unique<OffscreenView>();
+    view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: no screenshots: %s\n", e.what());
   }

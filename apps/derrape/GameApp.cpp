@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include "apps/derrape/Demo.h"
@@ -13,28 +13,24 @@
 #include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/StoreNotice.h"
+#include "apps/derrape/Trace.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/DrawingLayersFile.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
+#include "game/level/LevelScene.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 namespace derrape {
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -81,7 +77,14 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.fixedStep = options.step;
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
-  auto world = std::make_unique<World>(settings);
+  auto world = std::make_unique<EngineWorld>(settings);
+  // Before the game writes anything, so the level holds for the whole run.
+  if (const auto level = ParseLogLevel(options.logLevel)) {
+    world->GetLog().SetLevel(*level);
+  } else {
+    throw std::runtime_error("unknown log level \"" + options.logLevel + "\"");
+  }
+  world->GetLog().SetEcho(options.logLevelGiven);
   RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
   // The level scenes "Pista" + n, from the level table and the track layouts.
@@ -93,7 +96,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   world->SetStore(OpenStore(options.store, message));
   if (!message.empty()) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    world->GetLog().Write(message);
+    world->GetLog().Write(LogLevel::kWarning, message);
   }
 
   Input& input = world->GetInput();
@@ -104,16 +107,29 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     const std::string error = input.LoadBindingsFile(file);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
-      world->GetLog().Write(error);
+      world->GetLog().Write(LogLevel::kWarning, error);
     }
   }
   if (!options.input.empty()) {
-    auto script = ParseInputScript(ReadText(options.input), options.input);
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(options.input, error);
+    if (!text) throw std::runtime_error(error);
+    auto script = ParseInputScript(*text, options.input);
     if (!script.Ok()) throw std::runtime_error(script.error);
     input.SetScript(std::move(script.events));
   }
   if (!options.record.empty()) input.StartRecording();
   return world;
+}
+
+DrawingLayers GameDrawingLayers(World& world) {
+  DrawingLayersParse parsed = ReadDrawingLayersFile(
+      std::filesystem::path(world.Settings().contentDir) / kDrawingLayersFile);
+  if (!parsed.Ok()) {
+    std::fprintf(stderr, "derrape: %s\n", parsed.error.c_str());
+    world.GetLog().Write(parsed.error);
+  }
+  return std::move(parsed.layers);
 }
 
 int RunHeadless(const Options& options) {
@@ -122,6 +138,13 @@ int RunHeadless(const Options& options) {
     return 2;
   }
   if (options.demo) return RunDemo(options);
+  Trace trace;
+  if (!options.trace.empty()) {
+    if (const std::string error = trace.Open(options.trace, options.traceEvery); !error.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
@@ -145,7 +168,7 @@ int RunHeadless(const Options& options) {
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
     try {
-      view = std::make_unique<OffscreenView>();
+      view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "derrape: %s\n", e.what());
       return 1;
@@ -160,19 +183,24 @@ int RunHeadless(const Options& options) {
   GameAudio audio(*world, AudioOutput::kMute);
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) autopilot = std::make_unique<Autopilot>();
-  bool shotsOk = shoot(0);
+  bool written = shoot(0);
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
     if (autopilot) autopilot->Drive(*world);
     world->RunFrame(options.dt);
     audio.Update(*world, options.dt);
-    shotsOk = shoot(i) && shotsOk;
+    written = shoot(i) && written;
+    if (const std::string problem = trace.Frame(*world, options.watch, i); !problem.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+      written = false;
+    }
     if (!options.untilScene.empty() && world->CurrentScene() == options.untilScene) break;
   }
   const int code = FinishRun(*world, options);
-  return code != 0 ? code : (shotsOk ? 0 : 1);
+  return code != 0 ? code : (written ? 0 : 1);
 }
 
 int FinishRun(World& world, const Options& options) {
+  world.GetLog().FlushEcho();
   try {
     if (!options.report.empty()) WriteJson(options.report, RunReport(world, options.watch));
     if (!options.record.empty()) WriteText(options.record, world.GetInput().RecordedScript());

@@ -3,6 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SoundStarts.h"
 
 namespace derrape {
 
@@ -42,7 +46,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
       ->check(CLI::ExistingFile);
   app.add_option("--record", out.record, "Write the run's input in the --input format");
   app.add_option("--store", out.store, "Progress store: memory, or a file path");
-  app.add_option("--report", out.report, "Write a JSON report of the run at exit");
+  app.add_option("--report", out.report, "Write a JSON report of the run at exit (see below)");
   app.add_option("--watch", out.watch, "Object (name or path) whose state goes into the report")
       ->take_all();
   app.add_option("--platform", out.platform, "Platform to behave as")
@@ -58,9 +62,34 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                "The autopilot drives the player's car round the racing line");
   app.add_option("--until-scene", out.untilScene,
                  "Headless: stop when this scene has been loaded (within --frames)");
+  app.add_option("--log-level", out.logLevel,
+                 "Log lines kept (default debug: all) and, when given, echoed to stderr: this "
+                 "level and above")
+      ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+  app.add_option("--trace", out.trace,
+                 "Write the --watch objects' state as JSON lines every --trace-every frames "
+                 "(the folder must exist)");
+  app.add_option("--trace-every", out.traceEvery, "With --trace: every K frames (default 1)")
+      ->check(CLI::Range(1, 1'000'000));
+  app.footer(
+      "The report: frames, steps, gameTime, scenesLoaded, scene, store, quit;\n"
+      "  log (kept lines, a repeat as \"Acelerar x 1402\"), logWarnings (\"warning: ...\"),\n"
+      "  logLevel, logWritten (lines per level), logDropped (debug and info lines past the last " +
+      std::to_string(Log::kRecentKept) +
+      "),\n  logWarningsDropped (warnings and errors past the first " +
+      std::to_string(Log::kSeriousKept) +
+      ");\n"
+      "  app: cursorVisible, cursorLocked, fullScreen, targetFrameRate, screen, urlsOpened,\n"
+      "  selected (the selected UI element's path);\n"
+      "  sounds: total and started (the last " +
+      std::to_string(SoundStarts::kKept) +
+      ": frame, gameTime, path, clip);\n"
+      "  watch: per --watch object its position, quaternion, euler, rotationZ, scale, active\n"
+      "  flag and every field of each component. A --trace line: frame, gameTime, scene, watch.");
   try {
     app.parse(argc, argv);
     out.framesGiven = app.count("--frames") > 0;
+    out.logLevelGiven = app.count("--log-level") > 0;
   } catch (const CLI::ParseError& e) {
     return app.exit(e);
   }

@@ -10,7 +10,17 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::Update(World& world, float dt) {
-  for (const auto& root : world.Roots()) Visit(*root, world);
+  // The world's list of sounds, not a walk of the scene: a race has thousands of components
+  // and a few dozen sounds.
+  if (world_ != &world || worldLifetime_.expired()) {
+    world_ = &world;
+    worldLifetime_ = world.Lifetime();
+    sounds_ = &world.ComponentsOf<Sound>();
+  }
+  for (Component* c : *sounds_) {
+    auto& sound = static_cast<Sound&>(*c);
+    if (sound.Live()) Follow(sound, world);
+  }
   for (auto it = voices_.begin(); it != voices_.end();) {
     if (!it->second.seen) {
       device_.DestroyVoice(it->second.voice);
@@ -27,14 +37,6 @@ VoiceId AudioSystem::VoiceOf(const Sound& sound) const {
   auto it = voices_.find(&sound);
   return it != voices_.end() && it->second.creation == sound.CreationIndex() ? it->second.voice
                                                                              : kNoVoice;
-}
-
-void AudioSystem::Visit(Object& object, World& world) {
-  if (!object.ActiveSelf() || object.Destroyed()) return;
-  for (const auto& c : object.Components()) {
-    if (auto* sound = dynamic_cast<Sound*>(c.get()); sound && sound->Live()) Follow(*sound, world);
-  }
-  for (const auto& child : object.Children()) Visit(*child, world);
 }
 
 void AudioSystem::Follow(Sound& sound, World& world) {
@@ -55,7 +57,8 @@ void AudioSystem::Follow(Sound& sound, World& world) {
     std::string problem;
     m.clip = &clips_.Get(sound.clip, &problem);
     if (!problem.empty())
-      world.GetLog().Write("Sound on \"" + sound.GetObject().Path() + "\": " + problem);
+      world.GetLog().Write(LogLevel::kWarning,
+                           "Sound on \"" + sound.GetObject().Path() + "\": " + problem);
     // The component times itself by the clip it really plays.
     if (!m.clip->Empty()) sound.length = static_cast<float>(m.clip->Seconds());
   }

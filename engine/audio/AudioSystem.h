@@ -4,15 +4,17 @@
 // volume, pitch and loop flag. A Sound that goes away (destroyed, disabled, inactive) frees its
 // voice. The same code runs silent (muted, headless) and real (the window app).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/ClipLibrary.h"
 
 namespace derrape {
 
-class Object;
+class Component;
 class Sound;
 class World;
 
@@ -40,11 +42,14 @@ class AudioSystem {
     bool playing = false;
     bool seen = false;
   };
-  void Visit(Object& object, World& world);
   void Follow(Sound& sound, World& world);
 
   AudioDevice& device_;
   const ClipLibrary& clips_;
+  const World* world_ = nullptr;  // The world sounds_ belongs to, while it lasts.
+  std::weak_ptr<const void> worldLifetime_;
+  const std::vector<Component*>* sounds_ = nullptr;  // Its Sound components.
+
   std::unordered_map<const Sound*, Mirror> voices_;
 };
 

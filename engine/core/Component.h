@@ -3,6 +3,7 @@
 // world calls them on one thread, in run order (priority, then creation order).
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Math.h"
 
@@ -19,6 +20,15 @@ struct Collision {
   Vec2 point{0, 0};             // A contact point in world units.
   Vec2 normal{0, 0};            // Points from this object towards the other.
   Vec2 relativeVelocity{0, 0};  // The other body's velocity minus this one's, at first touch.
+};
+
+// The per-step and per-frame callbacks a component type overrides, one bit each: the loop calls
+// only those (a race has hundreds of sprites and colliders that override none).
+enum CallbackBits : std::uint8_t {
+  kStepCallback = 1,
+  kFrameCallback = 2,
+  kLateFrameCallback = 4,
+  kAllCallbacks = 7,
 };
 
 class Component {
@@ -78,6 +88,19 @@ class Component {
   bool started_ = false;
   bool createdCalled_ = false;
   bool dead_ = false;
+  std::uint8_t callbacks_ = kAllCallbacks;  // Unknown types get every call.
 };
+
+// Which of Step, Frame and LateFrame T (or a base between it and Component) overrides: naming an
+// inherited member gives a pointer to the class that declares it.
+template <class T>
+constexpr std::uint8_t OverriddenCallbacks() {
+  using Same = void (Component::*)(float);
+  std::uint8_t bits = 0;
+  if constexpr (!std::is_same_v<decltype(&T::Step), Same>) bits |= kStepCallback;
+  if constexpr (!std::is_same_v<decltype(&T::Frame), Same>) bits |= kFrameCallback;
+  if constexpr (!std::is_same_v<decltype(&T::LateFrame), Same>) bits |= kLateFrameCallback;
+  return bits;
+}
 
 }  // namespace derrape

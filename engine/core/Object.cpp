@@ -4,7 +4,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace derrape {
 
@@ -16,7 +15,7 @@ Object::~Object() = default;
 void Object::SetLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;
-  world_->Physics().OnLayerChanged(*this);
+  world_->physicsLoop_->OnLayerChanged(*this);
 }
 
 bool Object::SetLayer(std::string_view layerName) {
@@ -26,17 +25,18 @@ bool Object::SetLayer(std::string_view layerName) {
   return true;
 }
 
-bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void Object::RefreshActiveInHierarchy() {
+  const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // Nothing below can change either.
+  activeInHierarchy_ = now;
+  for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  world_->Physics().OnActiveChanged(*this);
+  RefreshActiveInHierarchy();
+  world_->physicsLoop_->OnActiveChanged(*this);
 }
 
 void Object::SetSurvivesLoad(bool s) {
@@ -93,6 +93,7 @@ void Object::SetParent(Object* parent) {
   parent_ = parent;
   auto& to = parent ? parent->children_ : world_->roots_;
   to.push_back(std::move(self));
+  RefreshActiveInHierarchy();
   if (parent) survivesLoad_ = false;
   transform_.SetPosition(worldPos);
   transform_.SetRotation(worldRot);
@@ -111,6 +112,9 @@ void Object::Attach(std::unique_ptr<Component> c, std::type_index type) {
 
 Component& Object::AddMade(std::unique_ptr<Component> c, std::type_index type) {
   Component& ref = *c;
+  // Made by the registered type's factory: the type knows its callbacks.
+  if (const ComponentType* t = world_->Types().Find(type); t && typeid(ref) == type)
+    ref.callbacks_ = t->Callbacks();
   Attach(std::move(c), type);
   return ref;
 }

@@ -31,8 +31,9 @@ class Object {
   bool SetLayer(std::string_view layerName);
 
   bool ActiveSelf() const { return active_; }
-  // Active and every parent active.
-  bool ActiveInHierarchy() const;
+  // Active and every parent active (kept up to date as flags and parents change: the loop asks
+  // for every component on every step).
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // Carried over when another scene is loaded.
@@ -67,6 +68,7 @@ class Object {
   T& Add(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    static_cast<Component&>(ref).callbacks_ = OverriddenCallbacks<T>();
     Attach(std::move(c), std::type_index(typeid(T)));
     return ref;
   }
@@ -130,12 +132,15 @@ class Object {
     for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
   void MarkDestroyed();
+  // Recomputes the cached hierarchy flag here and below, after a flag or a parent changed.
+  void RefreshActiveInHierarchy();
 
   World* world_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool survivesLoad_ = false;
   bool destroyed_ = false;
   Transform transform_;

@@ -27,12 +27,24 @@ void Transform::SetLocalScale(Vec3 s) {
   ++scaleVersion_;
 }
 
-Mat4 Transform::WorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1.0f), position_) * glm::mat4_cast(rotation_) *
-               glm::scale(Mat4(1.0f), scale_);
+const Mat4& Transform::World() const {
   const Transform* parent = ParentTransform();
-  return parent ? parent->WorldMatrix() * local : local;
+  const Mat4* parentWorld = parent ? &parent->World() : nullptr;
+  const std::uint64_t parentGeneration = parent ? parent->generation_ : 0;
+  if (worldVersion_ == version_ && worldParent_ == parent && parentGeneration_ == parentGeneration)
+    return world_;
+  const Mat4 local = glm::translate(Mat4(1.0f), position_) * glm::mat4_cast(rotation_) *
+                     glm::scale(Mat4(1.0f), scale_);
+  world_ = parentWorld ? *parentWorld * local : local;
+  worldVersion_ = version_;
+  worldParent_ = parent;
+  parentGeneration_ = parentGeneration;
+  ++generation_;
+  inverseFresh_ = false;
+  return world_;
 }
+
+Mat4 Transform::WorldMatrix() const { return World(); }
 
 Vec3 Transform::Position() const {
   const Transform* parent = ParentTransform();
@@ -59,10 +71,15 @@ void Transform::SetRotation(Quat q) {
   SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(WorldMatrix() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(World() * Vec4(local, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return Vec3(glm::inverse(WorldMatrix()) * Vec4(world, 1.0f));
+  const Mat4& m = World();
+  if (!inverseFresh_) {
+    inverse_ = glm::inverse(m);
+    inverseFresh_ = true;
+  }
+  return Vec3(inverse_ * Vec4(world, 1.0f));
 }
 
 std::uint64_t Transform::WorldStamp() const {

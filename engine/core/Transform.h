@@ -48,6 +48,8 @@ class Transform {
 
  private:
   const Transform* ParentTransform() const;
+  // The world matrix, composed again only when this transform or a parent changed since.
+  const Mat4& World() const;
 
   Object* owner_;
   Vec3 position_{0, 0, 0};
@@ -55,6 +57,15 @@ class Transform {
   Vec3 scale_{1, 1, 1};
   std::uint64_t version_ = 0;
   std::uint64_t scaleVersion_ = 0;
+  // The last world matrix made (and its inverse, once asked for) and what it was made from: the
+  // same numbers as composing it afresh, kept because a race asks for them thousands of times.
+  mutable Mat4 world_{1.0f};
+  mutable Mat4 inverse_{1.0f};
+  mutable std::uint64_t worldVersion_ = ~std::uint64_t{0};  // version_ when world_ was made.
+  mutable const Transform* worldParent_ = nullptr;
+  mutable std::uint64_t parentGeneration_ = 0;  // The parent's generation_ then.
+  mutable std::uint64_t generation_ = 0;        // Grows each time world_ is made again.
+  mutable bool inverseFresh_ = false;
 };
 
 }  // namespace derrape

@@ -1,9 +1,14 @@
 #pragma once
 // The world: the objects of the running scene, the loop that drives their components, and the
 // services they use (physics, input, store, resources, scenes, clock, log, application).
+//
+// The physics, the input, the store and the scene-file reader live above the core; the world is
+// wired with them by whoever builds it (EngineWorld, engine/setup/) and only names their types.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -11,9 +16,13 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/LoopInput.h"
+#include "engine/core/LoopPhysics.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneReader.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/SoundStarts.h"
 
 namespace derrape {
 
@@ -38,8 +47,7 @@ struct SceneLoad {
 
 class World {
  public:
-  explicit World(WorldSettings settings = {});
-  ~World();
+  virtual ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -51,11 +59,20 @@ class World {
   PhysicsWorld& Physics() { return *physics_; }
   Input& GetInput() { return *input_; }
   Store& GetStore() { return *store_; }
-  void SetStore(std::unique_ptr<Store> store);
+  // Replaces the store (a file instead of memory). Its deleter is made here, where the caller
+  // knows the store's type; the world itself only names it.
+  template <class S>
+  void SetStore(std::unique_ptr<S> store) {
+    store_ = StorePtr(store.release(), [](Store* s) { delete static_cast<S*>(s); });
+  }
   Log& GetLog() { return log_; }
+  SoundStarts& GetSoundStarts() { return soundStarts_; }
   const Clock& GetClock() const { return clock_; }
   AppState& App() { return app_; }
   const WorldSettings& Settings() const { return settings_; }
+  // Expires with the world: what keeps things found in a world (not a component) holds it, to
+  // tell that world from a later one made at the same address.
+  std::weak_ptr<const void> Lifetime() const { return lifetime_; }
   void SetFixedStep(float seconds);
 
   // --- Objects ------------------------------------------------------------------------------
@@ -69,6 +86,14 @@ class World {
   void Destroy(Object& object);
   // Reaches every live component of every active object; the others ignore it.
   void Broadcast(std::string_view message);
+  // Every component whose own type is exactly T, made and not yet gone, in creation order; some
+  // may not be live. A system that serves one type (the sound) reads them here each frame
+  // instead of walking the scene. The list lives as long as the world: it may be kept.
+  template <class T>
+  const std::vector<Component*>& ComponentsOf() {
+    return ComponentsOf(std::type_index(typeid(T)));
+  }
+  const std::vector<Component*>& ComponentsOf(std::type_index type) { return byType_[type]; }
   // Makes a copy of a template at a position and rotation, optionally under a parent, with
   // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
   Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
@@ -93,9 +118,28 @@ class World {
   void BeginBatch();
   void EndBatch();
 
+ protected:
+  // A bare world: the one who builds it wires the services below before anything runs.
+  explicit World(WorldSettings settings);
+
+  // Each takes its service whole: components reach it through the accessor above and the loop
+  // drives it through the core's interface, which the service's own type implements.
+  template <class P>
+  void SetPhysics(std::unique_ptr<P> physics) {
+    physics_ = physics.get();
+    physicsLoop_ = std::move(physics);
+  }
+  template <class I>
+  void SetInput(std::unique_ptr<I> input) {
+    input_ = input.get();
+    inputLoop_ = std::move(input);
+  }
+  void SetSceneReader(std::unique_ptr<SceneReader> reader) { sceneReader_ = std::move(reader); }
+
  private:
   friend class Object;
   friend class Component;
+  using StorePtr = std::unique_ptr<Store, void (*)(Store*)>;
   void Register(Component& c);
   void MergeNew();
   void StartPending();
@@ -108,18 +152,23 @@ class World {
   void CallDestroyed(Object& o);
 
   WorldSettings settings_;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   ComponentRegistry types_;
   Resources resources_;
   SceneRegistry scenes_;
   LayerTable layers_;
   Log log_;
+  SoundStarts soundStarts_;
   Clock clock_;
   AppState app_;
   // The services come before the objects: members die in reverse order, and components (bodies
   // among them) still reach the physics, input and store while they are destroyed.
-  std::unique_ptr<PhysicsWorld> physics_;
-  std::unique_ptr<Store> store_;
-  std::unique_ptr<Input> input_;
+  std::unique_ptr<SceneReader> sceneReader_;
+  std::unique_ptr<LoopPhysics> physicsLoop_;
+  PhysicsWorld* physics_ = nullptr;  // The same object as physicsLoop_, as its own type.
+  StorePtr store_{nullptr, nullptr};
+  std::unique_ptr<LoopInput> inputLoop_;
+  Input* input_ = nullptr;  // The same object as inputLoop_.
   std::vector<std::unique_ptr<Object>> roots_;
 
   std::vector<Component*> order_;      // Live run order: priority, then creation.
@@ -127,6 +176,7 @@ class World {
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.
   std::vector<Object*> doomed_;
+  std::map<std::type_index, std::vector<Component*>> byType_;  // See ComponentsOf.
   std::uint64_t nextCreation_ = 0;
   int batchDepth_ = 0;
   double accumulator_ = 0.0;

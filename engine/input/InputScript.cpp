@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/JsonText.h"
 
 namespace derrape {
 
@@ -253,13 +256,9 @@ nlohmann::ordered_json EventToJson(const InputEvent& e) {
 InputScriptParse ParseInputScript(std::string_view text, std::string_view sourceName) {
   InputScriptParse result;
   const std::string source(sourceName);
-  Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    result.error = source + ": not valid JSON: " + e.what();
-    return result;
-  }
+  const std::optional<Json> parsed = ParseJsonText<Json>(text, source, result.error);
+  if (!parsed) return result;
+  const Json& doc = *parsed;
   if (!doc.is_array()) {
     result.error =
         source + ": an input script is a JSON list of events, not " + std::string(doc.type_name());

@@ -88,6 +88,11 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
 }  // namespace
 
 void Autopilot::Inside(std::span<const Vec2> points) {
+  // The same line as last time (a race asks every frame): the same inside line.
+  if (!inside_.empty() &&
+      std::equal(points.begin(), points.end(), insideOf_.begin(), insideOf_.end()))
+    return;
+  insideOf_.assign(points.begin(), points.end());
   // Each point moves towards the inside of the bend it is in, as far as the bend turns (its
   // turn summed over a few neighbours), at most `insideShift`: a shorter way round, with wider
   // radii. The waypoint triggers reach across the road, so they are still passed.
@@ -155,11 +160,8 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
     return std::min(turnMax * r, std::sqrt(tuning_.gripAcceleration * r));
   };
   // The bends ahead with their distances, the one just behind at 0 (the car may be in it).
-  struct Bend {
-    float distance;
-    float speed;
-  };
-  std::vector<Bend> bends;
+  std::vector<Bend>& bends = bends_;
+  bends.clear();
   bends.push_back({0, bendSpeed(here.seg)});
   float distance = (1 - here.t) * line.Length(here.seg);
   for (int k = 1; k <= line.Size() && distance < tuning_.planReach; ++k) {
@@ -207,18 +209,68 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
   return c;
 }
 
+namespace {
+
+// Whether `c`, found earlier and made with creation index `made`, is still in the world: the
+// world drops a component from its lists before its memory goes.
+bool StillThere(const std::vector<Component*>& list, const Component* c, std::uint64_t made) {
+  if (!c) return false;
+  for (const Component* k : list) {
+    if (k == c) return k->CreationIndex() == made;
+  }
+  return false;
+}
+
+// What a search by tag or name would still find: active up the tree and not being destroyed.
+bool Findable(const Object* o) { return o && !o->Destroyed() && o->ActiveInHierarchy(); }
+
+}  // namespace
+
+void Autopilot::Look(World& world) {
+  const std::size_t scenes = world.ScenesLoaded().size();
+  const bool otherWorld = found_.world != &world || found_.lifetime.expired();
+  const bool fresh = otherWorld || found_.scenes != scenes;
+  if (otherWorld) {
+    found_.lifetime = world.Lifetime();
+    found_.cars = &world.ComponentsOf<Car2DController>();
+    found_.estados = &world.ComponentsOf<EstadoJuego>();
+  }
+  if (fresh || (found_.car && !StillThere(*found_.cars, found_.car, found_.carMade))) {
+    found_.player = world.FindWithTag("Player");
+    found_.car = found_.player ? found_.player->Get<Car2DController>() : nullptr;
+    found_.carMade = found_.car ? found_.car->CreationIndex() : 0;
+    found_.path = nullptr;
+    found_.pathSize = 0;
+  }
+  if (fresh || (found_.estado && !StillThere(*found_.estados, found_.estado, found_.estadoMade))) {
+    found_.estadoObject = world.Find("EstadoJuego");
+    found_.estado = found_.estadoObject ? found_.estadoObject->Get<EstadoJuego>() : nullptr;
+    found_.estadoMade = found_.estado ? found_.estado->CreationIndex() : 0;
+  }
+  found_.world = &world;
+  found_.scenes = scenes;
+}
+
 void Autopilot::Drive(World& world) {
   Input& input = world.GetInput();
-  Object* player = world.FindWithTag("Player");
-  const Car2DController* car = player ? player->Get<Car2DController>() : nullptr;
+  Look(world);
+  Object* player = found_.player;
+  const Car2DController* car =
+      found_.car && Findable(player) && player->Tag() == "Player" ? found_.car : nullptr;
   if (!car || car->Path().size() < 2) {
     steerOwed_ = 0;
     stuck_ = reversing_ = 0;
     Send(input, {});
     return;
   }
-  line_.clear();
-  for (const WayPoint* wp : car->Path()) line_.emplace_back(wp->GetTransform().Position());
+  // The waypoints hold still through a race: their places are read once per line.
+  const std::vector<WayPoint*>& path = car->Path();
+  if (found_.path != path.data() || found_.pathSize != path.size()) {
+    line_.clear();
+    for (const WayPoint* wp : path) line_.emplace_back(wp->GetTransform().Position());
+    found_.path = path.data();
+    found_.pathSize = path.size();
+  }
   const Transform& t = player->GetTransform();
   AutopilotCar seen;
   seen.position = Vec2(t.Position());
@@ -229,8 +281,10 @@ void Autopilot::Drive(World& world) {
   seen.turboCharge = car->TiempoTurbo();
   seen.turboOn = car->Turbo();
   seen.nextWaypoint = car->CurrentPathObj;
-  const Object* estado = world.Find("EstadoJuego");
-  const EstadoJuego* e = estado ? estado->Get<EstadoJuego>() : nullptr;
+  const EstadoJuego* e =
+      found_.estado && Findable(found_.estadoObject) && found_.estadoObject->Name() == "EstadoJuego"
+          ? found_.estado
+          : nullptr;
   seen.racing = !e || (e->carreraIniciada && !e->pause);
   if (!seen.racing) {
     // The car takes no input before the start, and a held axis would move the pause menu.

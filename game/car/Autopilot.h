@@ -11,6 +11,8 @@
 // turbo gives. Stuck against something, it backs off and turns its nose to the line. What it
 // keeps between frames (a small steering input still owed, the frames stuck) depends only on
 // what it saw, so the same run gives the same input.
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,7 +20,12 @@
 
 namespace derrape {
 
+class Car2DController;
+class Component;
+class EstadoJuego;
 class Input;
+class Object;
+class WayPoint;
 class World;
 
 // What the autopilot reads of the car, as a player sees it on the screen.
@@ -79,18 +86,45 @@ class Autopilot {
   // Drives the scene's car tagged "Player" (with a Car2DController and its waypoints) for the
   // next frame: the input is queued and applies when the frame begins. With no such car (a
   // menu, the message scene), before the start and while paused it lets go of every control.
+  // The car and the game state are looked up when a scene is loaded (or the one found goes),
+  // not every frame; the racing line is read again only when the car's waypoints change.
   void Drive(World& world);
 
   const AutopilotControls& Sent() const { return sent_; }
 
  private:
+  // What Drive found in the world, kept between frames.
+  struct Found {
+    const World* world = nullptr;
+    std::weak_ptr<const void> lifetime;  // The world's: expired, everything here is stale.
+    const std::vector<Component*>* cars = nullptr;  // The world's lists of the two types.
+    const std::vector<Component*>* estados = nullptr;
+    std::size_t scenes = 0;  // Scenes loaded when it looked.
+    Object* player = nullptr;
+    const Car2DController* car = nullptr;
+    std::uint64_t carMade = 0;  // Tells the car from another one made later at its address.
+    Object* estadoObject = nullptr;
+    const EstadoJuego* estado = nullptr;
+    std::uint64_t estadoMade = 0;
+    const WayPoint* const* path = nullptr;  // The waypoints line_ was read from.
+    std::size_t pathSize = 0;
+  };
+  void Look(World& world);
   void Send(Input& input, const AutopilotControls& c);
   float Steer(float wanted);
   void Inside(std::span<const Vec2> points);  // The line the car drives: into the bends.
 
+  struct Bend {
+    float distance;
+    float speed;
+  };
+
   AutopilotTuning tuning_;
+  Found found_;
   std::vector<Vec2> line_;
+  std::vector<Vec2> insideOf_;  // The points inside_ was made from.
   std::vector<Vec2> inside_;
+  std::vector<Bend> bends_;
   int stuck_ = 0;        // Frames spent stuck so far.
   int reversing_ = 0;    // Frames of backing off still to go.
   float steerOwed_ = 0;  // Steering below the dead zone, given as whole steps over frames.

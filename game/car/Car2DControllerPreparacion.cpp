@@ -13,9 +13,9 @@
 #include "game/camera/CameraFollow.h"
 #include "game/car/Car2DController.h"
 #include "game/car/Car2DControllerAvisos.h"
-#include "game/car/SombraFollow.h"
 #include "game/car/TablasCoche.h"
 #include "game/hud/MostrarMensaje.h"
+#include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
@@ -45,6 +45,8 @@ bool DistanciaValida(int d) { return d >= 0 && d <= 2; }
 void Car2DController::Started() {
   World& world = GetWorld();
   Object& car = GetObject();
+  Enlazar(*this, kType);
+  camara_ = MainCamera(world);
   // 1-3: the countdown sounds, the game state and its race fields.
   sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
   if (Object* o = world.Find("EstadoJuego")) estadoJuego = o->Get<EstadoJuego>();
@@ -59,6 +61,7 @@ void Car2DController::Started() {
     estadoJuego->pause = false;
   }
   // 4-5: the HUD and the track.
+  EnlazarCarrera(*this, kType, avisos_, estadoJuego, sounds, camara_);
   BuscarTextos();
   GetPath();
   // 6-9: the car's own effects.
@@ -99,7 +102,6 @@ void Car2DController::Started() {
   if (!rb) avisos_.Report(*this, kType, kSinCuerpo, "no Body on the car; it cannot move");
   if (rb) rb->SetAngularDrag(kDragAngular);
   // 14: the camera size by the distance option, which the opening zoom grows to.
-  camara_ = MainCamera(world);
   if (!camara_) {
     avisos_.Report(*this, kType, kSinCamara,
                    "no main camera; the camera options and the opening zoom are skipped");
@@ -138,37 +140,7 @@ void Car2DController::Started() {
   for (const auto& raiz : world.Roots()) {
     if ((seleccion_ = raiz->GetInChildren<UiSelection>())) break;
   }
-}
-
-void Car2DController::BuscarTextos() {
-  struct Texto {
-    const char* nombre;
-    UiText*& texto;
-  };
-  const Texto textos[] = {{"TextoVueltas", vueltasTexto}, {"TextoVueltas2", vueltasTexto2},
-                          {"TextoTiempo", tiempoTexto},   {"TextoTiempo2", tiempoTexto2},
-                          {"TextoPos", posTexto},         {"TextoPos2", posTexto2},
-                          {"TextoInicio", cuentaTexto},   {"TextoInicio (1)", cuentaTexto2}};
-  std::string faltan;
-  for (const Texto& t : textos) {
-    Object* o = GetWorld().Find(t.nombre);
-    t.texto = o ? o->Get<UiText>() : nullptr;
-    if (!t.texto) faltan += (faltan.empty() ? "\"" : ", \"") + std::string(t.nombre) + "\"";
-  }
-  if (!faltan.empty()) {
-    avisos_.Report(*this, kType, kSinTextos,
-                   "no UiText on an object named " + faltan + "; those texts are not shown");
-  }
-}
-
-void Car2DController::GetPath() {
-  path.clear();
-  if (pathGroup) path = pathGroup->GetAllInChildren<WayPoint>();
-  if (path.empty()) {
-    avisos_.Report(*this, kType, kSinCamino,
-                   pathGroup ? "pathGroup \"" + pathGroup->Path() + "\" holds no WayPoint; no laps"
-                             : std::string("pathGroup is not set; no laps are counted"));
-  }
+  EnlazarPausa(*this, kType, avisos_, estadoJuego, fin_, seleccion_);
 }
 
 void Car2DController::SpriteDelCoche() {

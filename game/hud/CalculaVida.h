@@ -9,7 +9,7 @@ namespace derrape {
 
 template <class T>
 class TypeBuilder;
-class CocheAI4;
+class Corredor;
 class Sprite;
 
 class CalculaVida : public Component {
@@ -25,7 +25,7 @@ class CalculaVida : public Component {
  private:
   void Actualizar();
 
-  CocheAI4* coche_ = nullptr;
+  Corredor* coche_ = nullptr;
   OnceReport avisos_;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // One point of a track's racing line, with a trigger area. A car entering it is told the
 // point's index (the lap logic runs first), then moved to another drawing and collision layer
-// and made to jump when the point says so; an AI car is also slowed while it is inside.
+// and made to jump when the point says so; an AI car is also slowed while it is inside. Cars
+// are reached through their Corredor, whatever drives them.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,7 +12,7 @@ namespace derrape {
 
 template <class T>
 class TypeBuilder;
-class CocheAI4;
+class Corredor;
 
 class WayPoint : public Component {
  public:
@@ -28,7 +29,10 @@ class WayPoint : public Component {
   static void Describe(TypeBuilder<WayPoint>& b);
 
  private:
-  CocheAI4* enemigo = nullptr;  // The AI car that last entered or left.
+  // The racer on a car tagged "Player" or "Enemigo" (a car without one is reported once).
+  Corredor* CorredorDe(Object& other);
+
+  Object* enemigo = nullptr;  // The AI car that last entered or left.
   OnceReport avisos_;
 };
 

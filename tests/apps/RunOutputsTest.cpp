@@ -6,6 +6,7 @@
 #include <string>
 
 #include "apps/derrape/GameApp.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -31,10 +32,8 @@ class RunOutputs : public ::testing::Test {
     return {code, ::testing::internal::GetCapturedStderr()};
   }
 
-  const fs::path dir_ =
-      fs::temp_directory_path() /
-      ("derrape-outputs-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  const testutil::ScratchDir scratch_{"derrape-outputs"};
+  const fs::path dir_ = scratch_.Path();
   Options options_;
 };
 

@@ -9,8 +9,8 @@
 #include "GameWorld.h"
 #include "engine/core/World.h"
 #include "game/car/Autopilot.h"
+#include "game/level/LevelScene.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 namespace derrape::testing {
 

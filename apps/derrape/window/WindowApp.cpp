@@ -9,6 +9,7 @@
 #include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
 #include "apps/derrape/StoreNotice.h"
+#include "apps/derrape/Trace.h"
 #include "apps/derrape/window/FramePacer.h"
 #include "apps/derrape/window/Window.h"
 #include "engine/core/World.h"
@@ -46,6 +47,13 @@ std::optional<int> RunWindow(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", problem.c_str());
     return 2;
   }
+  Trace trace;
+  if (!options.trace.empty()) {
+    if (const std::string error = trace.Open(options.trace, options.traceEvery); !error.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
@@ -69,6 +77,7 @@ std::optional<int> RunWindow(const Options& options) {
     return std::nullopt;
   }
   sdl::SdlRenderer renderer(window->Renderer());
+  renderer.SetLayers(GameDrawingLayers(*world));
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());
@@ -100,6 +109,10 @@ std::optional<int> RunWindow(const Options& options) {
     world->RunFrame(dt);
     audio.Update(*world, dt);
     window->Apply(app, world->GetLog());
+    if (const std::string problem = trace.Frame(*world, options.watch, frame); !problem.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+      code = 1;
+    }
     renderer.Draw(*world);
     if (plan.Due(frame)) {
       const std::string path = plan.PathFor(frame);

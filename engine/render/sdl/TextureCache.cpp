@@ -18,7 +18,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture, Log& log) {
     return it->second.texture.get();
   std::string error;
   TexturePtr texture = Rasterise(picture, error);
-  if (!texture) log.Write("picture \"" + picture.name + "\": " + error);
+  if (!texture) log.Write(LogLevel::kError, "picture \"" + picture.name + "\": " + error);
   SDL_Texture* raw = texture.get();
   textures_[&picture] = Entry{picture.file, picture.svg, std::move(texture)};
   return raw;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -18,7 +22,7 @@ struct Listener : Component {
 
 // CanvasPause/Minimapa/Minicoche1 and a second tree, as the HUD lays them out.
 struct Tree : ::testing::Test {
-  World world;
+  EngineWorld world;
   Object& canvas = world.CreateObject("CanvasPause");
   Object& minimapa = world.CreateObject("Minimapa", &canvas);
   Object& mini1 = world.CreateObject("Minicoche1", &minimapa);
@@ -49,6 +53,36 @@ TEST_F(Tree, FindByNameSkipsInactiveObjects) {
   EXPECT_TRUE(mini1.ActiveSelf());
   minimapa.SetActive(true);
   EXPECT_EQ(world.Find("Minicoche1"), &mini1);
+}
+
+// The hierarchy flag follows every change that can move it: a flag up the tree, a move under
+// another parent (and back to the top), a child made under an inactive parent, a flag turned
+// back on below an inactive parent.
+TEST_F(Tree, ActiveInHierarchyFollowsFlagsAndParents) {
+  Object& lejos = world.CreateObject("Lejos", &mini1);
+  canvas.SetActive(false);
+  EXPECT_FALSE(minimapa.ActiveInHierarchy());
+  EXPECT_FALSE(lejos.ActiveInHierarchy());
+  Object& nuevo = world.CreateObject("Nuevo", &lejos);
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  mini1.SetActive(false);
+  canvas.SetActive(true);
+  EXPECT_TRUE(minimapa.ActiveInHierarchy());
+  EXPECT_TRUE(mini2.ActiveInHierarchy());
+  EXPECT_FALSE(lejos.ActiveInHierarchy());  // Its own parent is still off.
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  lejos.SetParent(&camino);
+  EXPECT_TRUE(lejos.ActiveInHierarchy());
+  EXPECT_TRUE(nuevo.ActiveInHierarchy());
+  circuito.SetActive(false);
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  lejos.SetParent(nullptr);
+  EXPECT_TRUE(nuevo.ActiveInHierarchy());
+  lejos.SetParent(&mini1);
+  EXPECT_FALSE(nuevo.ActiveInHierarchy());
+  mini1.SetActive(true);
+  EXPECT_TRUE(nuevo.ActiveInHierarchy());
+  EXPECT_FALSE(camino.ActiveInHierarchy());
 }
 
 TEST_F(Tree, FindsByTag) {
@@ -111,4 +145,78 @@ TEST_F(Tree, BroadcastReachesOnlyLiveHandlers) {
   EXPECT_EQ(a.heard, (std::vector<std::string>{"OnPauseGame", "OnResumeGame"}));
   EXPECT_EQ(b.heard, (std::vector<std::string>{"OnPauseGame"}));
   EXPECT_TRUE(off.heard.empty());
+}
+
+namespace {
+struct Derived : Marker {};
+}  // namespace
+
+// The world's list of one type: exact type only, in creation order, a destroyed one kept (not
+// live) until the frame ends and gone after.
+TEST_F(Tree, ComponentsOfOneTypeInCreationOrderUntilTheyGo) {
+  Marker& enMini2 = mini2.Add<Marker>();
+  Marker& enCamino = camino.Add<Marker>();
+  mini1.Add<Derived>();
+  mini1.Add<Other>();
+  auto list = [&] {
+    const auto span = world.ComponentsOf<Marker>();
+    return std::vector<Component*>(span.begin(), span.end());
+  };
+  EXPECT_EQ(list(), (std::vector<Component*>{&enMini2, &enCamino}));
+  EXPECT_EQ(world.ComponentsOf<Derived>().size(), 1u);
+  world.Destroy(minimapa);
+  EXPECT_EQ(list().size(), 2u);
+  EXPECT_FALSE(enMini2.Live());
+  world.RunFrame(0.02f);
+  EXPECT_EQ(list(), (std::vector<Component*>{&enCamino}));
+  EXPECT_TRUE(world.ComponentsOf<Derived>().empty());
+  EXPECT_EQ(world.ComponentsOf<Other>().size(), 0u);
+}
+
+namespace {
+// The world matrix composed from scratch, parent first, as the cached one must equal.
+Mat4 Composed(const Object& o) {
+  const Transform& t = o.GetTransform();
+  const Mat4 local = glm::translate(Mat4(1.0f), t.LocalPosition()) *
+                     glm::mat4_cast(t.LocalRotation()) * glm::scale(Mat4(1.0f), t.LocalScale());
+  return o.Parent() ? Composed(*o.Parent()) * local : local;
+}
+}  // namespace
+
+// World values are asked for again and again: after any change up the chain (a grandparent's
+// move, turn or scale, a parent's, a move to another parent) they are exactly what composing
+// them afresh gives, and so is the way back from the world (SetPosition).
+TEST_F(Tree, WorldValuesFollowEveryChangeUpTheChain) {
+  Object& far = world.CreateObject("Lejos", &mini1);
+  far.GetTransform().SetLocalPosition({1, 2, 0});
+  const std::function<void()> changes[] = {
+      [&] {
+        canvas.GetTransform().SetLocalPosition({5, -3, 0});
+      },
+      [&] { canvas.GetTransform().SetLocalRotation(RotationZ(30)); },
+      [&] {
+        minimapa.GetTransform().SetLocalScale({2, 0.5f, 1});
+      },
+      [&] { mini1.GetTransform().SetLocalRotation(RotationZ(-75)); },
+      [&] { far.SetParent(&camino); },
+      [&] {
+        circuito.GetTransform().SetLocalPosition({-7, 4, 0});
+      },
+      [&] { far.SetParent(&mini2); },
+      [&] {
+        mini2.GetTransform().SetPosition({3, 3, 0});
+      },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    (void)far.GetTransform().Position();  // Keeps the values from before the change.
+    changes[i]();
+    const Mat4 expected = Composed(far);
+    EXPECT_EQ(far.GetTransform().WorldMatrix(), expected);
+    EXPECT_EQ(far.GetTransform().Position(),
+              Vec3(Composed(*far.Parent()) * Vec4(far.GetTransform().LocalPosition(), 1)));
+    far.GetTransform().SetPosition({8, -1, 0});
+    EXPECT_NEAR(far.GetTransform().Position().x, 8.0f, 1e-4f);
+    EXPECT_NEAR(far.GetTransform().Position().y, -1.0f, 1e-4f);
+  }
 }

@@ -8,7 +8,7 @@
 
 #include "engine/store/SqliteStore.h"
 #include "tests/engine/store/ChildProcess.h"
-#include "tests/engine/store/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using testutil::RunInChild;

@@ -21,7 +21,7 @@
 #include "engine/store/StoreBatch.h"
 #include "engine/store/StoreFactory.h"
 #include "tests/engine/store/ChildProcess.h"
-#include "tests/engine/store/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;

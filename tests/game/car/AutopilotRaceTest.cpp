@@ -12,8 +12,8 @@
 #include "engine/store/Store.h"
 #include "game/car/Autopilot.h"
 #include "game/car/Car2DController.h"
+#include "game/level/LevelScene.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -112,6 +112,36 @@ TEST(AutopilotRace, TheSameRaceGivesTheSameInputFrameByFrame) {
   const std::string first = run();
   EXPECT_EQ(first, run());
   EXPECT_NE(first.find("Turbo"), std::string::npos);  // It drove: the turbo was fired.
+}
+
+// The autopilot keeps the car and the game state it found between frames: it lets go when the
+// car is switched off or goes in the middle of a scene, and one autopilot driving a second world
+// (made where the first one was) drives that world's car, not what it kept from the first.
+TEST(AutopilotRace, LetsGoWhenItsCarGoesAndFindsTheCarOfAnotherWorld) {
+  Autopilot pilot;
+  auto raceUntilDriving = [&](Level& level) {
+    for (int f = 0; f < 60 * 8 && pilot.Sent().accelerate == 0; ++f) {
+      pilot.Drive(level.w());
+      level.w().RunFrame(kFrame);
+    }
+    return pilot.Sent().accelerate != 0;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto level = std::make_unique<Level>("Pista1");
+    ASSERT_TRUE(raceUntilDriving(*level));
+    Object& coche = *level->w().Find("Coche");
+    coche.SetActive(false);
+    pilot.Drive(level->w());
+    EXPECT_EQ(pilot.Sent(), AutopilotControls{});
+    coche.SetActive(true);
+    pilot.Drive(level->w());
+    EXPECT_NE(pilot.Sent(), AutopilotControls{});
+    level->w().Destroy(coche);
+    level->w().RunFrame(kFrame);  // The car's memory goes at the end of this frame.
+    pilot.Drive(level->w());
+    EXPECT_EQ(pilot.Sent(), AutopilotControls{});
+  }
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSelection.h"
 #include "game/camera/CameraFollow.h"
-#include "game/car/MenuPausaEscena.h"
 #include "game/hud/UIMover.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
+#include "game/level/MenuPausaEscena.h"
 
 using namespace derrape;
 using namespace derrape::testing;

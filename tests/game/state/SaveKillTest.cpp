@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "game/state/EstadoJuego.h"
-#include "tests/engine/store/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 
@@ -38,7 +39,7 @@ void SetProgress(EstadoJuego& estado, std::int64_t n) {
 }
 
 std::map<std::string, int> Expected(std::int64_t n) {
-  World world;
+  EngineWorld world;
   world.SetStore(std::make_unique<MemoryStore>());
   EstadoJuego& estado = world.CreateObject("EstadoJuego").Add<EstadoJuego>();
   SetProgress(estado, n);
@@ -54,7 +55,7 @@ void Tell(int fd, std::int64_t message) {
 [[noreturn]] void SaveForever(const std::string& path, int fd) {
   SqliteOpenResult opened = SqliteStore::Open(path);
   if (!opened.store) _exit(2);
-  World world;
+  EngineWorld world;
   world.SetStore(std::move(opened.store));
   EstadoJuego& estado = world.CreateObject("EstadoJuego").Add<EstadoJuego>();
   for (std::int64_t n = 1;; ++n) {
@@ -87,7 +88,7 @@ TEST(SaveUnderKill, EveryKillLeavesTheOldProgressOrTheNewWhole) {
   for (int round = 0; round < KillsToRun(); ++round) {
     const std::string path = dir.File("progress-" + std::to_string(round) + ".db");
     {
-      World world;  // Save 0, whole, before the child starts.
+      EngineWorld world;  // Save 0, whole, before the child starts.
       SqliteOpenResult opened = SqliteStore::Open(path);
       ASSERT_TRUE(opened.store) << opened.reason;
       world.SetStore(std::move(opened.store));
