@@ -112,7 +112,9 @@ void TargetWalker::MoveTarget(float dt) {
   m_time = std::clamp(advance + m_time, 0.0f, 1.0f);
   if (m_time == 1.0f) {
     m_time = 0;
-    m_lastStartPoint = GetTransform().Position();
+    // The next segment starts on the point reached, not where the last frame left the object
+    // (up to a frame's walk short of it): otherwise every point would cut the walk short.
+    m_lastStartPoint = m_list[static_cast<std::size_t>(std::clamp(m_currentNode, 0, count - 1))];
     if (m_currentNode == manualNextNode && manualMoveNode) {
       m_running = false;
       manualMoveNode = false;
