@@ -125,7 +125,18 @@ def around(cx, cy, r, a0, a1, count):
     return out
 
 
+# People walking beside the road, each with a crossing where they wait on both sides of it.
+PEDESTRIANS = {
+    "rectangulo": [{"points": [[6, -21], [10, -21], [10, -15], [14, -15]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[-15, 21], [-5, 21]], "speed": 0.9, "waits": [{"node": 0, "time": 2}]}],
+    "ele": [{"points": [[1, -22.7], [5, -22.7], [5, -17.3], [9, -17.3]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[-20, 26.7], [-12, 26.7]], "speed": 0.9}],
+    "horquilla": [{"points": [[16, -14.5], [20, -14.5], [20, -9.5], [24, -9.5]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[-10, 32.5], [5, 32.5]], "speed": 1.0, "waits": [{"node": 1, "time": 3}]}],
+    "salto": [{"points": [[-2, -16.5], [2, -16.5], [2, -11.5], [6, -11.5]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[30.5, -4], [30.5, 4]], "speed": 0.8}],
+}
+
+
 def write(name, doc):
+    if name in PEDESTRIANS:
+        doc["pedestrians"] = PEDESTRIANS[name]
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         f.write(json.dumps(doc, indent=None, separators=(", ", ": ")).replace("{\"name\"", "{\n  \"name\"") + "\n")
 

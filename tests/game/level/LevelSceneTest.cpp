@@ -10,6 +10,7 @@
 #include "../GameWorld.h"
 #include "../LevelRun.h"
 #include "engine/core/World.h"
+#include "engine/path/Path.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/Store.h"
@@ -17,6 +18,8 @@
 #include "game/car/Car2DController.h"
 #include "game/level/LevelScene.h"
 #include "game/level/TrackBuilder.h"
+#include "game/opponents/Sangre.h"
+#include "game/opponents/TargetWalker.h"
 #include "game/state/EstadoJuego.h"
 
 using namespace derrape;
@@ -56,6 +59,38 @@ TEST(LevelScenes, EveryLevelLoadsWithItsTrackCarHudAndCamera) {
       EXPECT_TRUE(o && o->Get<UiText>()) << text;
     }
     EXPECT_NE(lw.w().FindWithTag("MainCamera"), nullptr);
+  }
+}
+
+// A layout's walks become a path and a pedestrian each, standing on the walk's first node,
+// with the waits registered on the path.
+TEST(LevelScenes, PedestriansWalkThePathsOfTheirLayout) {
+  LevelWorld lw;
+  lw.w().LoadSceneNow("Pista4");  // horquilla: a crossing and a walk beside the top straight.
+  lw.g.Run(1);
+  const TrackLayout& layout = LevelContentForTests()->tracks.find("horquilla")->second.layout;
+  ASSERT_EQ(layout.pedestrians.size(), 2u);
+  for (std::size_t i = 0; i < layout.pedestrians.size(); ++i) {
+    SCOPED_TRACE(i);
+    const PedestrianWalk& walk = layout.pedestrians[i];
+    Object* peaton = lw.w().Find("Circuito/Peatones/Peaton" + std::to_string(i));
+    ASSERT_NE(peaton, nullptr);
+    const TargetWalker* walker = peaton->Get<TargetWalker>();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(walker->m_pathController, nullptr);
+    EXPECT_EQ(&walker->m_pathController->GetObject(),
+              lw.w().Find("Circuito/Peatones/Camino" + std::to_string(i)));
+    ASSERT_EQ(walker->m_list.size(), walk.points.size());
+    EXPECT_EQ(Vec2(walker->m_list.back()), walk.points.back());
+    EXPECT_TRUE(walker->m_return);
+    EXPECT_FLOAT_EQ(walker->m_speed, walk.speed);
+    EXPECT_EQ(Vec2(peaton->GetTransform().Position()), walk.points.front());
+    for (const PathNodeSettings& s : walk.waits) {
+      const PathNodeSettings* found = walker->m_pathController->NodeSettings(s.node);
+      ASSERT_NE(found, nullptr);
+      EXPECT_FLOAT_EQ(found->waitTime, s.waitTime);
+    }
+    EXPECT_NE(peaton->Get<Sangre>(), nullptr);
   }
 }
 
