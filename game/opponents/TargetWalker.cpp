@@ -39,7 +39,8 @@ void TargetWalker::Describe(TypeBuilder<TargetWalker>& b) {
       .Field("actualRealNode", &TargetWalker::actualRealNode)
       .Field("tmpRealNode", &TargetWalker::tmpRealNode)
       .Field("waitTime", &TargetWalker::waitTime)
-      .Field("startTime", &TargetWalker::startTime);
+      .Field("startTime", &TargetWalker::startTime)
+      .ReadOnly("pausado", &TargetWalker::pausado_);
 }
 
 int TargetWalker::PerSegment() const {
@@ -68,12 +69,17 @@ void TargetWalker::Started() {
   startTime = GetWorld().GetClock().GameTime();
 }
 
+void TargetWalker::Message(std::string_view name) {
+  if (name == "OnPauseGame") pausado_ = true;
+  if (name == "OnResumeGame") pausado_ = false;
+}
+
 void TargetWalker::Frame(float dt) {
-  if (!m_usePhysics) MoveTarget(dt);
+  if (!m_usePhysics && !pausado_) MoveTarget(dt);
 }
 
 void TargetWalker::Step(float dt) {
-  if (!m_usePhysics) return;
+  if (!m_usePhysics || pausado_) return;
   if (m_pathController) {
     m_rotate = m_pathController->Loops();
     m_return = m_pathController->Returns();

@@ -4,8 +4,9 @@
 // starting over from the first point (the path loops) or walking back (the path returns). The
 // first segment leads from where the object stands to the first point. With
 // `m_runningOnlyWhenVisible` it moves only while a camera sees its sprite, and the time unseen
-// is not made up.
+// is not made up. The race's pause ("OnPauseGame" until "OnResumeGame") holds it too.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,6 +52,7 @@ class TargetWalker : public Component {
   void Started() override;
   void Frame(float dt) override;
   void Step(float dt) override;
+  void Message(std::string_view name) override;
 
   void Run() { m_running = true; }
   void Stop() { m_running = false; }
@@ -68,6 +70,7 @@ class TargetWalker : public Component {
   void Place(Vec3 p);
   void Face(Vec3 target);
 
+  bool pausado_ = false;
   Sprite* sprite_ = nullptr;
   Body* body_ = nullptr;
   OnceReport avisos_;

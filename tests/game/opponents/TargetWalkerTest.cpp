@@ -154,6 +154,23 @@ TEST(TargetWalker, WalksOnlyWhileSeen) {
   EXPECT_TRUE(g.Logged("TargetWalker on \"Ciego\": no Sprite"));
 }
 
+// The race's pause holds the walker where it is, in the frame and in the physics step alike.
+TEST(TargetWalker, StandsWhileTheRaceIsPaused) {
+  for (const char* fields : {"", R"(, "m_usePhysics": true)"}) {
+    SCOPED_TRACE(fields);
+    WalkRig w("", fields);
+    w.g.Run(11);
+    const Vec3 antes = w.Pos();
+    EXPECT_GT(antes.y, 0.5f);
+    w.g.world().Broadcast("OnPauseGame");
+    w.g.Run(20);
+    EXPECT_EQ(w.Pos(), antes);
+    w.g.world().Broadcast("OnResumeGame");
+    w.g.Run(10);
+    EXPECT_NEAR(w.Pos().y, antes.y + 1.0f, 0.11f);
+  }
+}
+
 // On a curve the walk goes through its samples and the listeners name the nodes only.
 TEST(TargetWalker, OnACurveReportsTheNodesNotTheSamples) {
   WalkRig w(R"(, "curve": true, "samplesPerSegment": 4, "loop": true)");
