@@ -3,6 +3,7 @@
 // roads apart; a scripted driver laps every track; and a whole race won end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -92,6 +93,21 @@ TEST(LevelScenes, PedestriansWalkThePathsOfTheirLayout) {
     }
     EXPECT_NE(peaton->Get<Sangre>(), nullptr);
   }
+  // The crossing (walk 0) is marked on the road, every stripe on the tarmac; the walk beside
+  // the road (walk 1) has none.
+  const Object* paso = lw.w().Find("Circuito/Peatones/Paso0");
+  ASSERT_NE(paso, nullptr);
+  EXPECT_GE(paso->ChildCount(), 4u);
+  const TrackGeometry& g = LevelContentForTests()->tracks.find("horquilla")->second.geometry;
+  for (const auto& raya : paso->Children()) {
+    const Vec2 p(raya->GetTransform().Position());
+    float best = 1e30f;
+    for (std::size_t s = 0; s < g.centre.size(); ++s)
+      best = std::min(best,
+                      DistanceToSegment(p, g.centre[s].at, g.centre[(s + 1) % g.centre.size()].at));
+    EXPECT_LT(best, 0.5f * layout.width) << raya->Name();
+  }
+  EXPECT_EQ(lw.w().Find("Circuito/Peatones/Paso1"), nullptr);
 }
 
 TEST(LevelScenes, GameStateIsBroughtInOnlyWhenMissing) {
