@@ -7,6 +7,12 @@ import os
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "levels.json")
 SERIES = ["Rookie", "Junior", "Senior", "Master"]
 TRACKS = ["ovalo", "rectangulo", "ele", "horquilla", "rapida", "revirada", "ocho", "salto"]
+# The later layouts. The Rookie series keeps the first eight in their order; the Junior, Senior
+# and Master series each take fifteen of all sixteen in turn, so no two of their levels in a
+# row share a circuit.
+MORE_TRACKS = ["recta", "chicanes", "eses", "puentes", "saltocurva", "campo", "callejera",
+               "anillo"]
+ALL_TRACKS = [t for pair in zip(TRACKS, MORE_TRACKS) for t in pair]
 # Within a series: mostly races, with a timed, a destruction and a drift level in each third.
 KINDS = ["race", "race", "timed", "race", "destruction",
          "race", "drift", "race", "timed", "race",
@@ -19,7 +25,8 @@ def main():
         s = (n - 1) // 15
         k = (n - 1) % 15
         kind = KINDS[k]
-        track = TRACKS[(n - 1) % len(TRACKS)]
+        # Level 21 stays on rapida, the longest race of the Junior series.
+        track = TRACKS[(n - 1) % len(TRACKS)] if s == 0 else ALL_TRACKS[(n - 13) % len(ALL_TRACKS)]
         laps = 1 if n == 1 else 2 + (k % 3 == 2) + s // 2
         opponents = min(1 + s + k // 6, 4)  # The position line names five places.
         # The opponents' speed limits (world units per second) rise through the series. The
