@@ -29,6 +29,9 @@
 #include "game/hud/UIMover.h"
 #include "game/hud/barraDerrape.h"
 #include "game/opponents/CocheAI4.h"
+#include "game/opponents/NodeBehaviour.h"
+#include "game/opponents/Sangre.h"
+#include "game/opponents/TargetWalker.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/Aplaude.h"
@@ -81,6 +84,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<barraDerrape>("barraDerrape");
   registry.Add<PosicionMinimapa>("PosicionMinimapa");
   registry.Add<CocheAI4>("CocheAI4");
+  registry.Add<TargetWalker>("TargetWalker");
+  registry.Add<NodeBehaviour>("NodeBehaviour");
+  registry.Add<Sangre>("Sangre");
   registry.Add<ColisionDura>("ColisionDura");
   registry.Add<CalculaVida>("CalculaVida");
 }

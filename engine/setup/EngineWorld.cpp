@@ -3,6 +3,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/JsonSceneReader.h"
 #include "engine/input/Input.h"
+#include "engine/path/PathTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderTypes.h"
@@ -23,6 +24,7 @@ EngineWorld::EngineWorld(WorldSettings settings) : World(std::move(settings)) {
   RegisterRenderTypes(Types());
   RegisterAudioTypes(Types());
   RegisterUiTypes(Types());
+  RegisterPathTypes(Types());
 
   const std::string& content = Settings().contentDir;
   if (content.empty()) return;

@@ -6,6 +6,7 @@
 
 #include "game/SceneJson.h"
 #include "game/level/TrackHazards.h"
+#include "game/level/TrackPedestrians.h"
 
 namespace derrape {
 
@@ -166,6 +167,7 @@ Json TrackObject(const TrackLayout& t, const TrackGeometry& g) {
   children.push_back(Ramps(t, g));
   children.push_back(Walls(g));
   children.push_back(TrackHazards(t));
+  if (!t.pedestrians.empty()) children.push_back(TrackPedestrians(t, g));
   children.push_back(Grid(g));
   children.push_back(Waypoints(g));
   return circuito;

@@ -180,13 +180,53 @@ void ReadBridges(Reader& r, const Json& list, TrackLayout& t) {
   }
 }
 
+void ReadPedestrians(Reader& r, const Json& list, TrackLayout& t) {
+  r.Array(list, "pedestrians");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string where = At("pedestrians", i);
+    r.Keys(list[i], where, {"points", "speed", "returns", "loop", "curve", "waits"});
+    PedestrianWalk w;
+    if (!list[i].contains("points")) r.Fail(where, "needs \"points\", the walk's nodes");
+    const Json& pts = r.Array(list[i]["points"], where + ".points");
+    if (pts.size() < 2 || pts.size() > 64) r.Fail(where + ".points", "needs 2 to 64 points");
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+      w.points.push_back(r.Point(pts[k], At(where + ".points", k)));
+      if (k > 0 && glm::length(w.points[k] - w.points[k - 1]) < 0.05f)
+        r.Fail(At(where + ".points", k), "too close to the point before");
+    }
+    if (list[i].contains("speed")) w.speed = r.Positive(list[i]["speed"], where + ".speed");
+    if (list[i].contains("returns")) w.returns = r.Bool(list[i]["returns"], where + ".returns");
+    if (list[i].contains("loop")) w.loop = r.Bool(list[i]["loop"], where + ".loop");
+    if (list[i].contains("curve")) w.curve = r.Bool(list[i]["curve"], where + ".curve");
+    if (w.loop && w.returns) r.Fail(where, "\"loop\" and \"returns\" cannot both be true");
+    if (list[i].contains("waits")) {
+      const Json& waits = r.Array(list[i]["waits"], where + ".waits");
+      for (std::size_t k = 0; k < waits.size(); ++k) {
+        const std::string at = At(where + ".waits", k);
+        r.Keys(waits[k], at, {"node", "time", "speed"});
+        if (!waits[k].contains("node") || !waits[k].contains("time"))
+          r.Fail(at, "needs \"node\" and \"time\"");
+        PathNodeSettings s;
+        s.node = r.Int(waits[k]["node"], at + ".node", 0, static_cast<int>(w.points.size()) - 1);
+        s.waitTime = r.Number(waits[k]["time"], at + ".time");
+        if (s.waitTime < 0 || s.waitTime > 600) r.Fail(at + ".time", "must be from 0 to 600");
+        s.speed =
+            waits[k].contains("speed") ? r.Positive(waits[k]["speed"], at + ".speed") : w.speed;
+        w.waits.push_back(s);
+      }
+    }
+    t.pedestrians.push_back(std::move(w));
+  }
+}
+
 }  // namespace
 
 TrackLayout ParseTrackLayout(const Json& doc, const std::string& file) {
   Reader r(file);
-  r.Keys(doc, "",
-         {"name", "points", "subdivide", "width", "walls", "kerbs", "kerbTurn", "grassMargin",
-          "reach", "grid", "friction", "bridges", "oil", "cones", "spectators", "barrels"});
+  r.Keys(
+      doc, "",
+      {"name", "points", "subdivide", "width", "walls", "kerbs", "kerbTurn", "grassMargin", "reach",
+       "grid", "friction", "bridges", "oil", "cones", "spectators", "barrels", "pedestrians"});
   TrackLayout t;
   t.file = file;
   t.name = doc.contains("name") ? r.String(doc["name"], "name")
@@ -218,6 +258,7 @@ TrackLayout ParseTrackLayout(const Json& doc, const std::string& file) {
   t.cones = ReadPlaces(r, doc, "cones");
   t.spectators = ReadPlaces(r, doc, "spectators");
   t.barrels = ReadPlaces(r, doc, "barrels");
+  if (doc.contains("pedestrians")) ReadPedestrians(r, doc["pedestrians"], t);
   if (t.points.front().salto) r.Fail("points[0].salto", "the start line cannot be a jump");
   return t;
 }

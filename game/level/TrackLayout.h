@@ -8,6 +8,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "engine/path/PathNodeSettings.h"
 
 namespace derrape {
 
@@ -50,6 +51,17 @@ struct PropPlace {
   float rotation = 0;
 };
 
+// A pedestrian's walk beside (and across) the road: the path's nodes in walking order, its pace
+// and what it does at its ends, and the nodes where it stands a while (a crossing's kerb).
+struct PedestrianWalk {
+  std::vector<Vec2> points;
+  float speed = 1.2f;   // World units per second.
+  bool returns = true;  // Back and forth; otherwise, with loop false, it stops at the end.
+  bool loop = false;
+  bool curve = false;  // A smooth curve through the points instead of straight lines.
+  std::vector<PathNodeSettings> waits;
+};
+
 struct TrackLayout {
   std::string name;
   std::string file;  // Where it was read from, for messages.
@@ -71,6 +83,7 @@ struct TrackLayout {
   std::vector<PropPlace> cones;
   std::vector<PropPlace> spectators;
   std::vector<PropPlace> barrels;  // Hard obstacles on the tarmac: they crash the player's car.
+  std::vector<PedestrianWalk> pedestrians;
 };
 
 // Reads a layout; TrackError naming `file` and the entry for anything wrong or unknown.

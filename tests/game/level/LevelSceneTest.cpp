@@ -3,6 +3,7 @@
 // roads apart; a scripted driver laps every track; and a whole race won end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "../GameWorld.h"
 #include "../LevelRun.h"
 #include "engine/core/World.h"
+#include "engine/path/Path.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/Store.h"
@@ -17,6 +19,8 @@
 #include "game/car/Car2DController.h"
 #include "game/level/LevelScene.h"
 #include "game/level/TrackBuilder.h"
+#include "game/opponents/Sangre.h"
+#include "game/opponents/TargetWalker.h"
 #include "game/state/EstadoJuego.h"
 
 using namespace derrape;
@@ -57,6 +61,53 @@ TEST(LevelScenes, EveryLevelLoadsWithItsTrackCarHudAndCamera) {
     }
     EXPECT_NE(lw.w().FindWithTag("MainCamera"), nullptr);
   }
+}
+
+// A layout's walks become a path and a pedestrian each, standing on the walk's first node,
+// with the waits registered on the path.
+TEST(LevelScenes, PedestriansWalkThePathsOfTheirLayout) {
+  LevelWorld lw;
+  lw.w().LoadSceneNow("Pista4");  // horquilla: a crossing and a walk beside the top straight.
+  lw.g.Run(1);
+  const TrackLayout& layout = LevelContentForTests()->tracks.find("horquilla")->second.layout;
+  ASSERT_EQ(layout.pedestrians.size(), 2u);
+  for (std::size_t i = 0; i < layout.pedestrians.size(); ++i) {
+    SCOPED_TRACE(i);
+    const PedestrianWalk& walk = layout.pedestrians[i];
+    Object* peaton = lw.w().Find("Circuito/Peatones/Peaton" + std::to_string(i));
+    ASSERT_NE(peaton, nullptr);
+    const TargetWalker* walker = peaton->Get<TargetWalker>();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(walker->m_pathController, nullptr);
+    EXPECT_EQ(&walker->m_pathController->GetObject(),
+              lw.w().Find("Circuito/Peatones/Camino" + std::to_string(i)));
+    ASSERT_EQ(walker->m_list.size(), walk.points.size());
+    EXPECT_EQ(Vec2(walker->m_list.back()), walk.points.back());
+    EXPECT_TRUE(walker->m_return);
+    EXPECT_FLOAT_EQ(walker->m_speed, walk.speed);
+    EXPECT_EQ(Vec2(peaton->GetTransform().Position()), walk.points.front());
+    for (const PathNodeSettings& s : walk.waits) {
+      const PathNodeSettings* found = walker->m_pathController->NodeSettings(s.node);
+      ASSERT_NE(found, nullptr);
+      EXPECT_FLOAT_EQ(found->waitTime, s.waitTime);
+    }
+    EXPECT_NE(peaton->Get<Sangre>(), nullptr);
+  }
+  // The crossing (walk 0) is marked on the road, every stripe on the tarmac; the walk beside
+  // the road (walk 1) has none.
+  const Object* paso = lw.w().Find("Circuito/Peatones/Paso0");
+  ASSERT_NE(paso, nullptr);
+  EXPECT_GE(paso->ChildCount(), 4u);
+  const TrackGeometry& g = LevelContentForTests()->tracks.find("horquilla")->second.geometry;
+  for (const auto& raya : paso->Children()) {
+    const Vec2 p(raya->GetTransform().Position());
+    float best = 1e30f;
+    for (std::size_t s = 0; s < g.centre.size(); ++s)
+      best = std::min(best,
+                      DistanceToSegment(p, g.centre[s].at, g.centre[(s + 1) % g.centre.size()].at));
+    EXPECT_LT(best, 0.5f * layout.width) << raya->Name();
+  }
+  EXPECT_EQ(lw.w().Find("Circuito/Peatones/Paso1"), nullptr);
 }
 
 TEST(LevelScenes, GameStateIsBroughtInOnlyWhenMissing) {

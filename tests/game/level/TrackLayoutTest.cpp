@@ -86,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Two sides 5 apart: the walls of one stand on the other's tarmac.
         BadCase{"SidesTooClose", Layout("", "[[-20,0],[20,0],[20,5],[-20,5]]"), "side wall"},
         BadCase{"SharpTurn", Layout("", "[[0,0],[20,0],[0,1],[-20,-10]]"), "100 degrees"},
+        BadCase{"WalkOfOnePoint", Layout(R"("pedestrians": [{"points": [[0, 0]]}])"),
+                "pedestrians[0].points: needs 2 to 64 points"},
+        BadCase{
+            "WaitPastTheWalk",
+            Layout(
+                R"("pedestrians": [{"points": [[0,0],[2,0]], "waits": [{"node": 2, "time": 1}]}])"),
+            "pedestrians[0].waits[0].node: must be from 0 to 1"},
+        BadCase{
+            "WalkLoopsAndReturns",
+            Layout(R"("pedestrians": [{"points": [[0,0],[2,0]], "loop": true, "returns": true}])"),
+            "pedestrians[0]: \"loop\" and \"returns\" cannot both be true"},
+        BadCase{"WalkStandsStill",
+                Layout(R"("pedestrians": [{"points": [[0,0],[2,0]], "speed": 0}])"),
+                "pedestrians[0].speed: must be greater than 0"},
         BadCase{"WallAcrossRoad", Layout(R"("walls": {"extra": [{"points": [[0,-25],[0,-15]]}]})"),
                 "walls.extra[0]"}),
     [](const auto& c) { return std::string(c.param.name); });
