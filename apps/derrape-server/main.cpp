@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
       lastLog = std::time(nullptr);
       const auto& c = server.Server().GetCounters();
       log << lastLog << " clients " << server.Server().ClientCount() << " rooms "
-          << server.Server().RoomCount() << " malformed " << c.malformed << " refused "
-          << c.refused << " relayed " << c.relayed << std::endl;
+          << server.Server().RoomCount() << " malformed " << c.malformed << " refused " << c.refused
+          << " relayed " << c.relayed << std::endl;
     }
   }
   std::cout << "derrape-server: stopped" << std::endl;

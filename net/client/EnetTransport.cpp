@@ -43,8 +43,8 @@ EnetTransport::~EnetTransport() {
 
 void EnetTransport::Send(std::span<const std::uint8_t> packet, bool reliable) {
   if (!connected_) return;
-  ENetPacket* p = enet_packet_create(packet.data(), packet.size(),
-                                     reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  ENetPacket* p =
+      enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
   if (!p) return;
   if (enet_peer_send(peer_, reliable ? 0 : 1, p) != 0) {
     enet_packet_destroy(p);
@@ -68,10 +68,9 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
         events.push_back({TransportEvent::Kind::kConnected, {}});
         break;
       case ENET_EVENT_TYPE_RECEIVE:
-        events.push_back(
-            {TransportEvent::Kind::kPacket,
-             std::vector<std::uint8_t>(event.packet->data,
-                                       event.packet->data + event.packet->dataLength)});
+        events.push_back({TransportEvent::Kind::kPacket,
+                          std::vector<std::uint8_t>(
+                              event.packet->data, event.packet->data + event.packet->dataLength)});
         enet_packet_destroy(event.packet);
         break;
       case ENET_EVENT_TYPE_DISCONNECT:

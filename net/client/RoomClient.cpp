@@ -83,8 +83,8 @@ void RoomClient::Handle(const Message& m) {
     listener_.OnRoomListUpdate();
   } else if (const auto* joined = std::get_if<RoomJoined>(&m)) {
     state_ = State::kInRoom;
-    room_ = {joined->name, joined->visible, joined->open, joined->maxPlayers, joined->master,
-             joined->players};
+    room_ = {joined->name,       joined->visible, joined->open,
+             joined->maxPlayers, joined->master,  joined->players};
     if (joined->created) listener_.OnCreatedRoom();
     listener_.OnJoinedRoom();
   } else if (const auto* cf = std::get_if<CreateFailed>(&m)) {
@@ -168,9 +168,7 @@ void RoomClient::JoinRoom(const std::string& name) { Send(net::JoinRoom{name}); 
 
 void RoomClient::LeaveRoom() { Send(net::LeaveRoom{}); }
 
-void RoomClient::SetRoomFlags(bool visible, bool open) {
-  Send(net::SetRoomFlags{visible, open});
-}
+void RoomClient::SetRoomFlags(bool visible, bool open) { Send(net::SetRoomFlags{visible, open}); }
 
 void RoomClient::SetProperties(PlayerId player, const std::vector<Property>& properties) {
   Send(net::SetProperties{player, properties});

@@ -62,14 +62,14 @@ template <class A, class B>
 concept Is = std::is_same_v<std::remove_const_t<A>, B>;
 
 template <class IO, class M>
-  requires Is<M, Property>
+requires Is<M, Property>
 void Wire(IO& io, M& m) {
   io(m.key, Limits::kMaxNameBytes);
   io(m.value);
 }
 
 template <class IO, class M>
-  requires Is<M, Value>
+requires Is<M, Value>
 void Wire(IO& io, M& m) {
   io(m.isText);
   if (m.isText) {
@@ -80,7 +80,7 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, RoomInfo>
+requires Is<M, RoomInfo>
 void Wire(IO& io, M& m) {
   io(m.name, Limits::kMaxNameBytes);
   io(m.players);
@@ -92,7 +92,7 @@ void Wire(IO& io, M& m) {
 constexpr auto kEach = [](auto& io, auto& item) { Wire(io, item); };
 
 template <class IO, class M>
-  requires Is<M, PlayerInfo>
+requires Is<M, PlayerInfo>
 void Wire(IO& io, M& m) {
   io(m.id);
   io(m.nickname, Limits::kMaxNameBytes);
@@ -101,11 +101,11 @@ void Wire(IO& io, M& m) {
 
 // Messages with no fields.
 template <class IO, class M>
-  requires Is<M, JoinLobby> || Is<M, LeaveRoom> || Is<M, LobbyJoined> || Is<M, LeftRoom>
+requires Is<M, JoinLobby> || Is<M, LeaveRoom> || Is<M, LobbyJoined> || Is<M, LeftRoom>
 void Wire(IO& /*io*/, M& /*m*/) {}
 
 template <class IO, class M>
-  requires Is<M, Hello>
+requires Is<M, Hello>
 void Wire(IO& io, M& m) {
   io(m.protocol);
   io(m.gameVersion, Limits::kMaxNameBytes);
@@ -113,7 +113,7 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, CreateRoom>
+requires Is<M, CreateRoom>
 void Wire(IO& io, M& m) {
   io(m.name, Limits::kMaxNameBytes);
   io(m.visible);
@@ -121,27 +121,25 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, JoinRoom>
-void Wire(IO& io, M& m) {
-  io(m.name, Limits::kMaxNameBytes);
-}
+requires Is<M, JoinRoom>
+void Wire(IO& io, M& m) { io(m.name, Limits::kMaxNameBytes); }
 
 template <class IO, class M>
-  requires Is<M, SetProperties>
+requires Is<M, SetProperties>
 void Wire(IO& io, M& m) {
   io(m.player);
   io.List(m.properties, Limits::kMaxProperties, kEach);
 }
 
 template <class IO, class M>
-  requires Is<M, SetRoomFlags> || Is<M, RoomFlags>
+requires Is<M, SetRoomFlags> || Is<M, RoomFlags>
 void Wire(IO& io, M& m) {
   io(m.visible);
   io(m.open);
 }
 
 template <class IO, class M>
-  requires Is<M, CallMethod>
+requires Is<M, CallMethod>
 void Wire(IO& io, M& m) {
   io(m.target);
   io(m.method, Limits::kMaxTextBytes);
@@ -149,7 +147,7 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, SpawnObject>
+requires Is<M, SpawnObject>
 void Wire(IO& io, M& m) {
   io(m.request);
   io(m.prefab, Limits::kMaxNameBytes);
@@ -157,44 +155,34 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, StreamState>
+requires Is<M, StreamState>
 void Wire(IO& io, M& m) {
   io(m.object);
   io(m.state, Limits::kMaxStateBytes);
 }
 
 template <class IO, class M>
-  requires Is<M, LoadRoomScene>
-void Wire(IO& io, M& m) {
-  io(m.scene, Limits::kMaxTextBytes);
-}
+requires Is<M, LoadRoomScene>
+void Wire(IO& io, M& m) { io(m.scene, Limits::kMaxTextBytes); }
 
 template <class IO, class M>
-  requires Is<M, SetNickname>
-void Wire(IO& io, M& m) {
-  io(m.nickname, Limits::kMaxNameBytes);
-}
+requires Is<M, SetNickname>
+void Wire(IO& io, M& m) { io(m.nickname, Limits::kMaxNameBytes); }
 
 template <class IO, class M>
-  requires Is<M, Welcome>
-void Wire(IO& io, M& m) {
-  io(m.you);
-}
+requires Is<M, Welcome>
+void Wire(IO& io, M& m) { io(m.you); }
 
 template <class IO, class M>
-  requires Is<M, Refused>
-void Wire(IO& io, M& m) {
-  io(m.reason, Limits::kMaxTextBytes);
-}
+requires Is<M, Refused>
+void Wire(IO& io, M& m) { io(m.reason, Limits::kMaxTextBytes); }
 
 template <class IO, class M>
-  requires Is<M, RoomList>
-void Wire(IO& io, M& m) {
-  io.List(m.rooms, Limits::kMaxRoomsListed, kEach);
-}
+requires Is<M, RoomList>
+void Wire(IO& io, M& m) { io.List(m.rooms, Limits::kMaxRoomsListed, kEach); }
 
 template <class IO, class M>
-  requires Is<M, RoomJoined>
+requires Is<M, RoomJoined>
 void Wire(IO& io, M& m) {
   io(m.name, Limits::kMaxNameBytes);
   io(m.created);
@@ -206,27 +194,25 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, CreateFailed> || Is<M, JoinFailed>
+requires Is<M, CreateFailed> || Is<M, JoinFailed>
 void Wire(IO& io, M& m) {
   io(m.code);
   io(m.message, Limits::kMaxTextBytes);
 }
 
 template <class IO, class M>
-  requires Is<M, PlayerEntered>
-void Wire(IO& io, M& m) {
-  Wire(io, m.player);
-}
+requires Is<M, PlayerEntered>
+void Wire(IO& io, M& m) { Wire(io, m.player); }
 
 template <class IO, class M>
-  requires Is<M, PlayerLeft>
+requires Is<M, PlayerLeft>
 void Wire(IO& io, M& m) {
   io(m.player);
   io(m.master);
 }
 
 template <class IO, class M>
-  requires Is<M, PropertiesChanged>
+requires Is<M, PropertiesChanged>
 void Wire(IO& io, M& m) {
   io(m.player);
   io(m.by);
@@ -234,7 +220,7 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, MethodCalled>
+requires Is<M, MethodCalled>
 void Wire(IO& io, M& m) {
   io(m.sender);
   io(m.method, Limits::kMaxTextBytes);
@@ -242,7 +228,7 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, ObjectSpawned>
+requires Is<M, ObjectSpawned>
 void Wire(IO& io, M& m) {
   io(m.object);
   io(m.owner);
@@ -252,7 +238,7 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, StateRecord>
+requires Is<M, StateRecord>
 void Wire(IO& io, M& m) {
   io(m.object);
   io(m.owner);
@@ -260,7 +246,7 @@ void Wire(IO& io, M& m) {
 }
 
 template <class IO, class M>
-  requires Is<M, SceneLoad>
+requires Is<M, SceneLoad>
 void Wire(IO& io, M& m) {
   io(m.scene, Limits::kMaxTextBytes);
   io(m.by);
@@ -314,8 +300,7 @@ std::optional<Message> Decode(std::span<const std::uint8_t> packet, std::string*
 }
 
 std::uint8_t TypeOf(const Message& message) {
-  return std::visit([](const auto& m) { return std::remove_cvref_t<decltype(m)>::kType; },
-                    message);
+  return std::visit([](const auto& m) { return std::remove_cvref_t<decltype(m)>::kType; }, message);
 }
 
 }  // namespace derrape::net

@@ -14,7 +14,8 @@ struct Limits {
   static constexpr std::size_t kMaxTextBytes = 128;     // method names, scene names, reasons
   static constexpr std::size_t kMaxProperties = 16;     // per player
   static constexpr std::size_t kMaxArguments = 8;       // per remote call
-  static constexpr std::size_t kMaxRoomsListed = 100;  // a full list of 32-byte names fits one packet
+  static constexpr std::size_t kMaxRoomsListed =
+      100;  // a full list of 32-byte names fits one packet
   static constexpr std::size_t kMaxPlayersPerRoom = 16;
   static constexpr std::size_t kMaxStateBytes = 256;  // one object's state record
 };

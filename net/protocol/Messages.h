@@ -219,10 +219,10 @@ struct RoomFlags {
 
 using Message =
     std::variant<Hello, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, SetProperties, SetRoomFlags,
-                 CallMethod, SpawnObject, StreamState, LoadRoomScene, SetNickname, Welcome,
-                 Refused, LobbyJoined, RoomList, RoomJoined, CreateFailed, JoinFailed,
-                 PlayerEntered, PlayerLeft, PropertiesChanged, MethodCalled, ObjectSpawned,
-                 StateRecord, SceneLoad, LeftRoom, RoomFlags>;
+                 CallMethod, SpawnObject, StreamState, LoadRoomScene, SetNickname, Welcome, Refused,
+                 LobbyJoined, RoomList, RoomJoined, CreateFailed, JoinFailed, PlayerEntered,
+                 PlayerLeft, PropertiesChanged, MethodCalled, ObjectSpawned, StateRecord, SceneLoad,
+                 LeftRoom, RoomFlags>;
 
 // The room service's failure codes, as the lobby tests them.
 struct ErrorCode {

@@ -24,8 +24,7 @@ void EnetServer::HostDeleter::operator()(_ENetHost* host) const {
   enet_deinitialize();
 }
 
-EnetServer::EnetServer(ServerSettings settings, const std::string& bindAddress,
-                       std::uint16_t port)
+EnetServer::EnetServer(ServerSettings settings, const std::string& bindAddress, std::uint16_t port)
     : server_(settings, *this) {
   if (enet_initialize() != 0) {
     error_ = "ENet could not start";
@@ -86,8 +85,8 @@ void EnetServer::Service(std::uint32_t timeoutMs) {
       case ENET_EVENT_TYPE_RECEIVE: {
         const PlayerId id = IdOf(event.peer);
         if (id != kNoPlayer) {
-          server_.Received(id, std::span<const std::uint8_t>(event.packet->data,
-                                                             event.packet->dataLength));
+          server_.Received(
+              id, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
         }
         enet_packet_destroy(event.packet);
         break;
@@ -109,8 +108,8 @@ void EnetServer::Service(std::uint32_t timeoutMs) {
 void EnetServer::Send(PlayerId client, std::span<const std::uint8_t> packet, bool reliable) {
   auto it = peers_.find(client);
   if (it == peers_.end()) return;
-  ENetPacket* p = enet_packet_create(packet.data(), packet.size(),
-                                     reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+  ENetPacket* p =
+      enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
   if (!p) return;
   if (enet_peer_send(it->second, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
 }

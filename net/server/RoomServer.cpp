@@ -21,8 +21,8 @@ RoomServer::RoomServer(ServerSettings settings, ServerOutbox& outbox)
 bool RoomServer::Connected(PlayerId client, const std::string& address) {
   if (client == kNoPlayer || clients_.contains(client)) return false;
   if (clients_.size() >= settings_.maxClients) return false;
-  const auto fromAddress = std::count_if(clients_.begin(), clients_.end(),
-                                         [&](const auto& e) { return e.second.address == address; });
+  const auto fromAddress = std::count_if(
+      clients_.begin(), clients_.end(), [&](const auto& e) { return e.second.address == address; });
   if (static_cast<std::size_t>(fromAddress) >= settings_.maxConnectionsPerAddress) return false;
   clients_[client].address = address;
   return true;
@@ -98,8 +98,8 @@ void RoomServer::OnHello(PlayerId id, Client& c, const Hello& m) {
     reason = "Protocol " + std::to_string(m.protocol) + " is not this server's (" +
              std::to_string(Limits::kProtocolVersion) + ")";
   } else if (m.gameVersion != settings_.gameVersion) {
-    reason = "Game version " + m.gameVersion + " does not match the server's " +
-             settings_.gameVersion;
+    reason =
+        "Game version " + m.gameVersion + " does not match the server's " + settings_.gameVersion;
   } else if (!ValidName(m.nickname)) {
     reason = "A nickname needs 1 to " + std::to_string(Limits::kMaxNameBytes) + " bytes";
   }
@@ -162,8 +162,7 @@ void RoomServer::OnJoin(PlayerId id, Client& c, const JoinRoom& m) {
 void RoomServer::Enter(PlayerId id, Client& c, Room& room, bool created) {
   c.room = room.name;
   room.players.push_back(id);
-  RoomJoined joined{room.name, created, room.visible, room.open, room.maxPlayers,
-                    room.master, {}};
+  RoomJoined joined{room.name, created, room.visible, room.open, room.maxPlayers, room.master, {}};
   for (PlayerId p : room.players) joined.players.push_back(InfoOf(p));
   Send(id, joined);
   SendToRoom(room, PlayerEntered{InfoOf(id)}, id);
@@ -252,8 +251,8 @@ void RoomServer::Bad(PlayerId id, Client& c) {
 }
 
 RoomServer::Room* RoomServer::FindRoom(const std::string& name) {
-  auto it = std::find_if(rooms_.begin(), rooms_.end(),
-                         [&name](const Room& r) { return r.name == name; });
+  auto it =
+      std::find_if(rooms_.begin(), rooms_.end(), [&name](const Room& r) { return r.name == name; });
   return it == rooms_.end() ? nullptr : &*it;
 }
 
@@ -271,8 +270,8 @@ RoomList RoomServer::ListFor() const {
   for (const Room& r : rooms_) {
     if (r.hidden || !r.visible) continue;
     if (list.rooms.size() == Limits::kMaxRoomsListed) break;
-    list.rooms.push_back({r.name, static_cast<std::uint8_t>(r.players.size()), r.maxPlayers,
-                          r.open, r.visible});
+    list.rooms.push_back(
+        {r.name, static_cast<std::uint8_t>(r.players.size()), r.maxPlayers, r.open, r.visible});
   }
   return list;
 }

@@ -92,7 +92,7 @@ class RoomServer {
   ServerSettings settings_;
   ServerOutbox& outbox_;
   std::map<PlayerId, Client> clients_;
-  std::list<Room> rooms_;   // in the order they were made: the lobby lists them so
+  std::list<Room> rooms_;  // in the order they were made: the lobby lists them so
   Counters counters_;
 };
 
