@@ -36,7 +36,14 @@ int main(int argc, char** argv) {
   app.add_option("--max-clients", settings.maxClients, "Players connected at once")
       ->check(CLI::Range(1, 4000))
       ->capture_default_str();
-  app.add_option("--tick-rate", tickRate, "Service ticks per second")
+  app.add_option("--max-per-address", settings.maxConnectionsPerAddress,
+                 "Connections at once from one address")
+      ->check(CLI::Range(1, 4000))
+      ->capture_default_str();
+  bool stats = false;
+  app.add_flag("--stats", stats, "On stopping, print the tick times and the message counters");
+  app.add_option("--tick-rate", tickRate,
+                 "Ticks per second: the longest wait between two, and the budget of one")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
   app.add_option("--log", logPath, "Append a line per minute of counters to this file");
@@ -48,7 +55,8 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  derrape::net::EnetServer server(settings, bind, static_cast<std::uint16_t>(port));
+  derrape::net::EnetServer server(settings, bind, static_cast<std::uint16_t>(port),
+                                  static_cast<std::uint32_t>(1000000 / tickRate));
   if (!server.Ok()) {
     std::cerr << "derrape-server: " << server.Error() << "\n";
     return 1;
@@ -75,6 +83,13 @@ int main(int argc, char** argv) {
           << server.Server().RoomCount() << " malformed " << c.malformed << " refused " << c.refused
           << " relayed " << c.relayed << std::endl;
     }
+  }
+  if (stats) {
+    const auto& t = server.Ticks();
+    const auto& c = server.Server().GetCounters();
+    std::cout << "derrape-server: ticks " << t.Count() << " busy_us " << t.TotalMicros()
+              << " p99_us " << t.Percentile(0.99) << " overruns " << t.Overruns() << " malformed "
+              << c.malformed << " refused " << c.refused << " relayed " << c.relayed << std::endl;
   }
   std::cout << "derrape-server: stopped" << std::endl;
   return 0;

@@ -84,3 +84,11 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events) {
 }
 
 }  // namespace derrape::net
+
+namespace derrape::net {
+
+std::uint64_t EnetTransport::BytesSent() const { return host_ ? host_->totalSentData : 0; }
+
+std::uint64_t EnetTransport::BytesReceived() const { return host_ ? host_->totalReceivedData : 0; }
+
+}  // namespace derrape::net

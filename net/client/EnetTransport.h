@@ -28,6 +28,10 @@ class EnetTransport : public ClientTransport {
   void Send(std::span<const std::uint8_t> packet, bool reliable) override;
   void Poll(std::vector<TransportEvent>& events) override;
 
+  // UDP payload bytes so far, ENet's own headers and acknowledgements included.
+  std::uint64_t BytesSent() const;
+  std::uint64_t BytesReceived() const;
+
  private:
   std::unique_ptr<_ENetHost, HostDeleter> host_;
   _ENetPeer* peer_ = nullptr;  // owned by host_

@@ -29,6 +29,7 @@ void LoopbackHub::Shutdown() {
     link.inbox.push_back({TransportEvent::Kind::kDisconnected, {}});
     server_.Disconnected(id);
   }
+  server_.FlushRoomList();
 }
 
 void LoopbackHub::Send(PlayerId client, std::span<const std::uint8_t> packet, bool /*reliable*/) {
@@ -45,6 +46,7 @@ void LoopbackHub::FromClient(PlayerId client, std::span<const std::uint8_t> pack
   if (it == links_.end() || !it->second.open) return;
   server_.Received(client, packet);
   FinishDisconnects();
+  server_.FlushRoomList();
 }
 
 // The server asks for a disconnect from inside its own handlers; it happens once they return.
@@ -72,6 +74,7 @@ void LoopbackHub::Closed(PlayerId client) {
   if (it == links_.end()) return;
   if (it->second.open) server_.Disconnected(client);
   links_.erase(it);
+  server_.FlushRoomList();
 }
 
 }  // namespace derrape::net

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <utility>
 
@@ -24,8 +25,9 @@ void EnetServer::HostDeleter::operator()(_ENetHost* host) const {
   enet_deinitialize();
 }
 
-EnetServer::EnetServer(ServerSettings settings, const std::string& bindAddress, std::uint16_t port)
-    : server_(settings, *this) {
+EnetServer::EnetServer(ServerSettings settings, const std::string& bindAddress, std::uint16_t port,
+                       std::uint32_t tickMicros)
+    : server_(settings, *this), ticks_(tickMicros) {
   if (enet_initialize() != 0) {
     error_ = "ENet could not start";
     return;
@@ -64,9 +66,12 @@ std::uint16_t EnetServer::Port() const { return host_ ? host_->address.port : 0;
 void EnetServer::Service(std::uint32_t timeoutMs) {
   if (!host_) return;
   ENetEvent event;
-  std::uint32_t wait = timeoutMs;
-  while (enet_host_service(host_.get(), &event, wait) > 0) {
-    wait = 0;
+  if (enet_host_service(host_.get(), &event, timeoutMs) <= 0) {
+    server_.FlushRoomList();  // a quiet tick sends what a busy one held back
+    return;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  do {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         const PlayerId id = next_++;
@@ -101,8 +106,15 @@ void EnetServer::Service(std::uint32_t timeoutMs) {
         break;
     }
     FinishDisconnects();
+  } while (enet_host_service(host_.get(), &event, 0) > 0);
+  if (start - lastList_ >= kListInterval) {
+    lastList_ = start;
+    server_.FlushRoomList();
   }
   enet_host_flush(host_.get());
+  ticks_.Add(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count()));
 }
 
 void EnetServer::Send(PlayerId client, std::span<const std::uint8_t> packet, bool reliable) {

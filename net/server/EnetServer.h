@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "net/server/RoomServer.h"
 #include "net/server/ServerOutbox.h"
 #include "net/server/ServerSettings.h"
+#include "net/server/TickStats.h"
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -25,7 +27,8 @@ class EnetServer : public ServerOutbox {
   };
 
   // Binds `bindAddress:port` (port 0: any free port, see Port()). Check Ok() afterwards.
-  EnetServer(ServerSettings settings, const std::string& bindAddress, std::uint16_t port);
+  EnetServer(ServerSettings settings, const std::string& bindAddress, std::uint16_t port,
+             std::uint32_t tickMicros = 50000);
   ~EnetServer() override;
   EnetServer(const EnetServer&) = delete;
   EnetServer& operator=(const EnetServer&) = delete;
@@ -34,8 +37,10 @@ class EnetServer : public ServerOutbox {
   const std::string& Error() const { return error_; }
   std::uint16_t Port() const;
 
-  // Handles everything that arrived, waiting up to `timeoutMs` for the first event.
+  // Waits up to `timeoutMs` for the first event, then handles everything that arrived (one
+  // tick, timed into Ticks()): packets are passed on as they come, not held for a tick.
   void Service(std::uint32_t timeoutMs);
+  const TickStats& Ticks() const { return ticks_; }
 
   RoomServer& Server() { return server_; }
 
@@ -51,6 +56,10 @@ class EnetServer : public ServerOutbox {
   std::vector<PlayerId> disconnecting_;
   PlayerId next_ = 1;
   std::string error_;
+  TickStats ticks_;
+  // The lobby's room list goes out at most this often while the server is busy.
+  static constexpr std::chrono::milliseconds kListInterval{250};
+  std::chrono::steady_clock::time_point lastList_{};
 };
 
 }  // namespace derrape::net

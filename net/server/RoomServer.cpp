@@ -276,7 +276,11 @@ RoomList RoomServer::ListFor() const {
   return list;
 }
 
-void RoomServer::SendListToLobby() {
+void RoomServer::SendListToLobby() { listChanged_ = true; }
+
+void RoomServer::FlushRoomList() {
+  if (!listChanged_) return;
+  listChanged_ = false;
   const auto packet = Encode(ListFor());
   for (const auto& [id, c] : clients_) {
     if (c.inLobby && c.room.empty()) outbox_.Send(id, packet, true);

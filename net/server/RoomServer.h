@@ -35,6 +35,11 @@ class RoomServer {
   void Received(PlayerId client, std::span<const std::uint8_t> packet);
   void Disconnected(PlayerId client);
 
+  // Sends the room list to the players in the lobby if it changed since the last call. The
+  // transport calls it at its own pace: a burst of rooms made or joined then costs one list
+  // per player, not one per change.
+  void FlushRoomList();
+
   const Counters& GetCounters() const { return counters_; }
   std::size_t ClientCount() const { return clients_.size(); }
   std::size_t RoomCount() const { return rooms_.size(); }
@@ -94,6 +99,7 @@ class RoomServer {
   std::map<PlayerId, Client> clients_;
   std::list<Room> rooms_;  // in the order they were made: the lobby lists them so
   Counters counters_;
+  bool listChanged_ = false;
 };
 
 }  // namespace derrape::net
