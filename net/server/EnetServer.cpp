@@ -14,10 +14,6 @@ namespace {
 
 constexpr std::size_t kChannels = 2;
 
-PlayerId IdOf(const ENetPeer* peer) {
-  return static_cast<PlayerId>(reinterpret_cast<std::uintptr_t>(peer->data));
-}
-
 }  // namespace
 
 void EnetServer::HostDeleter::operator()(_ENetHost* host) const {
@@ -25,8 +21,8 @@ void EnetServer::HostDeleter::operator()(_ENetHost* host) const {
   enet_deinitialize();
 }
 
-EnetServer::EnetServer(ServerSettings settings, const std::string& bindAddress, std::uint16_t port,
-                       std::uint32_t tickMicros)
+EnetServer::EnetServer(const ServerSettings& settings, const std::string& bindAddress,
+                       std::uint16_t port, std::uint32_t tickMicros)
     : server_(settings, *this), ticks_(tickMicros) {
   if (enet_initialize() != 0) {
     error_ = "ENet could not start";
@@ -61,6 +57,11 @@ EnetServer::~EnetServer() {
   enet_host_flush(host_.get());
 }
 
+PlayerId EnetServer::IdOf(const _ENetPeer* peer) const {
+  auto it = ids_.find(peer);
+  return it == ids_.end() ? kNoPlayer : it->second;
+}
+
 std::uint16_t EnetServer::Port() const { return host_ ? host_->address.port : 0; }
 
 void EnetServer::Service(std::uint32_t timeoutMs) {
@@ -75,14 +76,13 @@ void EnetServer::Service(std::uint32_t timeoutMs) {
     switch (event.type) {
       case ENET_EVENT_TYPE_CONNECT: {
         const PlayerId id = next_++;
-        event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
         std::array<char, 64> ip{};
         enet_address_get_host_ip(&event.peer->address, ip.data(), ip.size());
         if (server_.Connected(id, ip.data())) {
           peers_[id] = event.peer;
+          ids_[event.peer] = id;
           enet_peer_timeout(event.peer, 0, 3000, 6000);
         } else {
-          event.peer->data = nullptr;
           enet_peer_disconnect_now(event.peer, 0);
         }
         break;
@@ -98,7 +98,7 @@ void EnetServer::Service(std::uint32_t timeoutMs) {
       }
       case ENET_EVENT_TYPE_DISCONNECT: {
         const PlayerId id = IdOf(event.peer);
-        event.peer->data = nullptr;
+        ids_.erase(event.peer);
         if (id != kNoPlayer && peers_.erase(id) > 0) server_.Disconnected(id);
         break;
       }
@@ -137,8 +137,8 @@ void EnetServer::FinishDisconnects() {
     if (it == peers_.end()) continue;
     ENetPeer* peer = it->second;
     peers_.erase(it);
+    ids_.erase(peer);
     server_.Disconnected(id);
-    peer->data = nullptr;
     enet_peer_disconnect_later(peer, 0);
   }
 }

@@ -27,7 +27,7 @@ class EnetServer : public ServerOutbox {
   };
 
   // Binds `bindAddress:port` (port 0: any free port, see Port()). Check Ok() afterwards.
-  EnetServer(ServerSettings settings, const std::string& bindAddress, std::uint16_t port,
+  EnetServer(const ServerSettings& settings, const std::string& bindAddress, std::uint16_t port,
              std::uint32_t tickMicros = 50000);
   ~EnetServer() override;
   EnetServer(const EnetServer&) = delete;
@@ -49,10 +49,12 @@ class EnetServer : public ServerOutbox {
 
  private:
   void FinishDisconnects();
+  PlayerId IdOf(const _ENetPeer* peer) const;
 
   RoomServer server_;
   std::unique_ptr<_ENetHost, HostDeleter> host_;
   std::map<PlayerId, _ENetPeer*> peers_;  // not owned: the host owns its peers
+  std::map<const _ENetPeer*, PlayerId> ids_;
   std::vector<PlayerId> disconnecting_;
   PlayerId next_ = 1;
   std::string error_;
