@@ -53,7 +53,13 @@ void NetworkManager::Started() {
 }
 
 void NetworkManager::Destroyed() {
-  if (servicio_) servicio_->Escuchar(nullptr);
+  // Found again rather than kept: when the scene goes, the service may have gone before this
+  // (it is not found then); when it survives the load, it must stop calling this lobby.
+  if (Object* o = GetWorld().Find("ServicioRed")) {
+    if (auto* servicio = o->Get<ServicioRed>(); servicio && servicio == servicio_) {
+      servicio->Escuchar(nullptr);
+    }
+  }
   servicio_ = nullptr;
 }
 

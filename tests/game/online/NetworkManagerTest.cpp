@@ -22,7 +22,7 @@ namespace {
 const char* const kLobby = R"({"objects": [
   {"name": "EstadoJuego", "components": [{"type": "EstadoJuego", "cocheSeleccionado": %CAR%,
     "arrayNombresOnline": ["Online1", "Online2"]}]},
-  {"name": "ServicioRed", "components": [{"type": "ServicioRed"}]},
+  {"name": "ServicioRed", "survivesLoad": true, "components": [{"type": "ServicioRed"}]},
   {"name": "Interfaz", "components": [{"type": "UiCanvas"}], "children": [
     {"name": "Estado", "components": [{"type": "UiText"}]},
     {"name": "Informe", "components": [{"type": "UiText"}]},
@@ -253,6 +253,12 @@ TEST_F(Lobby, OnlyTheMastersStartLoadsTheRaceAndOnlyWithTwoPlayers) {
   const std::string race = ana.g.world().CurrentScene();
   EXPECT_TRUE(race == "Online1" || race == "Online2") << race;
   EXPECT_EQ(bea.g.world().CurrentScene(), race);
+
+  // The room and its service outlive the lobby's scene: news still arrives, with no lobby.
+  EXPECT_EQ(ana.g.world().Find("Lobby"), nullptr);
+  bea.Client().LeaveRoom();
+  Run();
+  EXPECT_EQ(ana.Client().Room().players.size(), 1u);
 }
 
 TEST_F(Lobby, TheMasterDissolvesTheRoomAndNobodyElseCan) {
