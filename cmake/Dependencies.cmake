@@ -1,6 +1,5 @@
 # Every dependency comes from a Debian package; nothing is downloaded at build time. A library
-# is required here once code links it (scripts/setup installs ENet for the room service to come,
-# which does not exist yet, so it is not looked for).
+# is required here once code links it.
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)
@@ -12,6 +11,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 if(DERRAPE_TESTS)
   find_package(GTest REQUIRED)
 endif()

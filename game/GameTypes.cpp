@@ -28,6 +28,8 @@
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/hud/barraDerrape.h"
+#include "game/online/NetworkManager.h"
+#include "game/online/ServicioRed.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/opponents/NodeBehaviour.h"
 #include "game/opponents/Sangre.h"
@@ -48,6 +50,8 @@ namespace derrape {
 
 void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<EstadoJuego>("EstadoJuego");
+  registry.Add<ServicioRed>("ServicioRed");
+  registry.Add<NetworkManager>("NetworkManager");
   registry.Add<Car2DController>("Car2DController");
   registry.Add<SombraFollow>("SombraFollow");
   registry.Add<WayPoint>("WayPoint");
