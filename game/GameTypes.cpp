@@ -40,6 +40,10 @@
 #include "game/track/PisarOil.h"
 #include "game/track/PosFreno.h"
 #include "game/track/WayPoint.h"
+#include "game/twoplayer/ColisionDuraP1.h"
+#include "game/twoplayer/ColliderFriccionP1.h"
+#include "game/twoplayer/DibujaCamino2P.h"
+#include "game/twoplayer/WayPointP1.h"
 
 namespace derrape {
 
@@ -83,6 +87,11 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<CocheAI4>("CocheAI4");
   registry.Add<ColisionDura>("ColisionDura");
   registry.Add<CalculaVida>("CalculaVida");
+  // The two-player tracks.
+  registry.Add<WayPointP1>("WayPointP1");
+  registry.Add<DibujaCamino2P>("DibujaCamino2P");
+  registry.Add<ColliderFriccionP1>("ColliderFriccionP1");
+  registry.Add<ColisionDuraP1>("ColisionDuraP1");
 }
 
 }  // namespace derrape

@@ -39,6 +39,19 @@ struct MandosCoche {
   const char* horizontal2 = "Horizontal P2";
 };
 
+// How a two-player car's driving differs from the single-player car's. `jugador` 0 is the
+// single-player car: it reads both control sets and keeps every rule below off.
+struct ReglasConduccion {
+  // 1 or 2: the car reads only its own input names (`MandosCoche` of that player), the
+  // accelerate button counts as well as its axis, steering is mirrored while rolling backwards,
+  // a drift's award is shown in points, the tyre marks end with the drift, the turbo trail
+  // takes the player's own car colour, and the per-step debug lines are not written.
+  int jugador = 0;
+  // Player 1: nothing after the speed is read runs before the start (no turbo bar, no drift,
+  // no grip), so the car keeps any sideways speed it has until "GO!".
+  bool quietoHastaSalida = false;
+};
+
 class ConduccionCoche {
  public:
   static constexpr float kVelocidadTurbo = 17;
@@ -101,8 +114,12 @@ class ConduccionCoche {
  public:
   float damage = 1;
 
-  // The car this part drives and the input names it reads; `tipo` names the owner in reports.
-  void Enlazar(Component& dueno, const char* tipo, MandosCoche mandos = {});
+  // The car this part drives, the input names it reads and its rules; `tipo` names the owner
+  // in reports.
+  void Enlazar(Component& dueno, const char* tipo, MandosCoche mandos = {},
+               ReglasConduccion reglas = {});
+  // The input names of player 1 or 2 of a two-player match, each read by that player only.
+  static MandosCoche MandosJugador(int jugador);
   // The physics step, Steps 1 to 14.
   void PasoConduccion(float dt);
 
@@ -144,6 +161,9 @@ class ConduccionCoche {
   Vec2 RightVelocity() const;
   Vec2 Up() const;
   void Empujar(float fuerza);  // A force along the nose (negative: against it).
+  bool DosJugadores() const { return reglas_.jugador != 0; }
+  void Dirigir(float eje);   // Step 9 of a two-player car: one axis, mirrored in reverse.
+  int CocheElegido() const;  // The car index this player chose.
   void MostrarFreno();
   void ColorBarra(bool lista);
   void Llama(bool visible);
@@ -155,6 +175,7 @@ class ConduccionCoche {
 
   Component* dueno_ = nullptr;
   MandosCoche mandos_;
+  ReglasConduccion reglas_;
 };
 
 }  // namespace derrape
