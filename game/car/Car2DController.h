@@ -78,8 +78,6 @@ class Car2DController : public Corredor,
 
  private:
   // Set-up pieces.
-  void AplicarTablas();
-  void SpriteDelCoche();
   Object* Ancla() const;  // The chase anchor, child 5.
 
   // Race pieces.

@@ -25,8 +25,6 @@ namespace {
 
 using namespace car2d;
 
-constexpr float kDragAngular = 10;
-constexpr float kActivarDerrape = 2.5f;
 constexpr float kVolumenMotor2 = 0.25f;
 constexpr float kRestaVelocidad = 4;  // The single-player car's offsets from the speed table.
 constexpr float kRestaAceleracion = 30;
@@ -64,43 +62,8 @@ void Car2DController::Started() {
   EnlazarCarrera(*this, kType, avisos_, estadoJuego, sounds, camara_);
   BuscarTextos();
   GetPath();
-  // 6-9: the car's own effects.
-  sounds = car.GetAll<Sound>();
-  if (sounds.size() < kSonidos) {
-    avisos_.Report(*this, kType, kPocosSonidos,
-                   "has " + std::to_string(sounds.size()) + " Sound sources, needs " +
-                       std::to_string(kSonidos) + "; the missing ones stay silent");
-  }
-  trail = car.Get<Trail>();
-  if (!trail) avisos_.Report(*this, kType, kSinEstela, "no Trail on the car; no tyre marks");
-  humo = car.GetInChildren<Particles>();
-  pderrape = humo;
-  if (!humo) avisos_.Report(*this, kType, kSinHumo, "no Particles on the car or its children");
-  sombra = car.GetInChildren<SombraFollow>();
-  if (!sombra) avisos_.Report(*this, kType, kSinSombra, "no SombraFollow among the car's children");
-  // 10: the brake light starts off.
-  Object* freno = car.Child(2);
-  sprFreno = freno ? freno->Get<Sprite>() : nullptr;
-  if (!sprFreno) avisos_.Report(*this, kType, kSinFreno, "no brake-light Sprite on child 2");
-  if (sprFreno) sprFreno->visible = false;
-  llama_ = car.Child(3);
-  if (!llama_) avisos_.Report(*this, kType, kSinLlama, "no turbo flame object at child 3");
-  if (!barraTurbo) avisos_.Report(*this, kType, kSinBarra, "barraTurbo is not set; no turbo bar");
-  // 11: no trail until a drift or the turbo starts one.
-  if (trail) {
-    trail->visible = true;
-    trail->layer = "Abajo";
-    trail->order = 3;
-    trail->time = 0;
-    trail->startColor = kWhite;
-    trail->endColor = Color{1, 1, 1, 0};
-  }
-  // 12-13.
-  if (humo) humo->Stop();
-  if (pderrape) pderrape->Stop();
-  rb = car.Get<Body>();
-  if (!rb) avisos_.Report(*this, kType, kSinCuerpo, "no Body on the car; it cannot move");
-  if (rb) rb->SetAngularDrag(kDragAngular);
+  // 6-13: the car's own effects and its body.
+  PrepararPiezas();
   // 14: the camera size by the distance option, which the opening zoom grows to.
   if (!camara_) {
     avisos_.Report(*this, kType, kSinCamara,
@@ -124,9 +87,9 @@ void Car2DController::Started() {
   sprite = car.Get<Sprite>();
   if (!sprite) avisos_.Report(*this, kType, kSinSprite, "no Sprite on the car");
   if (estadoJuego) {
-    SpriteDelCoche();
+    SpriteDelCoche(estadoJuego->cocheSeleccionado);
     if (rb) rb->SetLinearDrag(estadoJuego->drag);
-    AplicarTablas();
+    AplicarTablas(estadoJuego->cocheSeleccionado, kRestaVelocidad, kRestaAceleracion);
     // 24: no music during a race.
     estadoJuego->PararMusica();
   }
@@ -141,44 +104,6 @@ void Car2DController::Started() {
     if ((seleccion_ = raiz->GetInChildren<UiSelection>())) break;
   }
   EnlazarPausa(*this, kType, avisos_, estadoJuego, fin_, seleccion_);
-}
-
-void Car2DController::SpriteDelCoche() {
-  if (!sprite) return;
-  const int c = estadoJuego->cocheSeleccionado;
-  const auto& nombres = estadoJuego->arrayNombres;
-  const Picture* dibujo = nullptr;
-  if (c >= 0 && static_cast<std::size_t>(c) < nombres.size())
-    dibujo = GetWorld().GetResources().FindPicture(nombres[static_cast<std::size_t>(c)]);
-  if (!dibujo) {
-    avisos_.Report(*this, kType, kSinDibujoCoche,
-                   "no picture named by EstadoJuego.arrayNombres for car " + std::to_string(c) +
-                       "; the car keeps its picture");
-    return;
-  }
-  sprite->picture = dibujo;
-}
-
-void Car2DController::AplicarTablas() {
-  const int c = estadoJuego->cocheSeleccionado;
-  std::string problema;
-  const auto r = RatingsDe(*estadoJuego, c, problema);
-  if (!r) {
-    avisos_.Report(*this, kType, kSinRatings,
-                   "EstadoJuego has no " + problema + " entry for car " + std::to_string(c) +
-                       "; the car keeps the driving values of its scene");
-    return;
-  }
-  driftFactor2 = TablaDrift(r->drift);
-  activarDerrape = kActivarDerrape;
-  const FilaNitro nitro = TablaNitro(r->nitro);
-  descargaTurbo = nitro.descargaTurbo;
-  cargaTurbo = nitro.cargaTurbo;
-  const FilaVelocidad v = TablaVelocidad(r->speed);
-  VelocidadMaxima = v.velocidadMaxima - kRestaVelocidad;
-  aceleracion = v.aceleracion - kRestaAceleracion;
-  giro = TablaGiro(r->giro);
-  damage = TablaDamage(r->damage);
 }
 
 Object* Car2DController::Ancla() const { return GetObject().Child(kAncla); }

@@ -120,6 +120,14 @@ class ConduccionCoche {
                ReglasConduccion reglas = {});
   // The input names of player 1 or 2 of a two-player match, each read by that player only.
   static MandosCoche MandosJugador(int jugador);
+  // Set-up: the sounds, trail, smoke, shadow, brake light, turbo flame and body found on the
+  // car (each missing one reported once), the trail hidden and the body's angular drag set.
+  void PrepararPiezas();
+  // Set-up: the picture of car `c` from the game state's names.
+  void SpriteDelCoche(int c);
+  // Set-up: the driving values of car `c` from the car tables, the top speed and thrust
+  // lowered by the given offsets. A car missing from the tables keeps its scene values.
+  void AplicarTablas(int c, float restaVelocidad, float restaAceleracion);
   // The physics step, Steps 1 to 14.
   void PasoConduccion(float dt);
 
