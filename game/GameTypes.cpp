@@ -40,6 +40,8 @@
 #include "game/track/PisarOil.h"
 #include "game/track/PosFreno.h"
 #include "game/track/WayPoint.h"
+#include "game/twoplayer/Car2DControllerP1.h"
+#include "game/twoplayer/Car2DControllerP2.h"
 #include "game/twoplayer/ColisionDuraP1.h"
 #include "game/twoplayer/ColliderFriccionP1.h"
 #include "game/twoplayer/DibujaCamino2P.h"
@@ -87,7 +89,9 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<CocheAI4>("CocheAI4");
   registry.Add<ColisionDura>("ColisionDura");
   registry.Add<CalculaVida>("CalculaVida");
-  // The two-player tracks.
+  // The two-player race.
+  registry.Add<Car2DControllerP1>("Car2DControllerP1");
+  registry.Add<Car2DControllerP2>("Car2DControllerP2");
   registry.Add<WayPointP1>("WayPointP1");
   registry.Add<DibujaCamino2P>("DibujaCamino2P");
   registry.Add<ColliderFriccionP1>("ColliderFriccionP1");

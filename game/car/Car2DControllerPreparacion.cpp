@@ -25,7 +25,6 @@ namespace {
 
 using namespace car2d;
 
-constexpr float kVolumenMotor2 = 0.25f;
 constexpr float kRestaVelocidad = 4;  // The single-player car's offsets from the speed table.
 constexpr float kRestaAceleracion = 30;
 constexpr float kInclinacion = -50;  // Degrees about the camera's own x axis.
@@ -42,22 +41,12 @@ bool DistanciaValida(int d) { return d >= 0 && d <= 2; }
 
 void Car2DController::Started() {
   World& world = GetWorld();
-  Object& car = GetObject();
   Enlazar(*this, kType);
   camara_ = MainCamera(world);
   // 1-3: the countdown sounds, the game state and its race fields.
   sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
-  if (Object* o = world.Find("EstadoJuego")) estadoJuego = o->Get<EstadoJuego>();
-  if (!estadoJuego) {
-    avisos_.Report(*this, kType, kSinEstado,
-                   "no object \"EstadoJuego\" with an EstadoJuego; the car keeps its scene "
-                   "values, the race counts as started, never paused, with sound off");
-  } else {
-    estadoJuego->segundos = estadoJuego->minutos = estadoJuego->milisegundos = 0;
-    estadoJuego->posicion = 0;
-    estadoJuego->carreraIniciada = false;
-    estadoJuego->pause = false;
-  }
+  BuscarEstadoJuego();
+  ReiniciarEstadoCarrera();
   // 4-5: the HUD and the track.
   EnlazarCarrera(*this, kType, avisos_, estadoJuego, sounds, camara_);
   BuscarTextos();
@@ -78,21 +67,9 @@ void Car2DController::Started() {
       distanciaAux = *size;
     }
   }
-  // 15-16.
-  if (sounds.size() > 2) sounds[2]->volume = kVolumenMotor2;
-  if (!EsSonido()) {
-    for (std::size_t i = 0; i < 3 && i < sounds.size(); ++i) sounds[i]->Stop();
-  }
-  // 17-23: the chosen car's picture, the drag and the car tables.
-  sprite = car.Get<Sprite>();
-  if (!sprite) avisos_.Report(*this, kType, kSinSprite, "no Sprite on the car");
-  if (estadoJuego) {
-    SpriteDelCoche(estadoJuego->cocheSeleccionado);
-    if (rb) rb->SetLinearDrag(estadoJuego->drag);
-    AplicarTablas(estadoJuego->cocheSeleccionado, kRestaVelocidad, kRestaAceleracion);
-    // 24: no music during a race.
-    estadoJuego->PararMusica();
-  }
+  // 15-24: the sounds, the chosen car's picture, the drag and the car tables, no music.
+  PrepararSonidosYDibujo(3);
+  PrepararJugador(kRestaVelocidad, kRestaAceleracion);
   // 25-28.
   CambiaCamarTipo();
   CambiaCamaraAltura();

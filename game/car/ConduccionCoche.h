@@ -7,6 +7,7 @@
 //
 // Sounds by index: 0 engine, 1 skid, 2 second engine, 3-6 countdown, 7 crash, 8 time
 // extension, 9 last lap, 10 opponent destroyed, 11 drift success, 12 drift fail.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -120,6 +121,16 @@ class ConduccionCoche {
                ReglasConduccion reglas = {});
   // The input names of player 1 or 2 of a two-player match, each read by that player only.
   static MandosCoche MandosJugador(int jugador);
+  // Set-up: the game state, on the object "EstadoJuego" (reported once when missing).
+  void BuscarEstadoJuego();
+  // Set-up: the game state's race fields (clock, position, start and pause flags) cleared.
+  void ReiniciarEstadoCarrera();
+  // Set-up: the second engine quieter, the first `parados` sounds stopped when sound is off,
+  // and the car's sprite found.
+  void PrepararSonidosYDibujo(std::size_t parados);
+  // Set-up: the chosen car's picture, the game state's drag and the car tables (the offsets
+  // lower the top speed and thrust), and no music.
+  void PrepararJugador(float restaVelocidad, float restaAceleracion);
   // Set-up: the sounds, trail, smoke, shadow, brake light, turbo flame and body found on the
   // car (each missing one reported once), the trail hidden and the body's angular drag set.
   void PrepararPiezas();

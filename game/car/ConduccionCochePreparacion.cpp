@@ -24,8 +24,44 @@ using namespace car2d;
 
 constexpr float kDragAngular = 10;
 constexpr float kActivarDerrape = 2.5f;
+constexpr float kVolumenMotor2 = 0.25f;
 
 }  // namespace
+
+void ConduccionCoche::BuscarEstadoJuego() {
+  if (Object* o = Mundo().Find("EstadoJuego")) estadoJuego = o->Get<EstadoJuego>();
+  if (!estadoJuego) {
+    avisos_.Report(*dueno_, tipo_, kSinEstado,
+                   "no object \"EstadoJuego\" with an EstadoJuego; the car keeps its scene "
+                   "values, the race counts as started, never paused, with sound off");
+  }
+}
+
+void ConduccionCoche::ReiniciarEstadoCarrera() {
+  if (!estadoJuego) return;
+  estadoJuego->segundos = estadoJuego->minutos = estadoJuego->milisegundos = 0;
+  estadoJuego->posicion = 0;
+  estadoJuego->carreraIniciada = false;
+  estadoJuego->pause = false;
+}
+
+void ConduccionCoche::PrepararSonidosYDibujo(std::size_t parados) {
+  if (sounds.size() > 2) sounds[2]->volume = kVolumenMotor2;
+  if (!EsSonido()) {
+    for (std::size_t i = 0; i < parados && i < sounds.size(); ++i) sounds[i]->Stop();
+  }
+  sprite = Coche().Get<Sprite>();
+  if (!sprite) avisos_.Report(*dueno_, tipo_, kSinSprite, "no Sprite on the car");
+}
+
+void ConduccionCoche::PrepararJugador(float restaVelocidad, float restaAceleracion) {
+  if (!estadoJuego) return;
+  const int c = CocheElegido();
+  SpriteDelCoche(c);
+  if (rb) rb->SetLinearDrag(estadoJuego->drag);
+  AplicarTablas(c, restaVelocidad, restaAceleracion);
+  estadoJuego->PararMusica();  // No music during a race.
+}
 
 void ConduccionCoche::PrepararPiezas() {
   Object& coche = Coche();
@@ -41,7 +77,8 @@ void ConduccionCoche::PrepararPiezas() {
   pderrape = humo;
   if (!humo) avisos_.Report(*dueno_, tipo_, kSinHumo, "no Particles on the car or its children");
   sombra = coche.GetInChildren<SombraFollow>();
-  if (!sombra) avisos_.Report(*dueno_, tipo_, kSinSombra, "no SombraFollow among the car's children");
+  if (!sombra)
+    avisos_.Report(*dueno_, tipo_, kSinSombra, "no SombraFollow among the car's children");
   // 10: the brake light starts off.
   Object* freno = coche.Child(2);
   sprFreno = freno ? freno->Get<Sprite>() : nullptr;

@@ -1,0 +1,76 @@
+#pragma once
+// Player 1's car in a split-screen race. Besides driving on its own input names, it runs what
+// the two players share: the start countdown (its end releases both cars), the race clock, both
+// position texts against the other car (`EnemigoActual`) and the pause menu. Before "GO!" its
+// driving does nothing past reading the speed, so it keeps any sideways slide until the start.
+#include <string_view>
+
+#include "game/car/ConduccionCoche.h"
+#include "game/car/PausaCarrera.h"
+#include "game/car/ProgresoCarrera.h"
+#include "game/race/Corredor.h"
+#include "game/race/FinCarrera.h"
+#include "game/twoplayer/CamaraJugador.h"
+
+namespace derrape {
+
+template <class T>
+class TypeBuilder;
+class Camera;
+class Car2DControllerP2;
+class UiSelection;
+
+class Car2DControllerP1 : public Corredor,
+                          public ConduccionCoche,
+                          public ProgresoCarrera,
+                          public PausaCarrera {
+ public:
+  UiText* posTextoP2 = nullptr;                // Player 2's position, written here.
+  Car2DControllerP2* EnemigoActual = nullptr;  // The other car.
+  Camera* MiCamara = nullptr;                  // Player 1's camera, with a Camera1PFollow.
+  float vida = 100;
+
+  Car2DControllerP1();
+
+  void Started() override;
+  void Step(float dt) override;
+  void Frame(float dt) override;
+
+  // The racer the track sees.
+  void SiguienteWaypoint(int wp) override;
+  void CambiaLayer(std::string_view capa) override { ConduccionCoche::CambiaLayer(capa); }
+  void Salto() override { ConduccionCoche::Salto(); }
+  int WaypointsPasados() const override { return ContadorWP; }
+  void Choque() override { ConduccionCoche::Choque(); }
+  bool Derrapando() const override { return derrapando; }
+  bool JuzgandoDerrape() const override { return derrapando2; }
+  void ColisionEnDerrape() override { ConduccionCoche::ColisionEnDerrape(); }
+  void ChoqueDerrapando() override { colisionDerrapando = true; }
+  float Velocidad() const override { return velocidad; }
+  float Dano() const override { return damage; }
+  float Vida() const override { return vida; }
+  float PuntosDrift() const override { return puntosDrift; }
+
+  // This player's camera options from the game state, applied to MiCamara.
+  void CambiaCamarTipo();
+  void CambiaCamaraAltura();
+
+  // The pause menu, for the whole scene; only this car's body is frozen.
+  void PonerPause();
+  void QuitarPause();
+  void Resume();
+  void Reset();
+  void Exit();
+
+  static void Describe(TypeBuilder<Car2DControllerP1>& b);
+
+ private:
+  void TextosPosicion();
+  void CalculaPosicionDuelo();
+
+  CamaraJugador camara_;
+  FinCarrera fin_;  // Only its fader check: a match ends through TerminarDuelo.
+  UiSelection* seleccion_ = nullptr;
+};
+
+}  // namespace derrape
