@@ -11,6 +11,7 @@
 #include "engine/ui/UiSelection.h"
 #include "engine/ui/UiText.h"
 #include "game/camera/CameraFollow.h"
+#include "game/camera/FollowSteps.h"
 #include "game/car/Car2DController.h"
 #include "game/car/Car2DControllerAvisos.h"
 #include "game/car/TablasCoche.h"
@@ -27,8 +28,7 @@ using namespace car2d;
 
 constexpr float kRestaVelocidad = 4;  // The single-player car's offsets from the speed table.
 constexpr float kRestaAceleracion = 30;
-constexpr float kInclinacion = -50;  // Degrees about the camera's own x axis.
-constexpr int kAncla = 5;            // Child index of the chase anchor.
+constexpr int kAncla = 5;  // Child index of the chase anchor.
 
 // The tilted view's follow offsets (despY, despZ) by distance.
 constexpr Vec2 kDespInclinada[] = {{-3.5f, -2.2f}, {-4.25f, -3.25f}, {-6, -5}};
@@ -87,28 +87,9 @@ Object* Car2DController::Ancla() const { return GetObject().Child(kAncla); }
 
 void Car2DController::CambiaCamarTipo() {
   if (!estadoJuego || !camara_) return;
-  Transform& t = camara_->GetTransform();
-  switch (estadoJuego->camaraTipo) {
-    case 0:
-      t.SetRotation(Quat(1, 0, 0, 0));
-      camara_->orthographic = true;
-      break;
-    case 1:
-      camara_->orthographic = false;
-      t.SetRotation(t.Rotation() * glm::angleAxis(glm::radians(kInclinacion), Vec3(1, 0, 0)));
-      if (seguidor_) {
-        seguidor_->despY = -4;
-        seguidor_->despZ = -3;
-      } else {
-        avisos_.Report(*this, kType, kSinSeguidor,
-                       "no CameraFollow on the main camera; the tilted view keeps its offsets");
-      }
-      break;
-    case 2:
-      camara_->orthographic = false;
-      break;
-    default:
-      break;
+  if (!SeleccionarTipoCamara(*camara_, seguidor_, estadoJuego->camaraTipo)) {
+    avisos_.Report(*this, kType, kSinSeguidor,
+                   "no CameraFollow on the main camera; the tilted view keeps its offsets");
   }
 }
 

@@ -3,17 +3,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "game/camera/FollowSteps.h"
 #include "game/camera/OptionFollower.h"
 
 namespace derrape {
 
 namespace {
 
-constexpr float kInclinacion = -50;  // Degrees about the camera's own x axis.
-constexpr int kAncla = 5;            // Child index of the chase anchor.
+constexpr int kAncla = 5;  // Child index of the chase anchor.
 constexpr float kTamano[] = {4, 5, 6};
-constexpr float kDespTipo1Y = -4;
-constexpr float kDespTipo1Z = -3;
 // The tilted view's follow offsets (despY, despZ) by distance.
 constexpr Vec2 kDespInclinada[] = {{-4.25f, -3.25f}, {-6, -5}, {-7.25f, -6.25f}};
 // The chase anchor's local position by distance.
@@ -43,27 +41,7 @@ void CamaraJugador::Enlazar(const Component& dueno, const char* tipo, Camera* ca
 }
 
 void CamaraJugador::CambiaCamarTipo(int tipo) {
-  if (!camara_) return;
-  Transform& t = camara_->GetTransform();
-  switch (tipo) {
-    case 0:
-      t.SetRotation(Quat(1, 0, 0, 0));
-      camara_->orthographic = true;
-      break;
-    case 1:
-      camara_->orthographic = false;
-      t.SetRotation(t.Rotation() * glm::angleAxis(glm::radians(kInclinacion), Vec3(1, 0, 0)));
-      if (seguidor_) {
-        seguidor_->despY = kDespTipo1Y;
-        seguidor_->despZ = kDespTipo1Z;
-      }
-      break;
-    case 2:
-      camara_->orthographic = false;
-      break;
-    default:
-      break;
-  }
+  if (camara_) SeleccionarTipoCamara(*camara_, seguidor_, tipo);  // No follower: said at start.
 }
 
 void CamaraJugador::CambiaCamaraAltura(int tipo, int distancia) {

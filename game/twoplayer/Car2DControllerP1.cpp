@@ -150,8 +150,6 @@ void Car2DControllerP1::Started() {
   tiempoAtras = kTiempoAtras;
 }
 
-void Car2DControllerP1::Step(float dt) { PasoConduccion(dt); }
-
 void Car2DControllerP1::Frame(float dt) {
   if (PausaPedida()) PonerPause();
   if (Pausa()) {

@@ -5,10 +5,8 @@
 // driving does nothing past reading the speed, so it keeps any sideways slide until the start.
 #include <string_view>
 
-#include "game/car/ConduccionCoche.h"
+#include "game/car/CocheJugador.h"
 #include "game/car/PausaCarrera.h"
-#include "game/car/ProgresoCarrera.h"
-#include "game/race/Corredor.h"
 #include "game/race/FinCarrera.h"
 #include "game/twoplayer/CamaraJugador.h"
 
@@ -20,10 +18,7 @@ class Camera;
 class Car2DControllerP2;
 class UiSelection;
 
-class Car2DControllerP1 : public Corredor,
-                          public ConduccionCoche,
-                          public ProgresoCarrera,
-                          public PausaCarrera {
+class Car2DControllerP1 : public CocheJugador, public PausaCarrera {
  public:
   UiText* posTextoP2 = nullptr;                // Player 2's position, written here.
   Car2DControllerP2* EnemigoActual = nullptr;  // The other car.
@@ -33,23 +28,11 @@ class Car2DControllerP1 : public Corredor,
   Car2DControllerP1();
 
   void Started() override;
-  void Step(float dt) override;
   void Frame(float dt) override;
 
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
-  void CambiaLayer(std::string_view capa) override { ConduccionCoche::CambiaLayer(capa); }
-  void Salto() override { ConduccionCoche::Salto(); }
-  int WaypointsPasados() const override { return ContadorWP; }
-  void Choque() override { ConduccionCoche::Choque(); }
-  bool Derrapando() const override { return derrapando; }
-  bool JuzgandoDerrape() const override { return derrapando2; }
-  void ColisionEnDerrape() override { ConduccionCoche::ColisionEnDerrape(); }
-  void ChoqueDerrapando() override { colisionDerrapando = true; }
-  float Velocidad() const override { return velocidad; }
-  float Dano() const override { return damage; }
   float Vida() const override { return vida; }
-  float PuntosDrift() const override { return puntosDrift; }
 
   // This player's camera options from the game state, applied to MiCamara.
   void CambiaCamarTipo();

@@ -116,8 +116,6 @@ void Car2DControllerP2::Started() {
   CambiaCamaraAltura();
 }
 
-void Car2DControllerP2::Step(float dt) { PasoConduccion(dt); }
-
 void Car2DControllerP2::Frame(float dt) {
   if (Pausa()) return;
   ApagarEstelaTurbo(dt);

@@ -5,9 +5,7 @@
 // so its body coasts under its drag.
 #include <string_view>
 
-#include "game/car/ConduccionCoche.h"
-#include "game/car/ProgresoCarrera.h"
-#include "game/race/Corredor.h"
+#include "game/car/CocheJugador.h"
 #include "game/twoplayer/CamaraJugador.h"
 
 namespace derrape {
@@ -16,7 +14,7 @@ template <class T>
 class TypeBuilder;
 class Camera;
 
-class Car2DControllerP2 : public Corredor, public ConduccionCoche, public ProgresoCarrera {
+class Car2DControllerP2 : public CocheJugador {
  public:
   Camera* MiCamara = nullptr;  // Player 2's camera, with a Camera2PFollow.
   float vida = 100;
@@ -24,23 +22,11 @@ class Car2DControllerP2 : public Corredor, public ConduccionCoche, public Progre
   Car2DControllerP2();
 
   void Started() override;
-  void Step(float dt) override;
   void Frame(float dt) override;
 
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
-  void CambiaLayer(std::string_view capa) override { ConduccionCoche::CambiaLayer(capa); }
-  void Salto() override { ConduccionCoche::Salto(); }
-  int WaypointsPasados() const override { return ContadorWP; }
-  void Choque() override { ConduccionCoche::Choque(); }
-  bool Derrapando() const override { return derrapando; }
-  bool JuzgandoDerrape() const override { return derrapando2; }
-  void ColisionEnDerrape() override { ConduccionCoche::ColisionEnDerrape(); }
-  void ChoqueDerrapando() override { colisionDerrapando = true; }
-  float Velocidad() const override { return velocidad; }
-  float Dano() const override { return damage; }
   float Vida() const override { return vida; }
-  float PuntosDrift() const override { return puntosDrift; }
 
   // This player's camera options from the game state, applied to MiCamara.
   void CambiaCamarTipo();
