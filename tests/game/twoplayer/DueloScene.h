@@ -26,6 +26,7 @@ struct DueloOptions {
   std::string estado;  // More EstadoJuego fields, each followed by a comma.
   std::string p1;      // More Car2DControllerP1 fields, each followed by a comma.
   std::string p2;
+  bool escenasReales = false;  // The game's own "Fin2Players" and "Menu" rather than empty ones.
 };
 
 inline std::string DueloSceneJson(const DueloOptions& o) {
@@ -81,8 +82,10 @@ inline std::string DueloSceneJson(const DueloOptions& o) {
 
 struct DueloRig {
   explicit DueloRig(GameWorld& g, const DueloOptions& o = {}) : g(g) {
-    for (const char* name : {"Fin2Players", "Menu"})
-      g.world().Scenes().AddBuilder(name, [](World& w) { w.CreateObject("Vacio"); });
+    if (!o.escenasReales) {
+      for (const char* name : {"Fin2Players", "Menu"})
+        g.world().Scenes().AddBuilder(name, [](World& w) { w.CreateObject("Vacio"); });
+    }
     g.Build(DueloSceneJson(o));
     c1 = g.world().Find("CocheP1");
     c2 = g.world().Find("CocheP2");

@@ -235,3 +235,27 @@ TEST(SplitRace, ASuccessfulDriftShowsItsPointsRoundedHalfToEven) {
   EXPECT_EQ(rig.Banner(), "DRIFT! 6 POINTS");
   EXPECT_FLOAT_EQ(rig.p2->puntosDrift, 6.5f);
 }
+
+TEST(SplitRace, AScriptedMatchRunsThroughFin2PlayersBackToTheMenu) {
+  GameWorld g;
+  DueloOptions o;
+  o.p1 = R"("TotalVueltas": 2,)";
+  o.p2 = R"("TotalVueltas": 2,)";
+  o.escenasReales = true;
+  DueloRig rig(g, o);
+  rig.Start();
+  // Player 1 leads a lap, then player 2 takes both.
+  rig.Lap(*rig.c1);
+  rig.Lap(*rig.c2);
+  rig.Lap(*rig.c2);
+  for (int i = 0; i < 200 && g.world().CurrentScene() != "Fin2Players"; ++i) g.Run(1);
+  ASSERT_EQ(g.world().CurrentScene(), "Fin2Players");
+  g.Run(2);
+  EXPECT_EQ(g.world().Find("Interfaz/Fin")->Get<UiText>()->text, "RACE FINISHED!");
+  EXPECT_EQ(g.world().Find("Interfaz/Posicion")->Get<UiText>()->text, "PLAYER 2 WINS!");
+  for (int i = 0; i < 400 && g.world().CurrentScene() != "Menu"; ++i) g.Run(1);
+  EXPECT_EQ(g.world().CurrentScene(), "Menu");
+  const EstadoJuego* estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
+  EXPECT_EQ(estado->DosPlayers, (std::vector<int>{0, 2, 0}));
+  EXPECT_EQ(estado->estadoInicial, 11);
+}
