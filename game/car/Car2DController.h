@@ -43,8 +43,8 @@ class Car2DController : public CocheJugador, public PausaCarrera {
   void superadaDerrape() override;
 
   // Apply the game state's camera type and distance to the main camera.
-  void CambiaCamarTipo();
-  void CambiaCamaraAltura();
+  void CambiaCamarTipo() override;
+  void CambiaCamaraAltura() override;
 
   void CocheDestruido();  // An opponent was wrecked.
 
@@ -52,9 +52,9 @@ class Car2DController : public CocheJugador, public PausaCarrera {
   // restart and exit buttons. Pausing needs the race started and no closing fade.
   void PonerPause();
   void QuitarPause();
-  void Resume();
-  void Reset();
-  void Exit();
+  void Resume() override;
+  void Reset() override;
+  void Exit() override;
 
   static void Describe(TypeBuilder<Car2DController>& b);
 

@@ -26,6 +26,14 @@ class CocheJugador : public Corredor, public ConduccionCoche, public ProgresoCar
   float Velocidad() const override { return velocidad; }
   float Dano() const override { return damage; }
   float PuntosDrift() const override { return puntosDrift; }
+
+  // What the pause menu's buttons (BotonPausa) ask of the car that owns the menu: resume,
+  // restart, exit, and apply the camera options. A car that owns no pause menu is never asked.
+  virtual void Resume() = 0;
+  virtual void Reset() = 0;
+  virtual void Exit() = 0;
+  virtual void CambiaCamarTipo() = 0;
+  virtual void CambiaCamaraAltura() = 0;
 };
 
 }  // namespace derrape

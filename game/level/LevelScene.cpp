@@ -3,6 +3,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/SceneJson.h"
+#include "game/level/DueloEscena.h"
 #include "game/level/GameStateImport.h"
 #include "game/level/HudNivel.h"
 #include "game/level/MenuPausaEscena.h"
@@ -240,6 +241,7 @@ void RegisterLevelScenes(World& world, const std::shared_ptr<const LevelContent>
     world.Scenes().AddBuilder(row.scene,
                               [content, &row](World& w) { BuildLevelScene(w, *content, row); });
   }
+  RegisterDueloScenes(world, content);  // The split-screen matches on the same tracks.
 }
 
 }  // namespace derrape

@@ -35,15 +35,15 @@ class Car2DControllerP1 : public CocheJugador, public PausaCarrera {
   float Vida() const override { return vida; }
 
   // This player's camera options from the game state, applied to MiCamara.
-  void CambiaCamarTipo();
-  void CambiaCamaraAltura();
+  void CambiaCamarTipo() override;
+  void CambiaCamaraAltura() override;
 
   // The pause menu, for the whole scene; only this car's body is frozen.
   void PonerPause();
   void QuitarPause();
-  void Resume();
-  void Reset();
-  void Exit();
+  void Resume() override;
+  void Reset() override;
+  void Exit() override;
 
   static void Describe(TypeBuilder<Car2DControllerP1>& b);
 

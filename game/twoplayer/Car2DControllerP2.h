@@ -29,8 +29,12 @@ class Car2DControllerP2 : public CocheJugador {
   float Vida() const override { return vida; }
 
   // This player's camera options from the game state, applied to MiCamara.
-  void CambiaCamarTipo();
-  void CambiaCamaraAltura();
+  void CambiaCamarTipo() override;
+  void CambiaCamaraAltura() override;
+  // The pause menu is player 1's: these are never asked of player 2 and do nothing.
+  void Resume() override {}
+  void Reset() override {}
+  void Exit() override {}
 
   static void Describe(TypeBuilder<Car2DControllerP2>& b);
 
