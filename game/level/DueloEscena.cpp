@@ -5,6 +5,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/SceneJson.h"
+#include "game/level/BannerEscena.h"
 #include "game/level/GameStateImport.h"
 #include "game/level/MenuPausaEscena.h"
 #include "game/level/Opponents.h"
@@ -90,22 +91,7 @@ Json Hud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
   // The middle line stops below the shared clock.
   children.push_back(
       Imagen("Division", "blanco", {0.5f, 0}, {0.5f, 0}, {0, 0}, {4, 640}, Color{0, 0, 0, 1}));
-  Json mensaje = Json::array({{{"type", "UiText"},
-                               {"text", ""},
-                               {"fontSize", 40},
-                               {"alignment", "center"},
-                               {"position", {0, 1000}},
-                               {"size", {700, 60}}}});
-  AddIf(mensaje, registry,
-        {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 200, 0}}},
-        missing);
-  children.push_back({{"name", "Mensaje"}, {"components", mensaje}});
-  Json barra = Json::array(
-      {{{"type", "UiImage"}, {"picture", "barra"}, {"position", {0, 1000}}, {"size", {200, 10}}}});
-  AddIf(barra, registry,
-        {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 160, 0}}},
-        missing);
-  children.push_back({{"name", "BarraMensaje"}, {"components", barra}});
+  AddBanner(children, registry, missing);
   // The fader's overlay covers the rest; the pause menu draws above its pause layer.
   children.push_back(
       Imagen("Fundido", "blanco", {0, 0}, {0, 0}, {0, 0}, {1280, 720}, Color{0, 0, 0, 1}));
