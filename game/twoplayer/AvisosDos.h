@@ -11,6 +11,9 @@ enum Aviso : unsigned {
   kSinFaderDuelo,  // + 1 a match number outside DosPlayers.
   kPartidoFuera,
   kSinEnemigo,
+  kSinHumoDano,
+  kSinBotiquin,
+  kSinSitioBotiquin,
 };
 
 }  // namespace derrape::dos

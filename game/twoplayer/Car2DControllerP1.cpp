@@ -3,7 +3,6 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
@@ -13,14 +12,12 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSelection.h"
 #include "engine/ui/UiText.h"
-#include "game/hud/MostrarMensaje.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 #include "game/twoplayer/AvisosDos.h"
 #include "game/twoplayer/Car2DControllerP2.h"
 #include "game/twoplayer/FinDuelo.h"
-#include "game/twoplayer/PasosDuelo.h"
 
 namespace derrape {
 
@@ -28,15 +25,13 @@ namespace {
 
 constexpr const char* kType = "Car2DControllerP1";
 constexpr int kJugador = 1;
-constexpr int kSonidoUltimaVuelta = 9;
+constexpr float kMilisegundosBatalla = 3000;
 constexpr float kTiempoAtras = 9000;
 
 }  // namespace
 
-Car2DControllerP1::Car2DControllerP1() : fin_(kType, dos::kSinFaderDuelo) {
-  HaciaAtras = false;  // No timed races in a match.
-  defaultResolutionWidth = 1500;
-}
+Car2DControllerP1::Car2DControllerP1()
+    : CocheDuelo(kJugador, kType), fin_(kType, dos::kSinFaderDuelo) {}
 
 void Car2DControllerP1::Describe(TypeBuilder<Car2DControllerP1>& b) {
   b.Field("VelocidadMaxima", &Car2DControllerP1::VelocidadMaxima)
@@ -67,6 +62,7 @@ void Car2DControllerP1::Describe(TypeBuilder<Car2DControllerP1>& b) {
       .ReadOnly("sounds", &Car2DControllerP1::sounds)
       .ReadOnly("trail", &Car2DControllerP1::trail)
       .ReadOnly("humo", &Car2DControllerP1::humo)
+      .ReadOnly("humo2", &Car2DControllerP1::humo2)
       .ReadOnly("pderrape", &Car2DControllerP1::pderrape)
       .ReadOnly("sombra", &Car2DControllerP1::sombra)
       .Field("derrapando", &Car2DControllerP1::derrapando)
@@ -113,30 +109,15 @@ void Car2DControllerP1::Describe(TypeBuilder<Car2DControllerP1>& b) {
       .Field("MiCamara", &Car2DControllerP1::MiCamara)
       .ReadOnly("desactivandoTurbo", &Car2DControllerP1::desactivandoTurbo)
       .Field("vida", &Car2DControllerP1::vida)
+      .Field("batalla", &Car2DControllerP1::batalla)
       .Field("tiempoAtras", &Car2DControllerP1::tiempoAtras);
 }
 
 void Car2DControllerP1::Started() {
   World& world = GetWorld();
-  Enlazar(*this, kType, MandosJugador(kJugador), ReglasConduccion{kJugador, true});
-  sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
-  BuscarEstadoJuego();
-  // The HUD texts are the scene's references; no opening zoom, so no camera for the race.
-  EnlazarCarrera(*this, kType, avisos_, estadoJuego, sounds, nullptr);
-  GetPath();
-  PrepararPiezas();
-  milisegundos = 0;
-  ReiniciarEstadoCarrera();
-  PrepararSonidosYDibujo(3);
-  PrepararJugador(kRestaVelocidadDuelo, kRestaAceleracionDuelo);
-  camara_.Enlazar(*this, kType, MiCamara, avisos_, dos::kSinCamara);
-  if (estadoJuego) {
-    // A match starts top-down and far; the type itself is applied on the first key press.
-    estadoJuego->camaraTipoP1 = 0;
-    estadoJuego->distanciaCamaraP1 = 2;
-    Nivel = estadoJuego->Nivel;
-  }
-  CambiaCamaraAltura();
+  PrepararDuelo();
+  milisegundos = batalla ? kMilisegundosBatalla : 0;
+  PrepararJugadorDuelo(3);
   if (!EnemigoActual) {
     avisos_.Report(*this, kType, dos::kSinEnemigo,
                    "EnemigoActual is not set; player 1 is always shown first");
@@ -157,18 +138,10 @@ void Car2DControllerP1::Frame(float dt) {
     return;
   }
   ApagarEstelaTurbo(dt);
-  const Input& input = GetWorld().GetInput();
-  if (estadoJuego && input.ButtonDown("Camera")) {
-    estadoJuego->camaraTipoP1 = CamaraJugador::Siguiente(estadoJuego->camaraTipoP1);
-    CambiaCamarTipo();
-    CambiaCamaraAltura();
-  }
-  if (estadoJuego && input.ButtonDown("Camera Zoom")) {
-    estadoJuego->distanciaCamaraP1 = CamaraJugador::Siguiente(estadoJuego->distanciaCamaraP1);
-    CambiaCamaraAltura();
-  }
+  TeclasCamara();
   TextoVueltas();
-  TextoTiempo();
+  TextoTiempo();  // A battle shows the time left.
+  if (batalla) FinBatalla();
   if (estadoJuego) {
     estadoJuego->minutos = minutos;
     estadoJuego->segundos = segundos;
@@ -181,6 +154,12 @@ void Car2DControllerP1::Frame(float dt) {
   CalculaPosicionDuelo();
   Sonido();
   AnimarSalto(dt);
+}
+
+void Car2DControllerP1::FinBatalla() {
+  if (vida <= 0) TerminarConGanador(2);
+  // At time-up the healthier car wins; equal health goes to player 1.
+  if (tiempoAtras <= 0) TerminarConGanador(EnemigoActual && vida < EnemigoActual->vida ? 2 : 1);
 }
 
 void Car2DControllerP1::TextosPosicion() {
@@ -196,31 +175,15 @@ void Car2DControllerP1::CalculaPosicionDuelo() {
   CalculaPosicion();
 }
 
-void Car2DControllerP1::CambiaCamarTipo() {
-  if (estadoJuego) camara_.CambiaCamarTipo(estadoJuego->camaraTipoP1);
-}
-
-void Car2DControllerP1::CambiaCamaraAltura() {
-  if (estadoJuego)
-    camara_.CambiaCamaraAltura(estadoJuego->camaraTipoP1, estadoJuego->distanciaCamaraP1);
-}
-
 void Car2DControllerP1::SiguienteWaypoint(int wp) {
-  const PasoWaypoint paso = Pasar(wp, true);
-  if (!paso.vuelta) return;
-  if (paso.ultimaVuelta) {
-    if (MostrarMensaje* banner = Banner()) banner->Mostrar(TextoUltimaVuelta(kJugador), 3, false);
-    TocarSonido(kSonidoUltimaVuelta);
-  }
-  if (!paso.meta || !DueloAbierto(*this, kType, avisos_, dos::kSinFaderDuelo)) return;
+  if (!PasarDuelo(wp) || !DueloAbierto(*this, kType, avisos_, dos::kSinFaderDuelo)) return;
   if (estadoJuego) {
     estadoJuego->minutos = minutos;
     estadoJuego->segundos = segundos;
     estadoJuego->milisegundos = milisegundos;
     estadoJuego->posicion = posicion;
   }
-  TerminarDuelo(*this, kType, avisos_, dos::kSinFaderDuelo, estadoJuego,
-                ResultadoDuelo{kJugador, "RACE FINISHED!", "PLAYER 1 WINS!"});
+  TerminarConGanador(kJugador);
 }
 
 void Car2DControllerP1::PonerPause() {

@@ -5,25 +5,21 @@
 // driving does nothing past reading the speed, so it keeps any sideways slide until the start.
 #include <string_view>
 
-#include "game/car/CocheJugador.h"
 #include "game/car/PausaCarrera.h"
 #include "game/race/FinCarrera.h"
-#include "game/twoplayer/CamaraJugador.h"
+#include "game/twoplayer/CocheDuelo.h"
 
 namespace derrape {
 
 template <class T>
 class TypeBuilder;
-class Camera;
 class Car2DControllerP2;
 class UiSelection;
 
-class Car2DControllerP1 : public CocheJugador, public PausaCarrera {
+class Car2DControllerP1 : public CocheDuelo, public PausaCarrera {
  public:
   UiText* posTextoP2 = nullptr;                // Player 2's position, written here.
   Car2DControllerP2* EnemigoActual = nullptr;  // The other car.
-  Camera* MiCamara = nullptr;                  // Player 1's camera, with a Camera1PFollow.
-  float vida = 100;
 
   Car2DControllerP1();
 
@@ -32,11 +28,6 @@ class Car2DControllerP1 : public CocheJugador, public PausaCarrera {
 
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
-  float Vida() const override { return vida; }
-
-  // This player's camera options from the game state, applied to MiCamara.
-  void CambiaCamarTipo() override;
-  void CambiaCamaraAltura() override;
 
   // The pause menu, for the whole scene; only this car's body is frozen.
   void PonerPause();
@@ -51,7 +42,8 @@ class Car2DControllerP1 : public CocheJugador, public PausaCarrera {
   void TextosPosicion();
   void CalculaPosicionDuelo();
 
-  CamaraJugador camara_;
+  void FinBatalla();  // A battle's end checks of player 1: its health, then the time.
+
   FinCarrera fin_;  // Only its fader check: a match ends through TerminarDuelo.
   UiSelection* seleccion_ = nullptr;
 };

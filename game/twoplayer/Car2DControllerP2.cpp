@@ -2,8 +2,6 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Fields.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
@@ -11,13 +9,9 @@
 #include "engine/render/Trail.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/hud/MostrarMensaje.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
-#include "game/twoplayer/AvisosDos.h"
-#include "game/twoplayer/FinDuelo.h"
-#include "game/twoplayer/PasosDuelo.h"
 
 namespace derrape {
 
@@ -25,14 +19,10 @@ namespace {
 
 constexpr const char* kType = "Car2DControllerP2";
 constexpr int kJugador = 2;
-constexpr int kSonidoUltimaVuelta = 9;
 
 }  // namespace
 
-Car2DControllerP2::Car2DControllerP2() {
-  HaciaAtras = false;  // No timed races in a match.
-  defaultResolutionWidth = 1500;
-}
+Car2DControllerP2::Car2DControllerP2() : CocheDuelo(kJugador, kType) {}
 
 void Car2DControllerP2::Describe(TypeBuilder<Car2DControllerP2>& b) {
   b.Field("VelocidadMaxima", &Car2DControllerP2::VelocidadMaxima)
@@ -56,6 +46,7 @@ void Car2DControllerP2::Describe(TypeBuilder<Car2DControllerP2>& b) {
       .ReadOnly("sounds", &Car2DControllerP2::sounds)
       .ReadOnly("trail", &Car2DControllerP2::trail)
       .ReadOnly("humo", &Car2DControllerP2::humo)
+      .ReadOnly("humo2", &Car2DControllerP2::humo2)
       .ReadOnly("pderrape", &Car2DControllerP2::pderrape)
       .ReadOnly("sombra", &Car2DControllerP2::sombra)
       .Field("derrapando", &Car2DControllerP2::derrapando)
@@ -92,67 +83,27 @@ void Car2DControllerP2::Describe(TypeBuilder<Car2DControllerP2>& b) {
       .ReadOnly("velocidadInicioDerrape", &Car2DControllerP2::velocidadInicioDerrape)
       .Field("MiCamara", &Car2DControllerP2::MiCamara)
       .ReadOnly("desactivandoTurbo", &Car2DControllerP2::desactivandoTurbo)
-      .Field("vida", &Car2DControllerP2::vida);
+      .Field("vida", &Car2DControllerP2::vida)
+      .Field("batalla", &Car2DControllerP2::batalla);
 }
 
 void Car2DControllerP2::Started() {
-  Enlazar(*this, kType, MandosJugador(kJugador), ReglasConduccion{kJugador, false});
-  sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
-  BuscarEstadoJuego();
-  // The HUD texts are the scene's references; no opening zoom, so no camera for the race.
-  EnlazarCarrera(*this, kType, avisos_, estadoJuego, sounds, nullptr);
-  GetPath();
-  PrepararPiezas();
-  ReiniciarEstadoCarrera();
-  PrepararSonidosYDibujo(2);
-  PrepararJugador(kRestaVelocidadDuelo, kRestaAceleracionDuelo);
-  camara_.Enlazar(*this, kType, MiCamara, avisos_, dos::kSinCamara);
-  if (estadoJuego) {
-    // A match starts top-down and far; the type itself is applied on the first key press.
-    estadoJuego->camaraTipoP2 = 0;
-    estadoJuego->distanciaCamaraP2 = 2;
-    Nivel = estadoJuego->Nivel;
-  }
-  CambiaCamaraAltura();
+  PrepararDuelo();
+  PrepararJugadorDuelo(2);
 }
 
 void Car2DControllerP2::Frame(float dt) {
   if (Pausa()) return;
   ApagarEstelaTurbo(dt);
-  const Input& input = GetWorld().GetInput();
-  if (estadoJuego && input.ButtonDown("Camera P2")) {
-    estadoJuego->camaraTipoP2 = CamaraJugador::Siguiente(estadoJuego->camaraTipoP2);
-    CambiaCamarTipo();
-    CambiaCamaraAltura();
-  }
-  if (estadoJuego && input.ButtonDown("Camera Zoom P2")) {
-    estadoJuego->distanciaCamaraP2 = CamaraJugador::Siguiente(estadoJuego->distanciaCamaraP2);
-    CambiaCamaraAltura();
-  }
+  TeclasCamara();
   TextoVueltas();
+  if (batalla && vida <= 0) TerminarConGanador(1);
   Sonido();
   AnimarSalto(dt);
 }
 
-void Car2DControllerP2::CambiaCamarTipo() {
-  if (estadoJuego) camara_.CambiaCamarTipo(estadoJuego->camaraTipoP2);
-}
-
-void Car2DControllerP2::CambiaCamaraAltura() {
-  if (estadoJuego)
-    camara_.CambiaCamaraAltura(estadoJuego->camaraTipoP2, estadoJuego->distanciaCamaraP2);
-}
-
 void Car2DControllerP2::SiguienteWaypoint(int wp) {
-  const PasoWaypoint paso = Pasar(wp, true);
-  if (!paso.vuelta) return;
-  if (paso.ultimaVuelta) {
-    if (MostrarMensaje* banner = Banner()) banner->Mostrar(TextoUltimaVuelta(kJugador), 3, false);
-    TocarSonido(kSonidoUltimaVuelta);
-  }
-  if (!paso.meta) return;
-  TerminarDuelo(*this, kType, avisos_, dos::kSinFaderDuelo, estadoJuego,
-                ResultadoDuelo{kJugador, "RACE FINISHED!", "PLAYER 2 WINS!"});
+  if (PasarDuelo(wp)) TerminarConGanador(kJugador);
 }
 
 }  // namespace derrape

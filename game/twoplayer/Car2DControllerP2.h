@@ -5,20 +5,15 @@
 // so its body coasts under its drag.
 #include <string_view>
 
-#include "game/car/CocheJugador.h"
-#include "game/twoplayer/CamaraJugador.h"
+#include "game/twoplayer/CocheDuelo.h"
 
 namespace derrape {
 
 template <class T>
 class TypeBuilder;
-class Camera;
 
-class Car2DControllerP2 : public CocheJugador {
+class Car2DControllerP2 : public CocheDuelo {
  public:
-  Camera* MiCamara = nullptr;  // Player 2's camera, with a Camera2PFollow.
-  float vida = 100;
-
   Car2DControllerP2();
 
   void Started() override;
@@ -26,20 +21,13 @@ class Car2DControllerP2 : public CocheJugador {
 
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
-  float Vida() const override { return vida; }
 
-  // This player's camera options from the game state, applied to MiCamara.
-  void CambiaCamarTipo() override;
-  void CambiaCamaraAltura() override;
   // The pause menu is player 1's: these are never asked of player 2 and do nothing.
   void Resume() override {}
   void Reset() override {}
   void Exit() override {}
 
   static void Describe(TypeBuilder<Car2DControllerP2>& b);
-
- private:
-  CamaraJugador camara_;
 };
 
 }  // namespace derrape

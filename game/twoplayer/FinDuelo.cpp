@@ -27,13 +27,15 @@ bool TerminarDuelo(const Component& dueno, const char* tipo, OnceReport& avisos,
     estado->escena2 = "Menu";
     estado->estadoInicial = kPantallaDosJugadores;
     const int partido = estado->multiNivel - 1;
-    if (partido < 0 || static_cast<std::size_t>(partido) >= estado->DosPlayers.size()) {
+    if (r.ganador == 0) {
+      // A battle's result is not kept.
+    } else if (partido < 0 || static_cast<std::size_t>(partido) >= estado->DosPlayers.size()) {
       avisos.Report(dueno, tipo, avisoFader + 1,
                     "EstadoJuego.multiNivel " + std::to_string(estado->multiNivel) +
                         " names no entry of DosPlayers (" +
                         std::to_string(estado->DosPlayers.size()) +
                         "); the match result is not stored");
-    } else if (r.ganador != 0) {
+    } else {
       estado->DosPlayers[static_cast<std::size_t>(partido)] = r.ganador;
     }
     estado->GuardaDatos();
