@@ -40,8 +40,12 @@
 #include "game/track/PisarOil.h"
 #include "game/track/PosFreno.h"
 #include "game/track/WayPoint.h"
+#include "game/twoplayer/CalculaVidaP1.h"
+#include "game/twoplayer/CalculaVidaP2.h"
 #include "game/twoplayer/Car2DControllerP1.h"
 #include "game/twoplayer/Car2DControllerP2.h"
+#include "game/twoplayer/ColisionBotiquin.h"
+#include "game/twoplayer/ColisionCoche.h"
 #include "game/twoplayer/ColisionDuraP1.h"
 #include "game/twoplayer/ColliderFriccionP1.h"
 #include "game/twoplayer/DibujaCamino2P.h"
@@ -96,6 +100,11 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<DibujaCamino2P>("DibujaCamino2P");
   registry.Add<ColliderFriccionP1>("ColliderFriccionP1");
   registry.Add<ColisionDuraP1>("ColisionDuraP1");
+  // The battle.
+  registry.Add<ColisionCoche>("ColisionCoche");
+  registry.Add<ColisionBotiquin>("ColisionBotiquin");
+  registry.Add<CalculaVidaP1>("CalculaVidaP1");
+  registry.Add<CalculaVidaP2>("CalculaVidaP2");
 }
 
 }  // namespace derrape

@@ -24,7 +24,7 @@ inline constexpr Vec3 kParqueP2(-30, -20, 0);
 
 struct DueloOptions {
   std::string estado;  // More EstadoJuego fields, each followed by a comma.
-  std::string p1;      // More Car2DControllerP1 fields, each followed by a comma.
+  std::string p1;      // More Car2DControllerP1 fields (they win), each followed by a comma.
   std::string p2;
   bool escenasReales = false;  // The game's own "Fin2Players" and "Menu" rather than empty ones.
 };
@@ -68,15 +68,15 @@ inline std::string DueloSceneJson(const DueloOptions& o) {
     {"name": "Camino", "children": [)" +
          waypoints + R"(]},
     {"name": "CocheP1", "template": "CocheP1", "position": [-20, -20], "overrides": {
-      "Car2DControllerP1": {)" +
-         o.p1 + R"( "pathGroup": "Camino", "vueltasTexto": "Interfaz/Vueltas1",
+      "Car2DControllerP1": {"pathGroup": "Camino", "vueltasTexto": "Interfaz/Vueltas1",
         "tiempoTexto": "Interfaz/Tiempo", "posTexto": "Interfaz/Pos1",
         "posTextoP2": "Interfaz/Pos2", "cuentaTexto": "Interfaz/Cuenta",
-        "EnemigoActual": "CocheP2", "MiCamara": "Camara1"}}},
+        "EnemigoActual": "CocheP2", "MiCamara": "Camara1", )" +
+         o.p1 + R"( "tiempoInicio": 0}}},
     {"name": "CocheP2", "template": "CocheP2", "position": [-30, -20], "overrides": {
-      "Car2DControllerP2": {)" +
-         o.p2 + R"( "pathGroup": "Camino", "vueltasTexto": "Interfaz/Vueltas2",
-        "MiCamara": "Camara2"}}}
+      "Car2DControllerP2": {"pathGroup": "Camino", "vueltasTexto": "Interfaz/Vueltas2",
+        "MiCamara": "Camara2", )" +
+         o.p2 + R"( "tiempoInicio": 0}}}
   ]})";
 }
 
