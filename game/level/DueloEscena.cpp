@@ -74,7 +74,9 @@ Json Imagen(const std::string& name, const char* picture, Vec2 anchor, Vec2 pivo
                                        {"color", {color.r, color.g, color.b, color.a}}}})}};
 }
 
-Json Hud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
+}  // namespace
+
+Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
   Json children = Json::array();
   // Player 1 on the left half, player 2 on the right; shared texts in the middle.
   children.push_back(Texto("Vueltas1", {0, 1}, {24, -16}, 32, "left", {400, 60}));
@@ -108,8 +110,8 @@ Json Hud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
           {"children", children}};
 }
 
-Json Camara(int jugador, Vec2 at, const ComponentRegistry& registry,
-            std::vector<std::string>& missing) {
+Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
+                 std::vector<std::string>& missing) {
   const std::string n = std::to_string(jugador);
   const std::string coche = "CocheP" + n;
   const std::string nombre = "Camara" + n;
@@ -136,8 +138,8 @@ Json Camara(int jugador, Vec2 at, const ComponentRegistry& registry,
   return o;
 }
 
-Json Coche(int jugador, const GridSlot& slot, const ComponentRegistry& registry,
-           std::vector<std::string>& missing) {
+Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
+                std::vector<std::string>& missing) {
   const std::string n = std::to_string(jugador);
   const std::string tipo = "Car2DControllerP" + n;
   Json settings = {{"pathGroup", kGrupoCamino},
@@ -145,6 +147,7 @@ Json Coche(int jugador, const GridSlot& slot, const ComponentRegistry& registry,
                    {"vueltasTexto", "Interfaz/Vueltas" + n},
                    {"barraTurbo", "Interfaz/BarraTurbo" + n},
                    {"MiCamara", "Camara" + n}};
+  if (batalla) settings.update({{"batalla", true}, {"TotalVueltas", 1}});
   if (jugador == 1) {
     settings.update({{"tiempoTexto", "Interfaz/Tiempo"},
                      {"posTexto", "Interfaz/Pos1"},
@@ -168,15 +171,19 @@ Json Coche(int jugador, const GridSlot& slot, const ComponentRegistry& registry,
       missing.push_back(tipo + "." + key);
     }
   }
+  Json overrides = {{tipo, fields}};
+  if (batalla) {
+    // The health bars over the car show in a battle only.
+    overrides["VidaFondo:Sprite"] = {{"visible", true}};
+    overrides["Vida:Sprite"] = {{"visible", true}};
+  }
   return {{"name", "CocheP" + n},
           {"template", "CocheP" + n},
           {"layer", kCapaSuelo},
           {"position", Point(slot.at)},
           {"rotation", NoseRotation(slot.angle)},
-          {"overrides", {{tipo, fields}}}};
+          {"overrides", overrides}};
 }
-
-}  // namespace
 
 std::string EscenaDuelo(int partido) { return "Multi" + std::to_string(partido); }
 
@@ -189,10 +196,10 @@ Json DueloSceneDocument(const TrackData& track, int /*partido*/, const Component
   const GridSlot uno = grid.front();
   // A track with one grid slot puts player 2 a car's width beside player 1.
   const GridSlot dos = grid.size() > 1 ? grid[1] : GridSlot{uno.at + Vec2(1, 0), uno.angle};
-  Json objects =
-      Json::array({Camara(1, uno.at, registry, missing), Camara(2, dos.at, registry, missing),
-                   std::move(circuito), Coche(1, uno, registry, missing),
-                   Coche(2, dos, registry, missing), Hud(registry, missing)});
+  Json objects = Json::array(
+      {DueloCamara(1, uno.at, registry, missing), DueloCamara(2, dos.at, registry, missing),
+       std::move(circuito), DueloCoche(1, uno, false, registry, missing),
+       DueloCoche(2, dos, false, registry, missing), DueloHud(registry, missing)});
   return {{"layers", TrackLayers()}, {"noCollide", TrackNoCollide()}, {"objects", objects}};
 }
 

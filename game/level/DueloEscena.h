@@ -27,6 +27,16 @@ std::string EscenaDuelo(int partido);
 Json DueloSceneDocument(const TrackData& track, int partido, const ComponentRegistry& registry,
                         std::vector<std::string>& missing);
 
+// The pieces of a split-screen scene, for the race and the battle arenas: a player's camera on
+// its half (player 1's the main one, with the fader and the banner) looking down at `at`; a
+// player's car on `slot` (in a battle with `batalla` set, one lap and its health bars shown);
+// the HUD of both players with the pause menu.
+Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
+                 std::vector<std::string>& missing);
+Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
+                std::vector<std::string>& missing);
+Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missing);
+
 // Registers a builder for each match's scene; the tracks are taken in name order, again from
 // the first when the matches outnumber them. A scene started directly brings in the game state
 // and makes itself the chosen match.

@@ -3,6 +3,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/SceneJson.h"
+#include "game/level/ArenaEscena.h"
 #include "game/level/BannerEscena.h"
 #include "game/level/DueloEscena.h"
 #include "game/level/GameStateImport.h"
@@ -228,6 +229,7 @@ void RegisterLevelScenes(World& world, const std::shared_ptr<const LevelContent>
                               [content, &row](World& w) { BuildLevelScene(w, *content, row); });
   }
   RegisterDueloScenes(world, content);  // The split-screen matches on the same tracks.
+  RegisterArenaScenes(world);
 }
 
 }  // namespace derrape

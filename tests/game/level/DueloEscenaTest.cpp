@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiText.h"
+#include "game/level/ArenaEscena.h"
 #include "game/level/DueloEscena.h"
 #include "game/level/LevelScene.h"
 #include "game/level/TrackBuilder.h"
@@ -106,5 +107,36 @@ TEST(DueloEscenas, AScriptedMatchEndsThroughFin2PlayersBackInTheMenu) {
               c.ganaP2 ? 2 : 1);
     EXPECT_EQ(g.world().GetStore().Get("DosPlayers" + std::to_string(c.partido - 1)),
               c.ganaP2 ? 2 : 1);
+  }
+}
+
+TEST(ArenaEscenas, EachArenaHasBothCarsInBattleCoverKitsAndRunsToTheMenu) {
+  for (int arena = 1; arena <= kArenas; ++arena) {
+    SCOPED_TRACE(arena);
+    GameWorld g;
+    RegisterLevelScenes(g.world(), LevelContentForTests());
+    ASSERT_NO_THROW(g.world().LoadSceneNow(EscenaArena(arena)));
+    g.Run(3);
+    EXPECT_FALSE(g.Logged("is not registered"));
+    auto* p1 = g.world().Find("CocheP1")->Get<Car2DControllerP1>();
+    auto* p2 = g.world().Find("CocheP2")->Get<Car2DControllerP2>();
+    ASSERT_NE(p1, nullptr);
+    ASSERT_NE(p2, nullptr);
+    EXPECT_TRUE(p1->batalla);
+    EXPECT_TRUE(p2->batalla);
+    EXPECT_GE(p1->Path().size(), 4u);  // Kit places.
+    EXPECT_NE(g.world().Find("Botiquin0"), nullptr);
+    EXPECT_GE(g.world().Find("Circuito/Muros")->ChildCount(), 6u);  // Four sides and cover.
+    EXPECT_EQ(g.world().Find("Interfaz/Tiempo")->Get<UiText>()->text, "90.0");
+    EstadoJuego& estado = *Estado(g.world());
+    for (int i = 0; i < 400 && !estado.carreraIniciada; ++i) g.Run(1);
+    p1->vida = 0;  // Player 1 is wrecked: player 2 wins.
+    for (int i = 0; i < 300 && g.world().CurrentScene() != "Fin2Players"; ++i) g.Run(1);
+    ASSERT_EQ(g.world().CurrentScene(), "Fin2Players");
+    g.Run(2);
+    EXPECT_EQ(g.world().Find("Interfaz/Posicion")->Get<UiText>()->text, "PLAYER 2 WINS!");
+    for (int i = 0; i < 600 && g.world().CurrentScene() != "Menu"; ++i) g.Run(1);
+    EXPECT_EQ(g.world().CurrentScene(), "Menu");
+    for (int r : Estado(g.world())->DosPlayers) EXPECT_EQ(r, 0);  // A battle is not kept.
   }
 }
