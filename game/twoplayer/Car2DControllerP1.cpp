@@ -127,6 +127,7 @@ void Car2DControllerP1::Started() {
   for (const auto& raiz : world.Roots()) {
     if ((seleccion_ = raiz->GetInChildren<UiSelection>())) break;
   }
+  botonesCamara_ = false;
   EnlazarPausa(*this, kType, avisos_, estadoJuego, fin_, seleccion_);
   tiempoAtras = kTiempoAtras;
 }

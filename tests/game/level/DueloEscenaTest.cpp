@@ -130,6 +130,14 @@ TEST(ArenaEscenas, EachArenaHasBothCarsInBattleCoverKitsAndRunsToTheMenu) {
     EXPECT_EQ(g.world().Find("Interfaz/Tiempo")->Get<UiText>()->text, "90.0");
     EstadoJuego& estado = *Estado(g.world());
     for (int i = 0; i < 400 && !estado.carreraIniciada; ++i) g.Run(1);
+    // The pause menu is whole (a split-screen menu has no camera buttons) and resumes.
+    p1->PonerPause();
+    g.Run(1);
+    EXPECT_TRUE(estado.pause);
+    EXPECT_FALSE(g.Logged("pieces of the pause menu are left out"));
+    p1->Resume();
+    g.Run(1);
+    EXPECT_FALSE(estado.pause);
     p1->vida = 0;  // Player 1 is wrecked: player 2 wins.
     for (int i = 0; i < 300 && g.world().CurrentScene() != "Fin2Players"; ++i) g.Run(1);
     ASSERT_EQ(g.world().CurrentScene(), "Fin2Players");
