@@ -45,6 +45,16 @@
 #include "game/track/PisarOil.h"
 #include "game/track/PosFreno.h"
 #include "game/track/WayPoint.h"
+#include "game/twoplayer/CalculaVidaP1.h"
+#include "game/twoplayer/CalculaVidaP2.h"
+#include "game/twoplayer/Car2DControllerP1.h"
+#include "game/twoplayer/Car2DControllerP2.h"
+#include "game/twoplayer/ColisionBotiquin.h"
+#include "game/twoplayer/ColisionCoche.h"
+#include "game/twoplayer/ColisionDuraP1.h"
+#include "game/twoplayer/ColliderFriccionP1.h"
+#include "game/twoplayer/DibujaCamino2P.h"
+#include "game/twoplayer/WayPointP1.h"
 
 namespace derrape {
 
@@ -93,6 +103,18 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<Sangre>("Sangre");
   registry.Add<ColisionDura>("ColisionDura");
   registry.Add<CalculaVida>("CalculaVida");
+  // The two-player race.
+  registry.Add<Car2DControllerP1>("Car2DControllerP1");
+  registry.Add<Car2DControllerP2>("Car2DControllerP2");
+  registry.Add<WayPointP1>("WayPointP1");
+  registry.Add<DibujaCamino2P>("DibujaCamino2P");
+  registry.Add<ColliderFriccionP1>("ColliderFriccionP1");
+  registry.Add<ColisionDuraP1>("ColisionDuraP1");
+  // The battle.
+  registry.Add<ColisionCoche>("ColisionCoche");
+  registry.Add<ColisionBotiquin>("ColisionBotiquin");
+  registry.Add<CalculaVidaP1>("CalculaVidaP1");
+  registry.Add<CalculaVidaP2>("CalculaVidaP2");
 }
 
 }  // namespace derrape

@@ -117,8 +117,6 @@ void Car2DController::Describe(TypeBuilder<Car2DController>& b) {
       .ReadOnly("terminada", &Car2DController::terminada_);
 }
 
-void Car2DController::Step(float dt) { PasoConduccion(dt); }
-
 void Car2DController::PonerPause() {
   if (!Pausar()) return;
   for (int n : {kSonidoMotor, kSonidoDerrape}) {

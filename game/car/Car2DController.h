@@ -13,10 +13,8 @@
 // its ends in Car2DControllerCarrera.cpp.
 #include <string_view>
 
-#include "game/car/ConduccionCoche.h"
+#include "game/car/CocheJugador.h"
 #include "game/car/PausaCarrera.h"
-#include "game/car/ProgresoCarrera.h"
-#include "game/race/Corredor.h"
 #include "game/race/FinCarrera.h"
 
 namespace derrape {
@@ -27,10 +25,7 @@ class Camera;
 class CameraFollow;
 class UiSelection;
 
-class Car2DController : public Corredor,
-                        public ConduccionCoche,
-                        public ProgresoCarrera,
-                        public PausaCarrera {
+class Car2DController : public CocheJugador, public PausaCarrera {
  public:
   float sumaVidas = 0;  // Health left among the opponents of a destruction level.
 
@@ -38,31 +33,18 @@ class Car2DController : public Corredor,
   // the car object layout, and fills the driving values from the car tables. What is missing
   // is reported once and only the actions that need it are skipped.
   void Started() override;
-  // The physics step of the driving model.
-  void Step(float dt) override;
   // The race, Frame steps 1 to 17.
   void Frame(float dt) override;
 
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
-  void CambiaLayer(std::string_view capa) override { ConduccionCoche::CambiaLayer(capa); }
-  void Salto() override { ConduccionCoche::Salto(); }
-  int WaypointsPasados() const override { return ContadorWP; }
-  void Choque() override { ConduccionCoche::Choque(); }
-  bool Derrapando() const override { return derrapando; }
-  bool JuzgandoDerrape() const override { return derrapando2; }
-  void ColisionEnDerrape() override { ConduccionCoche::ColisionEnDerrape(); }
-  void ChoqueDerrapando() override { colisionDerrapando = true; }
   bool Embiste() const override { return destruir; }
-  float Velocidad() const override { return velocidad; }
-  float Dano() const override { return damage; }
-  float PuntosDrift() const override { return puntosDrift; }
   // The drift bar is full: the drift challenge may be won.
   void superadaDerrape() override;
 
   // Apply the game state's camera type and distance to the main camera.
-  void CambiaCamarTipo();
-  void CambiaCamaraAltura();
+  void CambiaCamarTipo() override;
+  void CambiaCamaraAltura() override;
 
   void CocheDestruido();  // An opponent was wrecked.
 
@@ -70,16 +52,14 @@ class Car2DController : public Corredor,
   // restart and exit buttons. Pausing needs the race started and no closing fade.
   void PonerPause();
   void QuitarPause();
-  void Resume();
-  void Reset();
-  void Exit();
+  void Resume() override;
+  void Reset() override;
+  void Exit() override;
 
   static void Describe(TypeBuilder<Car2DController>& b);
 
  private:
   // Set-up pieces.
-  void AplicarTablas();
-  void SpriteDelCoche();
   Object* Ancla() const;  // The chase anchor, child 5.
 
   // Race pieces.

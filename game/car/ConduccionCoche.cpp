@@ -37,10 +37,41 @@ constexpr int kSonidoChoque = 7;
 
 }  // namespace
 
-void ConduccionCoche::Enlazar(Component& dueno, const char* tipo, MandosCoche mandos) {
+void ConduccionCoche::Enlazar(Component& dueno, const char* tipo, MandosCoche mandos,
+                              ReglasConduccion reglas) {
   dueno_ = &dueno;
   tipo_ = tipo;
   mandos_ = mandos;
+  reglas_ = reglas;
+}
+
+MandosCoche ConduccionCoche::MandosJugador(int jugador) {
+  // The second set of names repeats the first: a player never reads the other's keys.
+  if (jugador == 2) {
+    return {"Accelerate P2", "Brake/Reverse P2", "Brake/Reverse P2", "Turbo P2",
+            "Turbo P2",      "Horizontal P2",    "Horizontal P2"};
+  }
+  return {"Accelerate", "Brake/Reverse", "Brake/Reverse", "Turbo",
+          "Turbo",      "Horizontal",    "Horizontal"};
+}
+
+int ConduccionCoche::CocheElegido() const {
+  if (!estadoJuego) return 0;
+  switch (reglas_.jugador) {
+    case 1:
+      return estadoJuego->cocheSeleccionadoMulti1P;
+    case 2:
+      return estadoJuego->cocheSeleccionadoMulti2P;
+    default:
+      return estadoJuego->cocheSeleccionado;
+  }
+}
+
+void ConduccionCoche::Dirigir(float eje) {
+  if (!rb || std::abs(eje) <= kZonaMuerta) return;
+  // The forward speed in the car's own frame: negative while rolling backwards.
+  const float f = glm::dot(rb->Velocity(), Up());
+  rb->SetAngularVelocity(f >= 0 ? eje * giro : -(eje * giro));
 }
 
 Object& ConduccionCoche::Coche() const { return dueno_->GetObject(); }
@@ -113,6 +144,7 @@ void ConduccionCoche::PasoConduccion(float dt) {
   if (sprFreno) sprFreno->visible = false;
   velocidad = rb ? glm::length(rb->Velocity()) : 0.0f;
   const bool iniciada = CarreraIniciada();
+  if (reglas_.quietoHastaSalida && !iniciada) return;
 
   // Step 4: the turbo meter.
   if (iniciada) {
@@ -143,15 +175,17 @@ void ConduccionCoche::PasoConduccion(float dt) {
     const Input& input = Mundo().GetInput();
     // Step 5: auto-throttle.
     if (velocidad < VelocidadMaxima && input.Axis(mandos_.frenar) < 0.5f) Empujar(aceleracion);
-    if (input.Axis(mandos_.acelerar) < -0.5f && !TurboActivado) {
+    const bool acelera =
+        input.Axis(mandos_.acelerar) < -0.5f || (DosJugadores() && input.Button(mandos_.acelerar));
+    if (acelera && !TurboActivado) {
       // Step 6: accelerate.
-      Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
+      if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
       if (velocidad < VelocidadMaxima) Empujar(aceleracion);
       if (derrapando2) MostrarFreno();
     } else if (input.Button(mandos_.frenar) || input.Button(mandos_.frenar2) ||
                input.Axis(mandos_.frenar) > 0.5f) {
       // Step 7: brake, or reverse once stopped; no brake force while sliding.
-      Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
+      if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
       if (glm::length(RightVelocity()) < activarDerrape) Empujar(-aceleracion / 3);
       MostrarFreno();
       if (TurboActivado) DesactivarTurbo();
@@ -161,10 +195,13 @@ void ConduccionCoche::PasoConduccion(float dt) {
         tiempoTurbo >= kTurboDisparo) {
       ActivarTurbo();
     }
-    // Step 9: steering; the second control set's write wins.
-    if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta)
+    // Step 9: steering; for the single-player car the second control set's write wins.
+    if (DosJugadores()) {
+      Dirigir(input.Axis(mandos_.horizontal));
+    } else if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta) {
       rb->SetAngularVelocity(input.Axis(mandos_.horizontal) * giro);
-    if (rb && std::abs(input.Axis(mandos_.horizontal2)) > kZonaMuerta)
+    }
+    if (!DosJugadores() && rb && std::abs(input.Axis(mandos_.horizontal2)) > kZonaMuerta)
       rb->SetAngularVelocity(input.DirectAxis(mandos_.horizontal2) * giro);
   }
 
@@ -187,6 +224,7 @@ void ConduccionCoche::PasoConduccion(float dt) {
     if (contadorDerrapando > 2.0f) {
       contadorDerrapando = 0;
       derrapando = false;
+      if (DosJugadores() && trail) trail->time = 0;
     }
   }
 
@@ -223,9 +261,17 @@ void ConduccionCoche::Veredicto() {
     if (banner) banner->Mostrar("DRIFT FAIL!", 1, false);
     TocarSonido(12);
   } else {
-    if (banner) banner->Mostrar("DRIFT! ", 1, false);
+    const float premio = std::max(2 * velocidadInicioDerrape, 1.0f);
+    if (banner) {
+      // Rounded to the nearest whole number, a half to the even one.
+      banner->Mostrar(
+          DosJugadores()
+              ? "DRIFT! " + std::to_string(static_cast<long>(std::nearbyint(premio))) + " POINTS"
+              : std::string("DRIFT! "),
+          1, false);
+    }
     TocarSonido(11);
-    puntosDrift += std::max(2 * velocidadInicioDerrape, 1.0f);
+    puntosDrift += premio;
   }
   if (sprite) sprite->color = kWhite;
 }
@@ -239,7 +285,7 @@ void ConduccionCoche::ActivarTurbo() {
   VelocidadMaxima = kVelocidadTurbo;
   aceleracion = kAceleracionTurbo;
   if (trail) trail->time = kVidaEstelaTurbo;
-  MaterialEstela((estadoJuego ? estadoJuego->cocheSeleccionado : 0) + 1);
+  MaterialEstela(CocheElegido() + 1);
   desactivandoTurbo = true;
 }
 

@@ -7,6 +7,7 @@
 //
 // Sounds by index: 0 engine, 1 skid, 2 second engine, 3-6 countdown, 7 crash, 8 time
 // extension, 9 last lap, 10 opponent destroyed, 11 drift success, 12 drift fail.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,19 @@ struct MandosCoche {
   const char* turbo2 = "Turbo P2";
   const char* horizontal = "Horizontal";
   const char* horizontal2 = "Horizontal P2";
+};
+
+// How a two-player car's driving differs from the single-player car's. `jugador` 0 is the
+// single-player car: it reads both control sets and keeps every rule below off.
+struct ReglasConduccion {
+  // 1 or 2: the car reads only its own input names (`MandosCoche` of that player), the
+  // accelerate button counts as well as its axis, steering is mirrored while rolling backwards,
+  // a drift's award is shown in points, the tyre marks end with the drift, the turbo trail
+  // takes the player's own car colour, and the per-step debug lines are not written.
+  int jugador = 0;
+  // Player 1: nothing after the speed is read runs before the start (no turbo bar, no drift,
+  // no grip), so the car keeps any sideways speed it has until "GO!".
+  bool quietoHastaSalida = false;
 };
 
 class ConduccionCoche {
@@ -101,8 +115,30 @@ class ConduccionCoche {
  public:
   float damage = 1;
 
-  // The car this part drives and the input names it reads; `tipo` names the owner in reports.
-  void Enlazar(Component& dueno, const char* tipo, MandosCoche mandos = {});
+  // The car this part drives, the input names it reads and its rules; `tipo` names the owner
+  // in reports.
+  void Enlazar(Component& dueno, const char* tipo, MandosCoche mandos = {},
+               ReglasConduccion reglas = {});
+  // The input names of player 1 or 2 of a two-player match, each read by that player only.
+  static MandosCoche MandosJugador(int jugador);
+  // Set-up: the game state, on the object "EstadoJuego" (reported once when missing).
+  void BuscarEstadoJuego();
+  // Set-up: the game state's race fields (clock, position, start and pause flags) cleared.
+  void ReiniciarEstadoCarrera();
+  // Set-up: the second engine quieter, the first `parados` sounds stopped when sound is off,
+  // and the car's sprite found.
+  void PrepararSonidosYDibujo(std::size_t parados);
+  // Set-up: the chosen car's picture, the game state's drag and the car tables (the offsets
+  // lower the top speed and thrust), and no music.
+  void PrepararJugador(float restaVelocidad, float restaAceleracion);
+  // Set-up: the sounds, trail, smoke, shadow, brake light, turbo flame and body found on the
+  // car (each missing one reported once), the trail hidden and the body's angular drag set.
+  void PrepararPiezas();
+  // Set-up: the picture of car `c` from the game state's names.
+  void SpriteDelCoche(int c);
+  // Set-up: the driving values of car `c` from the car tables, the top speed and thrust
+  // lowered by the given offsets. A car missing from the tables keeps its scene values.
+  void AplicarTablas(int c, float restaVelocidad, float restaAceleracion);
   // The physics step, Steps 1 to 14.
   void PasoConduccion(float dt);
 
@@ -144,6 +180,9 @@ class ConduccionCoche {
   Vec2 RightVelocity() const;
   Vec2 Up() const;
   void Empujar(float fuerza);  // A force along the nose (negative: against it).
+  bool DosJugadores() const { return reglas_.jugador != 0; }
+  void Dirigir(float eje);   // Step 9 of a two-player car: one axis, mirrored in reverse.
+  int CocheElegido() const;  // The car index this player chose.
   void MostrarFreno();
   void ColorBarra(bool lista);
   void Llama(bool visible);
@@ -155,6 +194,7 @@ class ConduccionCoche {
 
   Component* dueno_ = nullptr;
   MandosCoche mandos_;
+  ReglasConduccion reglas_;
 };
 
 }  // namespace derrape

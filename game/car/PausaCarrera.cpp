@@ -1,6 +1,7 @@
 #include "game/car/PausaCarrera.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -123,6 +124,8 @@ void PausaCarrera::BotonesPausa(bool interactuar) {
                                                      {"botonSonido", botonSonido},
                                                      {"botonFull", botonFull}};
   for (const auto& [nombre, boton] : botones) {
+    const bool deCamara = std::string_view(nombre).starts_with("botonCamera");
+    if (deCamara && !botonesCamara_) continue;
     if (boton) {
       boton->interactable = interactuar;
     } else {

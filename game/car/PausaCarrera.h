@@ -31,6 +31,9 @@ class PausaCarrera {
 
  protected:
   Vec3 savedVelocity{0, 0, 0};  // The body's motion when the game was paused (z is 0).
+  // The menu has the two camera option buttons; a split-screen menu has none (each player's
+  // camera keys change its options).
+  bool botonesCamara_ = true;
   float savedAngularVelocity = 0;
 
  public:

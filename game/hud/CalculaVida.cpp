@@ -19,10 +19,6 @@ constexpr Color kRojo{1, 0, 0, 1};
 
 }  // namespace
 
-void CalculaVida::Describe(TypeBuilder<CalculaVida>& b) {
-  b.ReadOnly("sprite", &CalculaVida::sprite).Field("sombra", &CalculaVida::sombra);
-}
-
 void CalculaVida::Started() {
   sprite = GetObject().Get<Sprite>();
   if (!sprite) avisos_.Report(*this, kType, kSinSprite, "no Sprite on the bar; it is not coloured");

@@ -3,6 +3,9 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/SceneJson.h"
+#include "game/level/ArenaEscena.h"
+#include "game/level/BannerEscena.h"
+#include "game/level/DueloEscena.h"
 #include "game/level/GameStateImport.h"
 #include "game/level/HudNivel.h"
 #include "game/level/MenuPausaEscena.h"
@@ -83,22 +86,7 @@ Json Hud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
                                                    {"position", {22, -32}},
                                                    {"size", {25, 20}},
                                                    {"color", {0.5, 0.5, 0.5, 1}}}})}});
-  Json mensaje = Json::array({{{"type", "UiText"},
-                               {"text", ""},
-                               {"fontSize", 40},
-                               {"alignment", "center"},
-                               {"position", {0, 1000}},
-                               {"size", {600, 60}}}});
-  AddIf(mensaje, registry,
-        {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 200, 0}}},
-        missing);
-  children.push_back({{"name", "Mensaje"}, {"components", mensaje}});
-  Json barra = Json::array(
-      {{{"type", "UiImage"}, {"picture", "barra"}, {"position", {0, 1000}}, {"size", {200, 10}}}});
-  AddIf(barra, registry,
-        {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 160, 0}}},
-        missing);
-  children.push_back({{"name", "BarraMensaje"}, {"components", barra}});
+  AddBanner(children, registry, missing);
   // The fader's overlay, last so that it covers the rest.
   children.push_back({{"name", "Fundido"},
                       {"components", Json::array({{{"type", "UiImage"},
@@ -240,6 +228,8 @@ void RegisterLevelScenes(World& world, const std::shared_ptr<const LevelContent>
     world.Scenes().AddBuilder(row.scene,
                               [content, &row](World& w) { BuildLevelScene(w, *content, row); });
   }
+  RegisterDueloScenes(world, content);  // The split-screen matches on the same tracks.
+  RegisterArenaScenes(world);
 }
 
 }  // namespace derrape

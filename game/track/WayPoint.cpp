@@ -1,6 +1,5 @@
 #include "game/track/WayPoint.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "game/race/Corredor.h"
 
@@ -10,16 +9,6 @@ namespace {
 constexpr const char* kType = "WayPoint";
 enum Aviso : unsigned { kJugadorSinCoche, kEnemigoSinIA };
 }  // namespace
-
-void WayPoint::Describe(TypeBuilder<WayPoint>& b) {
-  b.Field("distancia", &WayPoint::distancia)
-      .Field("currentWP", &WayPoint::currentWP)
-      .Field("cambioOrder", &WayPoint::cambioOrder)
-      .Field("salto", &WayPoint::salto)
-      .Field("layer", &WayPoint::layer)
-      .Field("freno", &WayPoint::freno)
-      .ReadOnly("enemigo", &WayPoint::enemigo);
-}
 
 Corredor* WayPoint::CorredorDe(Object& other) {
   // The player's car and the AI cars; any other tag is not a racer of this race.
@@ -39,11 +28,15 @@ void WayPoint::TriggerEnter(Object& other) {
   Corredor* corredor = CorredorDe(other);
   if (!corredor) return;
   if (other.Tag() == "Enemigo") enemigo = &other;
-  // The lap is counted before the layer changes or the jump starts.
-  corredor->SiguienteWaypoint(currentWP);
-  if (cambioOrder) corredor->CambiaLayer(layer);
-  if (salto) corredor->Salto();
+  Servir(*corredor);
   if (freno != 0) corredor->Frena(freno);
+}
+
+void WayPoint::Servir(Corredor& corredor) const {
+  // The lap is counted before the layer changes or the jump starts.
+  corredor.SiguienteWaypoint(currentWP);
+  if (cambioOrder) corredor.CambiaLayer(layer);
+  if (salto) corredor.Salto();
 }
 
 void WayPoint::TriggerLeave(Object& other) {

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "game/OnceReport.h"
 
 namespace derrape {
 
-template <class T>
-class TypeBuilder;
 class Corredor;
 
 class WayPoint : public Component {
@@ -26,7 +25,21 @@ class WayPoint : public Component {
   void TriggerEnter(Object& other) override;
   void TriggerLeave(Object& other) override;
 
-  static void Describe(TypeBuilder<WayPoint>& b);
+  // Listed once here for the two-player tracks' waypoint too.
+  template <class T>
+  static void Describe(TypeBuilder<T>& b) {
+    b.Field("distancia", &WayPoint::distancia)
+        .Field("currentWP", &WayPoint::currentWP)
+        .Field("cambioOrder", &WayPoint::cambioOrder)
+        .Field("salto", &WayPoint::salto)
+        .Field("layer", &WayPoint::layer)
+        .Field("freno", &WayPoint::freno)
+        .ReadOnly("enemigo", &WayPoint::enemigo);
+  }
+
+ protected:
+  // The lap first, then the layer change and the jump the point asks for.
+  void Servir(Corredor& corredor) const;
 
  private:
   // The racer on a car tagged "Player" or "Enemigo" (a car without one is reported once).
