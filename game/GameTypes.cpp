@@ -28,6 +28,16 @@
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/hud/barraDerrape.h"
+#include "game/menu/Bloqueado.h"
+#include "game/menu/BloqueadoBoton.h"
+#include "game/menu/BloqueadoBotonCampeonato.h"
+#include "game/menu/BloqueadoTexto.h"
+#include "game/menu/BotonCoche.h"
+#include "game/menu/BotonMenu.h"
+#include "game/menu/CambioCoche.h"
+#include "game/menu/CompletadoSerie.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/progreso.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
@@ -83,6 +93,16 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<CocheAI4>("CocheAI4");
   registry.Add<ColisionDura>("ColisionDura");
   registry.Add<CalculaVida>("CalculaVida");
+  registry.Add<UIManager>("UIManager");
+  registry.Add<BotonMenu>("BotonMenu");
+  registry.Add<CambioCoche>("CambioCoche");
+  registry.Add<BotonCoche>("BotonCoche");
+  registry.Add<BloqueadoTexto>("BloqueadoTexto");
+  registry.Add<Bloqueado>("Bloqueado");
+  registry.Add<BloqueadoBoton>("BloqueadoBoton");
+  registry.Add<BloqueadoBotonCampeonato>("BloqueadoBotonCampeonato");
+  registry.Add<progreso>("progreso");
+  registry.Add<CompletadoSerie>("CompletadoSerie");
 }
 
 }  // namespace derrape
