@@ -36,7 +36,9 @@
 #include "game/menu/BotonMenu.h"
 #include "game/menu/CambioCoche.h"
 #include "game/menu/CompletadoSerie.h"
+#include "game/menu/MensajeCarrera.h"
 #include "game/menu/UIManager.h"
+#include "game/menu/VolverMenu.h"
 #include "game/menu/progreso.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/race/SombraFollow.h"
@@ -103,6 +105,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<BloqueadoBotonCampeonato>("BloqueadoBotonCampeonato");
   registry.Add<progreso>("progreso");
   registry.Add<CompletadoSerie>("CompletadoSerie");
+  registry.Add<VolverMenu>("VolverMenu");
+  registry.Add<MensajeCarrera>("MensajeCarrera");
 }
 
 }  // namespace derrape

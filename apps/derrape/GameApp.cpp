@@ -26,6 +26,7 @@
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/level/LevelScene.h"
+#include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
 
 namespace derrape {
@@ -89,8 +90,11 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   RegisterSandboxTypes(world->Types());
   // The level scenes "Pista" + n, from the level table and the track layouts.
   std::error_code ec;
-  if (std::filesystem::exists(settings.contentDir + "/levels.json", ec))
-    RegisterLevelScenes(*world, LoadLevelContent(settings.contentDir));
+  if (std::filesystem::exists(settings.contentDir + "/levels.json", ec)) {
+    const auto content = LoadLevelContent(settings.contentDir);
+    RegisterLevelScenes(*world, content);
+    RegisterMenuScene(*world, content);  // A button per level of the table.
+  }
 
   std::string message;
   world->SetStore(OpenStore(options.store, message));

@@ -13,7 +13,7 @@ namespace derrape {
 namespace {
 
 constexpr const char* kType = "BotonCoche";
-enum Aviso : unsigned { kSinBoton, kSinCambio };
+enum Aviso : unsigned { kSinBoton, kSinCambio, kSinAccion };
 
 struct Paso {
   std::string_view nombre;
@@ -37,7 +37,7 @@ const Paso* Buscar(const std::string& accion) {
 }
 
 std::string Comprobar(const std::string& accion) {
-  if (Buscar(accion)) return "";
+  if (accion.empty() || Buscar(accion)) return "";  // Unset: reported when it starts.
   return "must be one of CocheMas, CocheMenos, CocheMasMulti1P, CocheMenosMulti1P, "
          "CocheMasMulti2P, CocheMenosMulti2P; got \"" +
          accion + "\"";
@@ -53,6 +53,8 @@ void BotonCoche::Describe(TypeBuilder<BotonCoche>& b) {
 void BotonCoche::Started() {
   if (!cambio)
     avisos_.Report(*this, kType, kSinCambio, "cambio is not set; the button does nothing");
+  if (accion.empty())
+    avisos_.Report(*this, kType, kSinAccion, "accion is not set; a click does nothing");
   if (Button* boton = GetObject().Get<Button>()) {
     boton->AddListener([this] { Pulsar(); });
   } else {

@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/frontend/CambiaFull.h"
+#include "game/frontend/CambiaSonido.h"
 #include "game/menu/UIManager.h"
 
 namespace derrape {
@@ -14,7 +16,7 @@ namespace derrape {
 namespace {
 
 constexpr const char* kType = "BotonMenu";
-enum Aviso : unsigned { kSinBoton, kSinManager };
+enum Aviso : unsigned { kSinBoton, kSinManager, kSinAccion };
 
 struct Operacion {
   std::string_view nombre;
@@ -62,7 +64,7 @@ const Operacion* Buscar(const std::string& accion) {
 }
 
 std::string Comprobar(const std::string& accion) {
-  if (Buscar(accion)) return "";
+  if (accion.empty() || Buscar(accion)) return "";  // Unset: reported when it starts.
   return "\"" + accion + "\" is not a menu operation (CambiaEstado, PonerNivel, BotonPulsado, ...)";
 }
 
@@ -84,6 +86,8 @@ void BotonMenu::Started() {
     avisos_.Report(*this, kType, kSinManager,
                    "no UIManager on the main camera; the button does nothing");
   }
+  if (accion.empty())
+    avisos_.Report(*this, kType, kSinAccion, "accion is not set; a click does nothing");
   if (Button* boton = GetObject().Get<Button>()) {
     boton->AddListener([this] { Pulsar(); });
   } else {
@@ -93,7 +97,11 @@ void BotonMenu::Started() {
 
 void BotonMenu::Pulsar() {
   const Operacion* o = Buscar(accion);
-  if (manager_ && o) o->hacer(*manager_, numero, texto);
+  if (!manager_ || !o) return;
+  o->hacer(*manager_, numero, texto);
+  // An option button shows the new state at once.
+  if (auto* icono = GetObject().Get<CambiaSonido>()) icono->Cambia();
+  if (auto* icono = GetObject().Get<CambiaFull>()) icono->Cambia();
 }
 
 }  // namespace derrape

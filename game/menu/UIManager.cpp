@@ -3,6 +3,8 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSelection.h"
 #include "game/frontend/Fade.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
@@ -40,6 +42,9 @@ void UIManager::Started() {
                    "screen 0 and its level buttons do nothing");
   }
   fade_ = MainCameraFade(*this, kType, avisos_, kSinFade);
+  for (const auto& raiz : GetWorld().Roots()) {
+    if ((seleccion_ = raiz->GetInChildren<UiSelection>())) break;
+  }
   if (estadoJuego) {
     estadoJuego->carreraIniciada = true;
     CambiaEstado(estadoJuego->estadoInicial);
@@ -53,6 +58,7 @@ void UIManager::Started() {
 void UIManager::MostrarPantalla(int pantalla, bool visible) {
   for (Object* o : EscenasObjetos[static_cast<std::size_t>(pantalla)]) {
     UIMover* mover = o ? o->Get<UIMover>() : nullptr;
+    if (Button* boton = o ? o->Get<Button>() : nullptr) boton->interactable = visible;
     if (mover) {
       mover->visible = visible;
     } else {
@@ -70,6 +76,16 @@ void UIManager::CambiaEstado(int pNuevo) {
     MostrarPantalla(pNuevo, true);
     estadoActual = pNuevo;
     app.SetCursorLocked(true);
+    if (seleccion_) {
+      Object* primero = nullptr;
+      for (Object* o : EscenasObjetos[static_cast<std::size_t>(pNuevo)]) {
+        if (o && o->Get<Button>()) {
+          primero = o;
+          break;
+        }
+      }
+      seleccion_->Select(primero);
+    }
   } else if (pNuevo < 0 || pNuevo >= Pantallas()) {
     avisos_.Report(*this, kType, kPantallaFuera,
                    "screen " + std::to_string(pNuevo) + " is not one of the " +
@@ -83,6 +99,8 @@ void UIManager::Salida() {
   fade_->Salida(estadoJuego->escena1, 0);
   estadoJuego->estadoInicial = 6;
 }
+
+bool UIManager::Saliendo() const { return fade_ && fade_->fadeOut; }
 
 void UIManager::SalirJuego() {
   if (!fade_) {

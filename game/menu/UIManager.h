@@ -18,6 +18,7 @@ class TypeBuilder;
 class EstadoJuego;
 class Fade;
 class Sound;
+class UiSelection;
 
 class UIManager : public Component {
  public:
@@ -35,7 +36,8 @@ class UIManager : public Component {
   void Started() override;
 
   // Shows screen `pNuevo`; a number out of range changes nothing. Either way the pointer ends
-  // unlocked.
+  // unlocked. Only the buttons of the screen shown take clicks, and the first of them is
+  // selected, so keys and pads never move the selection off the screen.
   void CambiaEstado(int pNuevo);
   void Salida();
   void SalirJuego();
@@ -63,6 +65,7 @@ class UIManager : public Component {
   void CambiaCoche(const std::string& pCoche);
   void Fullscreen();
   void Sonido();
+  bool Saliendo() const;  // A fade-out to another scene or to quit runs.
 
   int Pantallas() const { return static_cast<int>(EscenasObjetos.size()); }
   // Level `nivel` (from 1) exists in the game state's table and is open.
@@ -76,6 +79,7 @@ class UIManager : public Component {
   void AbrirSerie(int primerNivel, int pantalla);
 
   Fade* fade_ = nullptr;
+  UiSelection* seleccion_ = nullptr;  // The scene's; keys and pads move it over the screen shown.
   OnceReport avisos_;
 };
 
