@@ -25,8 +25,8 @@ void VolverMenu::Started() {
 
 bool VolverMenu::Pulsada() const {
   const Input& in = GetWorld().GetInput();
-  return in.KeyDown("Escape") || in.KeyDown("Backspace") || in.KeyDown("AcBack") ||
-         in.PadButtonDown(0, "Back") || in.PadButtonDown(0, "B");
+  // "Cancel" is Escape, Backspace and the pads' B; a phone's back key and the pad's Back too.
+  return in.ButtonDown("Cancel") || in.KeyDown("AcBack") || in.PadButtonDown(0, "Back");
 }
 
 void VolverMenu::Frame(float) {

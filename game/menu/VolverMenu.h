@@ -1,7 +1,8 @@
 #pragma once
-// The back key of the menu: Escape, Backspace, a phone's back key or the pad's Back or B button
-// steps back from the screen shown to the one `atras` names for it; where it names none (-1, the
-// opening screen) the game quits behind the menu's fade. It sits next to the UIManager.
+// The back key of the menu: "Cancel" (Escape, Backspace, the pads' B), a phone's back key or
+// the pad's Back steps back from the screen shown to the one `atras` names for it; where it
+// names none (-1, the opening screen) the game quits behind the menu's fade. It sits next to
+// the UIManager.
 #include <vector>
 
 #include "engine/core/Component.h"
