@@ -203,9 +203,10 @@ void Series(Constructor& m, const std::vector<LevelRow>& rows) {
               {{"type", "BloqueadoTexto"}, {"nivel", n}});
     }
     const int inicio = s * kPorPantalla + 1;
-    m.Imagen(screen, p + "BarraFondo", "barra_fondo", {-95.0f / 2 * 4, -95}, {380, 40}, nullptr,
-             {0, 0.5f});
-    m.Imagen(screen, p + "Barra", "barra", {-95.0f / 2 * 4, -95}, {0, 40},
+    // A series bar is 95 wide when the whole series is completed.
+    m.Texto(screen, p + "Serie", "SERIES", {-110, -95}, {120, 30}, 20);
+    m.Imagen(screen, p + "BarraFondo", "barra_fondo", {-47.5f, -95}, {95, 10}, nullptr, {0, 0.5f});
+    m.Imagen(screen, p + "Barra", "barra", {-47.5f, -95}, {0, 10},
              {{"type", "CompletadoSerie"}, {"nivelInicio", inicio}, {"nivelFin", inicio + 14}},
              {0, 0.5f});
     m.Texto(screen, p + "Progreso", "PROGRESS 0%", {0, -145}, {600, 40}, 24,
@@ -269,16 +270,18 @@ void NoDisponible(Constructor& m, int screen, const std::string& p, const char* 
 
 void Opciones(Constructor& m) {
   m.Texto(kOpciones, "OpcionesTitulo", "OPTIONS", {0, 290}, {800, 70}, 52);
-  m.Boton(kOpciones, "OpcionSonido", "", {-60, 180}, {90, 90}, {{"Sonido"}}, "icono_sonido_on",
+  m.Texto(kOpciones, "OpcionSonidoTexto", "SOUND", {-90, 118}, {160, 30}, 20);
+  m.Texto(kOpciones, "OpcionFullTexto", "FULL SCREEN", {90, 118}, {180, 30}, 20);
+  m.Boton(kOpciones, "OpcionSonido", "", {-90, 180}, {90, 90}, {{"Sonido"}}, "icono_sonido_on",
           {{{"type", "CambiaSonido"},
             {"sonidosi", "icono_sonido_on"},
             {"sonidono", "icono_sonido_off"}}});
   m.Boton(
-      kOpciones, "OpcionFull", "", {60, 180}, {90, 90}, {{"Fullscreen"}}, "icono_pantalla_completa",
+      kOpciones, "OpcionFull", "", {90, 180}, {90, 90}, {{"Fullscreen"}}, "icono_pantalla_completa",
       {{{"type", "CambiaFull"}, {"full", "icono_pantalla_completa"}, {"window", "icono_ventana"}}});
-  m.Boton(kOpciones, "OpcionBorrar", "ERASE PROGRESS", {0, 70}, {460, 60},
+  m.Boton(kOpciones, "OpcionBorrar", "ERASE PROGRESS", {0, 70}, {600, 60},
           {{"CambiaEstado", kBorrar}});
-  m.Boton(kOpciones, "OpcionBorrarMulti", "ERASE TWO-PLAYER RESULTS", {0, -5}, {460, 60},
+  m.Boton(kOpciones, "OpcionBorrarMulti", "ERASE TWO-PLAYER RESULTS", {0, -5}, {600, 60},
           {{"CambiaEstado", kBorrarMulti}});
   m.Boton(kOpciones, "OpcionWeb", "WEB", {-300, -95}, {260, 60}, {{"Web"}});
   m.Boton(kOpciones, "OpcionFacebook", "FACEBOOK", {0, -95}, {260, 60}, {{"Facebook"}});
