@@ -187,8 +187,10 @@ void Series(Constructor& m, const std::vector<LevelRow>& rows) {
       if (idx >= niveles) break;
       const LevelRow& row = rows[static_cast<std::size_t>(idx)];
       const int n = row.nivel;
-      const Vec2 en{-440.0f + 220.0f * static_cast<float>(k % 5),
-                    175.0f - 100.0f * static_cast<float>(k / 5)};
+      const int columna = k % 5;
+      const int fila = k / 5;
+      const Vec2 en{-440.0f + 220.0f * static_cast<float>(columna),
+                    175.0f - 100.0f * static_cast<float>(fila)};
       m.Boton(screen, "Nivel" + std::to_string(n), std::to_string(n), en, {190, 80},
               {{"PonerNivel", n},
                {"CambiaEscena2", 0, row.scene},
