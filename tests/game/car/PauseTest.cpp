@@ -221,12 +221,15 @@ TEST(Pause, TheClockTheCountdownAndTheTurboStandStillAndResumeStaysSelected) {
   EXPECT_EQ(rig.car->tiempoAtras, atras);
   EXPECT_EQ(rig.car->TiempoTurbo(), turbo);
   EXPECT_EQ(rig.seleccion->Selected(), &rig.Pieza("BotonResume"));
-  // Releasing "Pause" again does not resume: only the menu does.
+  // Releasing "Pause" again resumes, as the menu's resume button does; and pauses again.
+  rig.Tecla("P");
+  EXPECT_FALSE(rig.estado->pause);
+  g.Run(10);
+  EXPECT_LT(rig.car->tiempoAtras, atras);
   rig.Tecla("P");
   EXPECT_TRUE(rig.estado->pause);
   rig.Pulsar("BotonResume");
-  g.Run(10);
-  EXPECT_LT(rig.car->tiempoAtras, atras);
+  EXPECT_FALSE(rig.estado->pause);
 }
 
 TEST(Pause, TheMenuSlidesInTakesClicksAndSlidesOut) {
