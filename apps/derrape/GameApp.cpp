@@ -168,11 +168,13 @@ int RunHeadless(const Options& options) {
     return 2;
   }
   ShowStoreNotice(*world);
+  world->App().SetScreenSize(options.width, options.height);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
     try {
-      view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
+      view =
+          std::make_unique<OffscreenView>(GameDrawingLayers(*world), options.width, options.height);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "derrape: %s\n", e.what());
       return 1;
