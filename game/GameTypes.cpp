@@ -39,7 +39,9 @@
 #include "game/menu/MensajeCarrera.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/VolverMenu.h"
+#include "game/menu/pressParpadea.h"
 #include "game/menu/progreso.h"
+#include "game/menu/tituloPresentacion.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
@@ -107,6 +109,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<CompletadoSerie>("CompletadoSerie");
   registry.Add<VolverMenu>("VolverMenu");
   registry.Add<MensajeCarrera>("MensajeCarrera");
+  registry.Add<tituloPresentacion>("tituloPresentacion");
+  registry.Add<pressParpadea>("pressParpadea");
 }
 
 }  // namespace derrape
