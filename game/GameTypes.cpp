@@ -37,6 +37,7 @@
 #include "game/menu/CambioCoche.h"
 #include "game/menu/CompletadoSerie.h"
 #include "game/menu/MensajeCarrera.h"
+#include "game/menu/QuitOnBackKey.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/VolverMenu.h"
 #include "game/menu/pressParpadea.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<MensajeCarrera>("MensajeCarrera");
   registry.Add<tituloPresentacion>("tituloPresentacion");
   registry.Add<pressParpadea>("pressParpadea");
+  registry.Add<QuitOnBackKey>("QuitOnBackKey");
 }
 
 }  // namespace derrape

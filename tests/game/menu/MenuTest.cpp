@@ -3,6 +3,7 @@
 // by the game state, and the race start carried through the game state.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../GameWorld.h"
@@ -11,6 +12,7 @@
 #include "game/frontend/Fade.h"
 #include "game/hud/UIMover.h"
 #include "game/menu/UIManager.h"
+#include "game/menu/VolverMenu.h"
 #include "game/state/EstadoJuego.h"
 
 using namespace derrape;
@@ -249,4 +251,57 @@ TEST(BotonMenu, AnUnknownOperationIsRefusedByTheLoader) {
   EXPECT_THROW(g.Build(R"({"objects": [{"name": "B", "components": [{"type": "Button"},
     {"type": "BotonMenu", "accion": "Volar"}]}]})"),
                std::exception);
+}
+
+TEST(VolverMenu, TheBackKeyStepsBackAScreenAndQuitsFromTheOpeningOne) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(Input&, bool)> pulsar;
+  };
+  const Caso casos[] = {
+      {"Escape", [](Input& in, bool d) { d ? in.PressKey("Escape") : in.ReleaseKey("Escape"); }},
+      {"Backspace",
+       [](Input& in, bool d) { d ? in.PressKey("Backspace") : in.ReleaseKey("Backspace"); }},
+      {"pad B", [](Input& in, bool d) { in.SetPadButton(0, "B", d); }},
+      {"pad Back", [](Input& in, bool d) { in.SetPadButton(0, "Back", d); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    MenuScene m;
+    m.g.world().Find("Camara")->Add<VolverMenu>().atras = {-1, 0, 1, 0, 0, 3, 0, 1};
+    m.g.Run(1, 0.02f);
+    m.manager->CambiaEstado(2);
+    auto pulsar = [&] {
+      c.pulsar(m.g.input(), true);
+      m.g.Run(1, 0.02f);
+      c.pulsar(m.g.input(), false);
+      m.g.Run(1, 0.02f);
+    };
+    pulsar();
+    EXPECT_EQ(m.manager->estadoActual, 1);
+    pulsar();
+    EXPECT_EQ(m.manager->estadoActual, 0);
+    EXPECT_FALSE(m.g.world().App().QuitRequested());
+    pulsar();  // On the opening screen: quit, behind the fade.
+    EXPECT_TRUE(m.g.world().Find("Camara")->Get<Fade>()->fadeOut);
+    for (int i = 0; i < 60 && !m.g.world().App().QuitRequested(); ++i) m.g.Run(1, 0.05f);
+    EXPECT_TRUE(m.g.world().App().QuitRequested());
+  }
+}
+
+TEST(QuitOnBackKey, QuitsAtOnceOnEscapeOrAPhonesBackKeyOnly) {
+  struct Caso {
+    const char* tecla;
+    bool sale;
+  };
+  const Caso casos[] = {{"Escape", true}, {"AcBack", true}, {"Backspace", false}, {"Q", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecla);
+    GameWorld g;
+    g.Build(R"({"objects": [{"name": "Q", "components": [{"type": "QuitOnBackKey"}]}]})");
+    g.Run(1, 0.02f);
+    g.input().PressKey(c.tecla);
+    g.Run(1, 0.02f);
+    EXPECT_EQ(g.world().App().QuitRequested(), c.sale);
+  }
 }
