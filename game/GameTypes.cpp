@@ -16,7 +16,6 @@
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
-#include "game/frontend/MenuProvisional.h"
 #include "game/hud/CalculaVida.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/hud/PosicionMinimapa.h"
@@ -83,7 +82,6 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<Fade>("Fade");
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");
-  registry.Add<MenuProvisional>("MenuProvisional");
   registry.Add<BotonPausa>("BotonPausa");
   registry.Add<CambiaSonido>("CambiaSonido");
   registry.Add<CambiaFull>("CambiaFull");
