@@ -17,6 +17,7 @@
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
 #include "game/hud/CalculaVida.h"
+#include "game/hud/EtiquetaPausa.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/hud/PosicionMinimapa.h"
 #include "game/hud/TextoFin.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<WayPoint>("WayPoint");
   registry.Add<DibujaCamino>("DibujaCamino");
   registry.Add<UIMover>("UIMover");
+  registry.Add<EtiquetaPausa>("EtiquetaPausa");
   registry.Add<UIComponent>("UIComponent");
   registry.Add<MostrarMensaje>("MostrarMensaje");
   registry.Add<CameraFollow>("CameraFollow");
