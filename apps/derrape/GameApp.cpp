@@ -58,6 +58,16 @@ std::vector<std::string> BindingsFiles(const Options& options) {
                                            : std::vector<std::string>{};
 }
 
+// Renames a damaged file to PATH.damaged (replacing an older one); what was done, to add to the
+// message.
+std::string MoveAside(const std::string& file) {
+  const std::string aside = file + ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) return "; it could not be moved aside (" + ec.message() + ")";
+  return "; moved aside to " + aside + ", the shipped bindings are used";
+}
+
 }  // namespace
 
 std::string ApplyCarChoice(World& world, int car) {
@@ -108,7 +118,10 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     throw std::runtime_error("unknown platform \"" + options.platform + "\"");
   // The built-in bindings are in force; a players' file overrides the entries it names.
   for (const std::string& file : BindingsFiles(options)) {
-    const std::string error = input.LoadBindingsFile(file);
+    std::string error = input.LoadBindingsFile(file);
+    // The players' own file, damaged, is moved aside so the next start is clean; a file named
+    // on the command line is the caller's and stays.
+    if (!error.empty() && options.bindings.empty()) error += MoveAside(file);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
       world->GetLog().Write(LogLevel::kWarning, error);
