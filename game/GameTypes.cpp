@@ -40,6 +40,7 @@
 #include "game/menu/QuitOnBackKey.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/VolverMenu.h"
+#include "game/menu/informacion.h"
 #include "game/menu/pressParpadea.h"
 #include "game/menu/progreso.h"
 #include "game/menu/tituloPresentacion.h"
@@ -113,6 +114,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<tituloPresentacion>("tituloPresentacion");
   registry.Add<pressParpadea>("pressParpadea");
   registry.Add<QuitOnBackKey>("QuitOnBackKey");
+  registry.Add<informacion>("informacion");
 }
 
 }  // namespace derrape

@@ -201,17 +201,22 @@ void Series(Constructor& m, const std::vector<LevelRow>& rows) {
               {{{"type", "BloqueadoBoton"},
                 {"nivel", n},
                 {"ImagenCompleto", "boton_hecho"},
-                {"ImagenNormal", "boton"}}},
+                {"ImagenNormal", "boton"}},
+               {{"type", "informacion"},
+                {"texto2", "Interfaz/" + p + "Informacion"},
+                {"txtinformacion", "LEVEL " + std::to_string(n) + ": " + Presentacion(row)}}},
               {{"type", "BloqueadoTexto"}, {"nivel", n}});
     }
     const int inicio = s * kPorPantalla + 1;
+    // The selected level's description, for keys and pads.
+    m.Texto(screen, p + "Informacion", "", {0, -80}, {1100, 34}, 22);
     // A series bar is 95 wide when the whole series is completed.
-    m.Texto(screen, p + "Serie", "SERIES", {-110, -95}, {120, 30}, 20);
-    m.Imagen(screen, p + "BarraFondo", "barra_fondo", {-47.5f, -95}, {95, 10}, nullptr, {0, 0.5f});
-    m.Imagen(screen, p + "Barra", "barra", {-47.5f, -95}, {0, 10},
+    m.Texto(screen, p + "Serie", "SERIES", {-110, -110}, {120, 30}, 20);
+    m.Imagen(screen, p + "BarraFondo", "barra_fondo", {-47.5f, -110}, {95, 10}, nullptr, {0, 0.5f});
+    m.Imagen(screen, p + "Barra", "barra", {-47.5f, -110}, {0, 10},
              {{"type", "CompletadoSerie"}, {"nivelInicio", inicio}, {"nivelFin", inicio + 14}},
              {0, 0.5f});
-    m.Texto(screen, p + "Progreso", "PROGRESS 0%", {0, -145}, {600, 40}, 24,
+    m.Texto(screen, p + "Progreso", "PROGRESS 0%", {0, -150}, {600, 40}, 24,
             {{"type", "progreso"}});
     if (s == 0) {
       m.Boton(screen, "BotonJunior", "JUNIOR", {-300, -215}, {260, 64}, {{"BotonJunior"}});

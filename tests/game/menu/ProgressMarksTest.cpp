@@ -7,6 +7,7 @@
 #include "../GameWorld.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSelection.h"
 #include "engine/ui/UiText.h"
 #include "game/menu/BloqueadoTexto.h"
 #include "game/menu/CompletadoSerie.h"
@@ -135,4 +136,30 @@ TEST(LevelLocks, WithNoGameStateAMarkerSwitchesItselfOff) {
   EXPECT_FALSE(g.world().Find("T")->Get<BloqueadoTexto>() == nullptr);
   EXPECT_EQ(g.world().Find("T")->Get<UiText>()->color, (Color{1, 0, 0, 1}));
   EXPECT_TRUE(g.Logged("no EstadoJuego object; the marker is switched off"));
+}
+
+TEST(informacion, SelectedItShowsItsTextDeselectedItEmptiesBothTexts) {
+  GameWorld g;
+  g.Build(R"({"objects": [{"name": "Interfaz", "components": [{"type": "UiCanvas"},
+      {"type": "UiSelection"}], "children": [
+    {"name": "A", "components": [{"type": "UiImage", "position": [0, 100]}, {"type": "Button"},
+      {"type": "informacion", "texto": "Interfaz/T1", "texto2": "Interfaz/T2",
+       "txtinformacion": "LEVEL 1"}]},
+    {"name": "B", "components": [{"type": "UiImage", "position": [0, -100]}, {"type": "Button"}]},
+    {"name": "T1", "components": [{"type": "UiText", "text": "scene text"}]},
+    {"name": "T2", "components": [{"type": "UiText"}]}]}]})");
+  g.Run(1, 0.02f);
+  UiSelection* seleccion = g.world().Find("Interfaz")->Get<UiSelection>();
+  UiText* t1 = g.world().Find("Interfaz/T1")->Get<UiText>();
+  UiText* t2 = g.world().Find("Interfaz/T2")->Get<UiText>();
+  ASSERT_TRUE(seleccion->Select(g.world().Find("Interfaz/A")));
+  EXPECT_EQ(t2->text, "LEVEL 1");
+  EXPECT_EQ(t1->text, "scene text");
+  ASSERT_TRUE(seleccion->Select(g.world().Find("Interfaz/B")));
+  EXPECT_EQ(t1->text, "");
+  EXPECT_EQ(t2->text, "");
+  // Another button's selection leaves what others wrote alone.
+  t1->text = "kept";
+  ASSERT_TRUE(seleccion->Select(g.world().Find("Interfaz/B")));
+  EXPECT_EQ(t1->text, "kept");
 }
