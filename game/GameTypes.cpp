@@ -37,10 +37,15 @@
 #include "game/menu/CambioCoche.h"
 #include "game/menu/CompletadoSerie.h"
 #include "game/menu/MensajeCarrera.h"
+#include "game/menu/MultiBloqueadoBoton.h"
 #include "game/menu/QuitOnBackKey.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/VolverMenu.h"
+#include "game/menu/batallaInformacion.h"
+#include "game/menu/futbolInformacion.h"
 #include "game/menu/informacion.h"
+#include "game/menu/multiinformacion.h"
+#include "game/menu/multiprogreso.h"
 #include "game/menu/pressParpadea.h"
 #include "game/menu/progreso.h"
 #include "game/menu/tituloPresentacion.h"
@@ -115,6 +120,11 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<pressParpadea>("pressParpadea");
   registry.Add<QuitOnBackKey>("QuitOnBackKey");
   registry.Add<informacion>("informacion");
+  registry.Add<multiinformacion>("multiinformacion");
+  registry.Add<batallaInformacion>("batallaInformacion");
+  registry.Add<futbolInformacion>("futbolInformacion");
+  registry.Add<multiprogreso>("multiprogreso");
+  registry.Add<MultiBloqueadoBoton>("MultiBloqueadoBoton");
 }
 
 }  // namespace derrape

@@ -163,3 +163,55 @@ TEST(informacion, SelectedItShowsItsTextDeselectedItEmptiesBothTexts) {
   ASSERT_TRUE(seleccion->Select(g.world().Find("Interfaz/B")));
   EXPECT_EQ(t1->text, "kept");
 }
+
+TEST(TwoPlayerMarks, MatchButtonsScoreAndDescriptionsFollowTheResults) {
+  GameWorld g;
+  g.Build(R"({"objects": [
+    {"name": "EstadoJuego", "components": [{"type": "EstadoJuego", "bloqueados": [false],
+      "completados": [false], "DosPlayers": [0, 0, 0, 0]}]},
+    {"name": "Interfaz", "components": [{"type": "UiCanvas"}, {"type": "UiSelection"}],
+     "children": [
+      {"name": "Puntos", "components": [{"type": "UiText"}, {"type": "multiprogreso"}]},
+      {"name": "Info", "components": [{"type": "UiText"}]},
+      {"name": "M2", "components": [{"type": "UiImage", "position": [0, 100]}, {"type": "Button"},
+        {"type": "MultiBloqueadoBoton", "nivel": 2},
+        {"type": "multiinformacion", "nivel": 2, "texto": "Interfaz/Info"}],
+       "children": [{"name": "T", "components": [{"type": "UiText", "color": [1, 1, 1, 1]}]}]},
+      {"name": "Batalla", "components": [{"type": "UiImage", "position": [0, 0]},
+        {"type": "Button"}, {"type": "batallaInformacion", "texto": "Interfaz/Info"}]},
+      {"name": "Futbol", "components": [{"type": "UiImage", "position": [0, -100]},
+        {"type": "Button"}, {"type": "futbolInformacion", "texto": "Interfaz/Info"}]}]}]})");
+  // Stored results: match 2 won by player 2, match 3 by player 1, match 4 by player 1.
+  g.world().GetStore().Set("DosPlayers1", 2);
+  g.world().GetStore().Set("DosPlayers2", 1);
+  g.world().GetStore().Set("DosPlayers3", 1);
+  g.Run(1, 0.02f);
+  auto texto = [&](const std::string& path) { return g.world().Find(path)->Get<UiText>(); };
+  UiSelection* seleccion = g.world().Find("Interfaz")->Get<UiSelection>();
+  EXPECT_EQ(texto("Interfaz/Puntos")->text, "PLAYER1 2 PLAYER2 1");
+  EXPECT_EQ(texto("Interfaz/M2/T")->text, "P2");
+  EXPECT_EQ(texto("Interfaz/M2/T")->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+
+  struct Caso {
+    const char* boton;
+    const char* info;
+  };
+  const Caso casos[] = {{"Interfaz/M2", "PLAYER 2 HAS WON!"},
+                        {"Interfaz/Batalla", "DESTROY YOUR OPONENT"},
+                        {"Interfaz/Futbol", "SOCCER GAME"}};
+  for (const Caso& c : casos) {
+    ASSERT_TRUE(seleccion->Select(g.world().Find(c.boton)));
+    EXPECT_EQ(texto("Interfaz/Info")->text, c.info) << c.boton;
+  }
+  ASSERT_TRUE(seleccion->Select(nullptr));
+  EXPECT_EQ(texto("Interfaz/Info")->text, "");
+
+  // Erased: the match shows its number in black and its plain description.
+  g.world().Find("EstadoJuego")->Get<EstadoJuego>()->MultiBorrar();
+  g.Run(1, 0.02f);
+  EXPECT_EQ(texto("Interfaz/Puntos")->text, "PLAYER1 0 PLAYER2 0");
+  EXPECT_EQ(texto("Interfaz/M2/T")->text, "2");
+  EXPECT_EQ(texto("Interfaz/M2/T")->color, (Color{0, 0, 0, 1}));
+  ASSERT_TRUE(seleccion->Select(g.world().Find("Interfaz/M2")));
+  EXPECT_EQ(texto("Interfaz/Info")->text, "MULTIPLAYER RACE 2");
+}
