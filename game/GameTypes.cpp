@@ -16,8 +16,8 @@
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
-#include "game/frontend/MenuProvisional.h"
 #include "game/hud/CalculaVida.h"
+#include "game/hud/EtiquetaPausa.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/hud/PosicionMinimapa.h"
 #include "game/hud/TextoFin.h"
@@ -28,6 +28,27 @@
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/hud/barraDerrape.h"
+#include "game/menu/Bloqueado.h"
+#include "game/menu/BloqueadoBoton.h"
+#include "game/menu/BloqueadoBotonCampeonato.h"
+#include "game/menu/BloqueadoTexto.h"
+#include "game/menu/BotonCoche.h"
+#include "game/menu/BotonMenu.h"
+#include "game/menu/CambioCoche.h"
+#include "game/menu/CompletadoSerie.h"
+#include "game/menu/MensajeCarrera.h"
+#include "game/menu/MultiBloqueadoBoton.h"
+#include "game/menu/QuitOnBackKey.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/VolverMenu.h"
+#include "game/menu/batallaInformacion.h"
+#include "game/menu/futbolInformacion.h"
+#include "game/menu/informacion.h"
+#include "game/menu/multiinformacion.h"
+#include "game/menu/multiprogreso.h"
+#include "game/menu/pressParpadea.h"
+#include "game/menu/progreso.h"
+#include "game/menu/tituloPresentacion.h"
 #include "game/online/NetworkManager.h"
 #include "game/online/ServicioRed.h"
 #include "game/opponents/CocheAI4.h"
@@ -67,6 +88,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<WayPoint>("WayPoint");
   registry.Add<DibujaCamino>("DibujaCamino");
   registry.Add<UIMover>("UIMover");
+  registry.Add<EtiquetaPausa>("EtiquetaPausa");
   registry.Add<UIComponent>("UIComponent");
   registry.Add<MostrarMensaje>("MostrarMensaje");
   registry.Add<CameraFollow>("CameraFollow");
@@ -85,7 +107,6 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<Fade>("Fade");
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");
-  registry.Add<MenuProvisional>("MenuProvisional");
   registry.Add<BotonPausa>("BotonPausa");
   registry.Add<CambiaSonido>("CambiaSonido");
   registry.Add<CambiaFull>("CambiaFull");
@@ -115,6 +136,27 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<ColisionBotiquin>("ColisionBotiquin");
   registry.Add<CalculaVidaP1>("CalculaVidaP1");
   registry.Add<CalculaVidaP2>("CalculaVidaP2");
+  registry.Add<UIManager>("UIManager");
+  registry.Add<BotonMenu>("BotonMenu");
+  registry.Add<CambioCoche>("CambioCoche");
+  registry.Add<BotonCoche>("BotonCoche");
+  registry.Add<BloqueadoTexto>("BloqueadoTexto");
+  registry.Add<Bloqueado>("Bloqueado");
+  registry.Add<BloqueadoBoton>("BloqueadoBoton");
+  registry.Add<BloqueadoBotonCampeonato>("BloqueadoBotonCampeonato");
+  registry.Add<progreso>("progreso");
+  registry.Add<CompletadoSerie>("CompletadoSerie");
+  registry.Add<VolverMenu>("VolverMenu");
+  registry.Add<MensajeCarrera>("MensajeCarrera");
+  registry.Add<tituloPresentacion>("tituloPresentacion");
+  registry.Add<pressParpadea>("pressParpadea");
+  registry.Add<QuitOnBackKey>("QuitOnBackKey");
+  registry.Add<informacion>("informacion");
+  registry.Add<multiinformacion>("multiinformacion");
+  registry.Add<batallaInformacion>("batallaInformacion");
+  registry.Add<futbolInformacion>("futbolInformacion");
+  registry.Add<multiprogreso>("multiprogreso");
+  registry.Add<MultiBloqueadoBoton>("MultiBloqueadoBoton");
 }
 
 }  // namespace derrape

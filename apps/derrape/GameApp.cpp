@@ -26,6 +26,7 @@
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/level/LevelScene.h"
+#include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
 
 namespace derrape {
@@ -55,6 +56,16 @@ std::vector<std::string> BindingsFiles(const Options& options) {
   std::error_code ec;
   return std::filesystem::exists(file, ec) ? std::vector<std::string>{file}
                                            : std::vector<std::string>{};
+}
+
+// Renames a damaged file to PATH.damaged (replacing an older one); what was done, to add to the
+// message.
+std::string MoveAside(const std::string& file) {
+  const std::string aside = file + ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) return "; it could not be moved aside (" + ec.message() + ")";
+  return "; moved aside to " + aside + ", the shipped bindings are used";
 }
 
 }  // namespace
@@ -89,8 +100,11 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   RegisterSandboxTypes(world->Types());
   // The level scenes "Pista" + n, from the level table and the track layouts.
   std::error_code ec;
-  if (std::filesystem::exists(settings.contentDir + "/levels.json", ec))
-    RegisterLevelScenes(*world, LoadLevelContent(settings.contentDir));
+  if (std::filesystem::exists(settings.contentDir + "/levels.json", ec)) {
+    const auto content = LoadLevelContent(settings.contentDir);
+    RegisterLevelScenes(*world, content);
+    RegisterMenuScene(*world, content);  // A button per level of the table.
+  }
 
   std::string message;
   world->SetStore(OpenStore(options.store, message));
@@ -104,7 +118,10 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     throw std::runtime_error("unknown platform \"" + options.platform + "\"");
   // The built-in bindings are in force; a players' file overrides the entries it names.
   for (const std::string& file : BindingsFiles(options)) {
-    const std::string error = input.LoadBindingsFile(file);
+    std::string error = input.LoadBindingsFile(file);
+    // The players' own file, damaged, is moved aside so the next start is clean; a file named
+    // on the command line is the caller's and stays.
+    if (!error.empty() && options.bindings.empty()) error += MoveAside(file);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
       world->GetLog().Write(LogLevel::kWarning, error);
@@ -164,11 +181,13 @@ int RunHeadless(const Options& options) {
     return 2;
   }
   ShowStoreNotice(*world);
+  world->App().SetScreenSize(options.width, options.height);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
     try {
-      view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
+      view =
+          std::make_unique<OffscreenView>(GameDrawingLayers(*world), options.width, options.height);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "derrape: %s\n", e.what());
       return 1;

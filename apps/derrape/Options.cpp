@@ -57,6 +57,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                  "Write the last frame (or every K) as PNG; with --demo: the pictures' folder");
   app.add_option("--screenshot-every", out.screenshotEvery, "With --screenshot: every K frames")
       ->check(CLI::Range(0, 1'000'000));
+  app.add_option("--width", out.width, "Headless: screen width in pixels")
+      ->check(CLI::Range(64, 8192));
+  app.add_option("--height", out.height, "Headless: screen height in pixels")
+      ->check(CLI::Range(64, 8192));
   app.add_option("--car", out.car, "Car index to race with")->check(CLI::Range(0, 63));
   app.add_flag("--autopilot", out.autopilot,
                "The autopilot drives the player's car round the racing line");

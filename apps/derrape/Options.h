@@ -25,6 +25,8 @@ struct Options {
   std::string bindings;    // Input bindings file; empty: the default search.
   std::string screenshot;  // PNG path (with --frames); the demo: the folder for its pictures.
   int screenshotEvery = 0;
+  int width = 1280;  // Headless: the screen's size in pixels (screenshots, the pointer).
+  int height = 720;
   int car = -1;                    // Car index to race with; -1 keeps the game state's.
   bool autopilot = false;          // The autopilot drives the player's car.
   std::string untilScene;          // Headless: stop once this scene is the current one.

@@ -64,6 +64,8 @@ class Input final : public LoopInput {
   bool Key(std::string_view name) const;
   bool KeyDown(std::string_view name) const;
   bool KeyUp(std::string_view name) const;
+  // Anything at all went down this frame: a key, a mouse button, a pad button or a touch.
+  bool AnyPressDown() const;
   bool MouseButton(int button) const;
   bool MouseButtonDown(int button) const;
   bool MouseButtonUp(int button) const;

@@ -28,7 +28,11 @@ constexpr float kPuntosReto = 100;
 }  // namespace
 
 void Car2DController::Frame(float dt) {
-  if (PausaPedida()) PonerPause();
+  if (PausaPedida()) {
+    PonerPause();
+  } else if (ReanudarPedido()) {
+    Resume();
+  }
   if (Pausa()) {
     PausaEnCurso();
     return;

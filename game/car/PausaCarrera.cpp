@@ -47,6 +47,10 @@ bool PausaCarrera::PausaPedida() const {
   return duenoPausa_->GetWorld().GetInput().ButtonUp("Pause") && Iniciada() && !Pausado();
 }
 
+bool PausaCarrera::ReanudarPedido() const {
+  return duenoPausa_->GetWorld().GetInput().ButtonUp("Pause") && Pausado();
+}
+
 void PausaCarrera::PausaEnCurso() {
   if (!seleccionPausa_) {
     avisosPausa_->Report(

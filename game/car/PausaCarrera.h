@@ -44,6 +44,8 @@ class PausaCarrera {
   // Frame step 1: the "Pause" button, released, pauses a started race that is not paused.
   // True when the owner should pause now.
   bool PausaPedida() const;
+  // While paused, the same button released again asks to resume, as the resume button does.
+  bool ReanudarPedido() const;
   // Frame step 2, while paused: the resume button stays selected.
   void PausaEnCurso();
   // Pauses a started race with no closing fade; false (and nothing paused) otherwise. The

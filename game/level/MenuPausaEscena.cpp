@@ -18,17 +18,18 @@ struct Pieza {
   float lado;
   const char* icono;
   const char* accion;
+  const char* etiqueta;  // Shown under the icon.
 };
 
 // Resume, restart and exit big on the top row; the four options on the row below.
 constexpr Pieza kBotones[] = {
-    {"BotonResume", {-150, 55}, 112, "icono_reanudar", "Resume"},
-    {"BotonReset", {0, 55}, 112, "icono_reiniciar", "Reset"},
-    {"BotonExit", {150, 55}, 112, "icono_salir", "Exit"},
-    {"BotonCamara", {-180, -85}, 80, "icono_distancia_cerca", "Camara"},
-    {"BotonCamaraTipo", {-60, -85}, 80, "icono_camara_arriba", "CamaraTipo"},
-    {"BotonSonido", {60, -85}, 80, "icono_sonido_on", "Sonido"},
-    {"BotonFull", {180, -85}, 80, "icono_pantalla_completa", "Full"},
+    {"BotonResume", {-150, 55}, 112, "icono_reanudar", "Resume", "RESUME"},
+    {"BotonReset", {0, 55}, 112, "icono_reiniciar", "Reset", "RESTART"},
+    {"BotonExit", {150, 55}, 112, "icono_salir", "Exit", "EXIT"},
+    {"BotonCamara", {-180, -85}, 80, "icono_distancia_cerca", "Camara", "CAMERA"},
+    {"BotonCamaraTipo", {-60, -85}, 80, "icono_camara_arriba", "CamaraTipo", "VIEW"},
+    {"BotonSonido", {60, -85}, 80, "icono_sonido_on", "Sonido", "SOUND"},
+    {"BotonFull", {180, -85}, 80, "icono_pantalla_completa", "Full", "FULL SCREEN"},
 };
 
 Json Punto3(Vec2 p) { return Json::array({p.x, p.y, 0}); }
@@ -84,6 +85,22 @@ Json Boton(const Pieza& p, const ComponentRegistry& registry, std::vector<std::s
   return {{"name", p.nombre}, {"components", components}};
 }
 
+// The label under a button: slid in and out with the menu by the pause's own messages.
+Json Etiqueta(const Pieza& p, const ComponentRegistry& registry,
+              std::vector<std::string>& missing) {
+  const Vec2 en = p.en - Vec2(0, p.lado / 2 + 14);
+  Json components = Json::array({{{"type", "UiText"},
+                                  {"text", p.etiqueta},
+                                  {"fontSize", 17},
+                                  {"alignment", "center"},
+                                  {"color", {1, 1, 1, 1}},
+                                  {"position", Point(en + Vec2(0, kFuera))},
+                                  {"size", {136, 24}}}});
+  AddIf(components, registry, Mover(en), missing);
+  AddIf(components, registry, {{"type", "EtiquetaPausa"}}, missing);
+  return {{"name", std::string(p.nombre) + "Texto"}, {"components", components}};
+}
+
 }  // namespace
 
 void AddPauseMenu(Json& hudChildren, const ComponentRegistry& registry,
@@ -98,7 +115,10 @@ void AddPauseMenu(Json& hudChildren, const ComponentRegistry& registry,
   Json panel = Json::array({Imagen("panel", {0, -15}, {560, 340})});
   AddIf(panel, registry, Mover({0, -15}), missing);
   hudChildren.push_back({{"name", "PanelPausa"}, {"components", panel}});
-  for (const Pieza& p : kBotones) hudChildren.push_back(Boton(p, registry, missing));
+  for (const Pieza& p : kBotones) {
+    hudChildren.push_back(Boton(p, registry, missing));
+    hudChildren.push_back(Etiqueta(p, registry, missing));
+  }
   hudChildren.push_back(
       {{"name", "Seleccion"}, {"components", Json::array({{{"type", "UiSelection"}}})}});
 }

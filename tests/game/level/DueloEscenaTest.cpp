@@ -15,6 +15,7 @@
 #include "game/level/ArenaEscena.h"
 #include "game/level/DueloEscena.h"
 #include "game/level/LevelScene.h"
+#include "game/level/MenuEscena.h"
 #include "game/level/TrackBuilder.h"
 #include "game/state/EstadoJuego.h"
 #include "game/twoplayer/Car2DControllerP1.h"
@@ -49,6 +50,7 @@ TEST(DueloEscenas, EveryMatchLoadsBothCarsOnTheirHalvesOnATwoPlayerTrack) {
     SCOPED_TRACE(partido);
     GameWorld g;
     RegisterLevelScenes(g.world(), LevelContentForTests());
+    RegisterMenuScene(g.world(), LevelContentForTests());
     ASSERT_NO_THROW(g.world().LoadSceneNow(EscenaDuelo(partido)));
     g.Run(3);
     EXPECT_FALSE(g.Logged("is not registered"));
@@ -88,6 +90,7 @@ TEST(DueloEscenas, AScriptedMatchEndsThroughFin2PlayersBackInTheMenu) {
     SCOPED_TRACE(c.partido);
     GameWorld g;
     RegisterLevelScenes(g.world(), LevelContentForTests());
+    RegisterMenuScene(g.world(), LevelContentForTests());
     g.world().LoadSceneNow(EscenaDuelo(c.partido));
     g.Run(1);
     EstadoJuego& estado = *Estado(g.world());
@@ -115,6 +118,7 @@ TEST(ArenaEscenas, EachArenaHasBothCarsInBattleCoverKitsAndRunsToTheMenu) {
     SCOPED_TRACE(arena);
     GameWorld g;
     RegisterLevelScenes(g.world(), LevelContentForTests());
+    RegisterMenuScene(g.world(), LevelContentForTests());
     ASSERT_NO_THROW(g.world().LoadSceneNow(EscenaArena(arena)));
     g.Run(3);
     EXPECT_FALSE(g.Logged("is not registered"));

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "../RaceScene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiText.h"
 #include "game/frontend/Fade.h"
+#include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
 #include "game/twoplayer/Car2DControllerP1.h"
 #include "game/twoplayer/Car2DControllerP2.h"
@@ -85,6 +87,8 @@ struct DueloRig {
     if (!o.escenasReales) {
       for (const char* name : {"Fin2Players", "Menu"})
         g.world().Scenes().AddBuilder(name, [](World& w) { w.CreateObject("Vacio"); });
+    } else {
+      RegisterMenuScene(g.world(), LevelContentForTests());  // The menu is built, not a file.
     }
     g.Build(DueloSceneJson(o));
     c1 = g.world().Find("CocheP1");
