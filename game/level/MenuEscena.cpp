@@ -119,6 +119,11 @@ class Constructor {
     return out;
   }
 
+  // Shows an existing piece on one more screen (a text two screens share).
+  void TambienEn(int screen, const std::string& name) {
+    pantallas_[screen].push_back("Interfaz/" + name);
+  }
+
   Json& Hijos() { return hijos_; }
 
  private:
@@ -156,6 +161,13 @@ std::string Presentacion(const LevelRow& row) {
   return vueltas + "Be the first over the line.";
 }
 
+// A lobby operation for a button (BotonRed).
+Json Red(const char* accion, int numero = 0) {
+  Json b = {{"type", "BotonRed"}, {"accion", accion}};
+  if (numero != 0) b["numero"] = numero;
+  return b;
+}
+
 void Inicio(Constructor& m) {
   m.Texto(kInicio, "Titulo", "DERRAPE", {0, 250}, {800, 110}, 96);
   const std::vector<std::pair<const char*, std::vector<Accion>>> botones = {
@@ -167,7 +179,11 @@ void Inicio(Constructor& m) {
   float y = 120;
   int i = 0;
   for (const auto& [label, acciones] : botones) {
-    m.Boton(kInicio, "Inicio" + std::to_string(i++), label, {0, y}, {360, 64}, acciones);
+    // The online button also connects the lobby (or lists the races when connected).
+    std::vector<Json> extras;
+    if (acciones.front().accion == "BotonOnline") extras.push_back(Red("Conectar"));
+    m.Boton(kInicio, "Inicio" + std::to_string(i++), label, {0, y}, {360, 64}, acciones, "boton",
+            std::move(extras));
     y -= 80;
   }
   m.Texto(kInicio, "Progreso", "PROGRESS 0%", {0, -300}, {600, 40}, 26, {{"type", "progreso"}});
@@ -275,6 +291,49 @@ void NoDisponible(Constructor& m, int screen, const std::string& p, const char* 
   m.Boton(screen, p + "Atras", "BACK", {0, -200}, {260, 64}, {{"CambiaEstado", atras}});
 }
 
+// The lobby (14) and the waiting rooms of a public race's creator (15), of a joining player
+// (16) and of a private race's creator (18); every button runs an operation of the lobby's
+// NetworkManager, and the screen changes come from the lobby as the room service answers.
+void Online(Constructor& m) {
+  m.Texto(kOnline, "OnlineTitulo", "ONLINE", {0, 290}, {800, 70}, 52);
+  m.Texto(kOnline, "TextoConnecting", "", {0, 220}, {900, 40}, 28);
+  m.Boton(kOnline, "CreaUne", "CREATE OR JOIN A RACE", {-250, 140}, {440, 64}, {}, "boton",
+          {Red("botonPulsado")});
+  m.Boton(kOnline, "CreaPrivada", "CREATE A PRIVATE RACE", {250, 140}, {440, 64}, {}, "boton",
+          {Red("CreatePrivate")});
+  m.Texto(kOnline, "TextoCodigo", "PRIVATE RACE CODE: ----", {0, 60}, {900, 40}, 28);
+  for (int d = 0; d <= 9; ++d) {
+    const Vec2 en{-360.0f + 80.0f * static_cast<float>(d), -20};
+    m.Boton(kOnline, "Digito" + std::to_string(d), std::to_string(d), en, {70, 60}, {},
+            "boton_pequeno", {Red("PonerCodigo", d)});
+  }
+  m.Boton(kOnline, "BorraCodigo", "CLEAR", {460, -20}, {140, 60}, {}, "boton",
+          {Red("BorrarCodigo")});
+  m.Boton(kOnline, "Privada", "JOIN THE PRIVATE RACE", {0, -110}, {440, 64}, {}, "boton",
+          {Red("JoinPrivate")});
+  m.Boton(kOnline, "OnlineAtras", "BACK", {0, -280}, {260, 60}, {{"CambiaEstado", kInicio}});
+
+  // The creator's waiting rooms: the count of players, start and dissolve.
+  m.Texto(kSalaPublica, "SalaPublicaTitulo", "PUBLIC RACE", {0, 290}, {800, 70}, 52);
+  m.Texto(kSalaPublica, "Informe", " WAITING FOR PLAYERS (1 / 4)", {0, 150}, {900, 40}, 30);
+  m.Texto(kSalaPrivada, "SalaPrivadaTitulo", "PRIVATE RACE", {0, 290}, {800, 70}, 52);
+  m.TambienEn(kSalaPrivada, "Informe");
+  m.TambienEn(kSalaPrivada, "TextoCodigo");
+  for (const auto& [screen, p] :
+       {std::pair{kSalaPublica, "SalaPublica"}, std::pair{kSalaPrivada, "SalaPrivada"}}) {
+    const std::string n = p;
+    m.Boton(screen, n + "Empezar", "START", {0, -60}, {320, 70}, {}, "boton",
+            {Red("CallLoadRace")});
+    m.Boton(screen, n + "Disolver", "DISSOLVE", {0, -160}, {320, 64}, {{"CambiaEstado", kOnline}},
+            "boton", {Red("MasterBorraSala"), Red("ResetToMenu")});
+  }
+
+  m.Texto(kSalaUnido, "SalaUnidoTitulo", "ONLINE RACE", {0, 290}, {800, 70}, 52);
+  m.Texto(kSalaUnido, "SalaUnidoAviso", "WAITING FOR THE RACE TO START", {0, 150}, {900, 40}, 30);
+  m.Boton(kSalaUnido, "SalaUnidoSalir", "LEAVE", {0, -160}, {320, 64}, {{"CambiaEstado", kOnline}},
+          "boton", {Red("ResetToMenu")});
+}
+
 void Opciones(Constructor& m) {
   m.Texto(kOpciones, "OpcionesTitulo", "OPTIONS", {0, 290}, {800, 70}, 52);
   m.Texto(kOpciones, "OpcionSonidoTexto", "SOUND", {-90, 118}, {160, 30}, 20);
@@ -346,11 +405,7 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
   Opciones(m);
   NoDisponible(m, kDosJugadores, "Dos", "TWO PLAYERS", "TWO-PLAYER MODES ARE NOT AVAILABLE YET",
                kInicio);
-  const char* online = "ONLINE PLAY IS NOT AVAILABLE YET";
-  NoDisponible(m, kOnline, "Online", "ONLINE", online, kInicio);
-  NoDisponible(m, kSalaPublica, "SalaPublica", "ONLINE ROOM", online, kOnline);
-  NoDisponible(m, kSalaUnido, "SalaUnido", "ONLINE ROOM", online, kOnline);
-  NoDisponible(m, kSalaPrivada, "SalaPrivada", "PRIVATE ROOM", online, kOnline);
+  Online(m);
 
   const int series = (static_cast<int>(rows.size()) + kPorPantalla - 1) / kPorPantalla;
   const int count = std::max(kMasNiveles, PantallaSerie(std::max(series, 4) - 1) + 1);
@@ -383,19 +438,41 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
          {"barraNitro", "Interfaz/BarraNitro"},
          {"barraDamage", "Interfaz/BarraDamage"}},
         missing);
+  Json lobby = Json::array();
+  AddIf(lobby, registry,
+        {{"type", "NetworkManager"},
+         {"createjoin", "Interfaz/CreaUne"},
+         {"create", "boton"},
+         {"join", "boton_hecho"},
+         {"privateOn", "boton_hecho"},
+         {"privateOff", "boton"},
+         {"botonPrivate", "Interfaz/Privada"},
+         {"informe", "Interfaz/Informe"},
+         {"TextoCodigo", "Interfaz/TextoCodigo"}},
+        missing);
   return {{"objects", Json::array({{{"name", "Camara"},
                                     {"tag", "MainCamera"},
                                     {"position", {0, 0, -10}},
                                     {"components", camara}},
                                    {{"name", "Interfaz"},
                                     {"components", interfaz},
-                                    {"children", std::move(m.Hijos())}}})}};
+                                    {"children", std::move(m.Hijos())}},
+                                   {{"name", "NetworkManager"}, {"components", lobby}}})}};
 }
 
-void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content) {
-  world.Scenes().AddBuilder("Menu", [content](World& w) {
+void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content,
+                       const std::string& servidor) {
+  world.Scenes().AddBuilder("Menu", [content, servidor](World& w) {
     std::vector<std::string> missing;
-    const Json doc = MenuSceneDocument(content->rows, w.Types(), missing);
+    Json doc = MenuSceneDocument(content->rows, w.Types(), missing);
+    // The link to the room service outlives the menu (the race uses it): the first menu makes
+    // it, later ones find it.
+    if (!w.Find("ServicioRed")) {
+      Json servicio = Json::array();
+      AddIf(servicio, w.Types(), {{"type", "ServicioRed"}, {"servidor", servidor}}, missing);
+      doc["objects"].push_back(
+          {{"name", "ServicioRed"}, {"survivesLoad", true}, {"components", servicio}});
+    }
     for (const std::string& what : missing)
       w.GetLog().Write(LogLevel::kWarning,
                        "Menu: " + what + " is not registered; left out of the scene");

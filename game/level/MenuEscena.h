@@ -5,8 +5,9 @@
 // series behind their gates (7, 8, 9), a button per level of the table (levels past the 60th
 // on further screens from 19), the car screen with its start (2), the return from a race (6)
 // and from a two-player match (11), the options (3) with their "are you sure" screens (4 quit,
-// 5 erase the progress, 13 erase the two-player results), and the two-player (10) and online
-// (14, 15, 16, 18) screens, which say they are not available yet.
+// 5 erase the progress, 13 erase the two-player results), the two-player
+// screens (10, which says it is not available yet) and the online lobby (14) with the waiting
+// rooms (15, 16, 18), driven by the NetworkManager object of the scene.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,10 @@ inline constexpr int kMasNiveles = 19;  // The first screen of levels past the 6
 Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistry& registry,
                        std::vector<std::string>& missing);
 
-// Registers the builder of "Menu" for the level table of `content`.
-void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content);
+// Registers the builder of "Menu" for the level table of `content`. The first menu built also
+// makes the "ServicioRed" object (kept across loads) for the room service at `servidor`
+// ("HOST:PORT"; empty: this machine).
+void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content,
+                       const std::string& servidor = {});
 
 }  // namespace derrape

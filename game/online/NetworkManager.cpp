@@ -5,8 +5,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/menu/UIManager.h"
 #include "game/online/ServicioRed.h"
 #include "game/state/EstadoJuego.h"
 #include "net/protocol/Messages.h"
@@ -50,6 +52,13 @@ void NetworkManager::Started() {
     servicio_->Escuchar(this);
   }
   codigo.clear();
+  // The screens are the menu manager's on the main camera, unless a test listens instead.
+  if (!cambiaEstado) {
+    Camera* camara = MainCamera(GetWorld());
+    if (auto* menu = camara ? camara->GetObject().Get<UIManager>() : nullptr) {
+      cambiaEstado = [menu](int estado) { menu->CambiaEstado(estado); };
+    }
+  }
 }
 
 void NetworkManager::Destroyed() {

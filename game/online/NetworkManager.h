@@ -40,7 +40,8 @@ class NetworkManager : public Component, private net::RoomListener {
   bool partidaPrivada = false;
   std::vector<std::string> rooms;
 
-  // Shows a menu screen (the menu manager's CambiaEstado); unset, the screen is only logged.
+  // Shows a menu screen: the CambiaEstado of the UIManager on the main camera, found when the
+  // component starts unless set before; with neither, the screen is only logged.
   std::function<void(int)> cambiaEstado;
 
   void Started() override;
