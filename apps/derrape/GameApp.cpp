@@ -103,7 +103,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   if (std::filesystem::exists(settings.contentDir + "/levels.json", ec)) {
     const auto content = LoadLevelContent(settings.contentDir);
     RegisterLevelScenes(*world, content);
-    RegisterMenuScene(*world, content);  // A button per level of the table.
+    RegisterMenuScene(*world, content, options.server);  // A button per level of the table.
   }
 
   std::string message;

@@ -25,6 +25,23 @@ CLI::Validator Finite() {
       "FINITE");
 }
 
+// HOST:PORT (or HOST: the room service's own port), the port from 1 to 65535.
+CLI::Validator ServerAddress() {
+  return CLI::Validator(
+      [](std::string& text) {
+        const auto colon = text.rfind(':');
+        if (text.empty() || colon == 0) return "must be HOST:PORT, not " + text;
+        if (colon == std::string::npos) return std::string();
+        const std::string port = text.substr(colon + 1);
+        const bool digits = !port.empty() && port.size() <= 5 &&
+                            port.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoi(port) < 1 || std::stoi(port) > 65535)
+          return "must be HOST:PORT with a port from 1 to 65535, not " + text;
+        return std::string();
+      },
+      "");
+}
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
@@ -75,6 +92,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                  "(the folder must exist)");
   app.add_option("--trace-every", out.traceEvery, "With --trace: every K frames (default 1)")
       ->check(CLI::Range(1, 1'000'000));
+  app.add_option("--server", out.server,
+                 "Room service for online races (default: this machine's, hosted by the first "
+                 "game on 127.0.0.1:7350)")
+      ->type_name("HOST:PORT")
+      ->check(ServerAddress());
   app.footer(
       "The report: frames, steps, gameTime, scenesLoaded, scene, store, quit;\n"
       "  log (kept lines, a repeat as \"Acelerar x 1402\"), logWarnings (\"warning: ...\"),\n"

@@ -34,6 +34,7 @@ struct Options {
   bool logLevelGiven = false;      // --log-level was on the command line: echo to stderr.
   std::string trace;               // Where the watched objects' state goes every K frames.
   int traceEvery = 1;
+  std::string server;  // Room service "HOST:PORT"; empty: the one on this machine.
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once (help,

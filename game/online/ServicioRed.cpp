@@ -1,5 +1,6 @@
 #include "game/online/ServicioRed.h"
 
+#include <charconv>
 #include <utility>
 
 #include "engine/core/Fields.h"
@@ -25,7 +26,18 @@ void ServicioRed::Conectar(const std::string& version) {
   std::string host = servidor;
   auto port = static_cast<std::uint16_t>(puerto);
   if (const auto colon = host.rfind(':'); colon != std::string::npos) {
-    port = static_cast<std::uint16_t>(std::stoi(host.substr(colon + 1)));
+    const char* first = host.data() + colon + 1;
+    const char* last = host.data() + host.size();
+    int given = 0;
+    const auto [end, error] = std::from_chars(first, last, given);
+    if (error != std::errc{} || end != last || given < 1 || given > 65535) {
+      GetWorld().GetLog().Write(LogLevel::kWarning, "ServicioRed on \"" + GetObject().Path() +
+                                                        "\": servidor \"" + servidor +
+                                                        "\" has no port from 1 to 65535; port " +
+                                                        std::to_string(puerto) + " is used");
+    } else {
+      port = static_cast<std::uint16_t>(given);
+    }
     host.resize(colon);
   }
   if (host.empty()) {

@@ -68,4 +68,34 @@ TEST(Options, AcceptedTimesAreTheOnesGiven) {
   EXPECT_FLOAT_EQ(p.options.step, 0.01f);
 }
 
+TEST(Options, TheRoomServiceIsAHostAndAPortOrThisMachine) {
+  EXPECT_EQ(Parse({}).options.server, "");
+  struct Case {
+    const char* value;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"192.168.1.20:7350", true},
+      {"rally.example:9000", true},
+      {"rally.example", true},
+      {"host:0", false},
+      {"host:65536", false},
+      {"host:", false},
+      {":7350", false},
+      {"host:73a0", false},
+      {"host:99999999999", false},
+  };
+  for (const Case& c : cases) {
+    const Parsed p = Parse({"--server", c.value});
+    if (c.accepted) {
+      EXPECT_FALSE(p.code) << c.value << ": " << p.said;
+      EXPECT_EQ(p.options.server, c.value);
+    } else {
+      ASSERT_TRUE(p.code) << c.value << " was accepted";
+      EXPECT_NE(*p.code, 0);
+      EXPECT_NE(p.said.find("HOST:PORT"), std::string::npos) << p.said;
+    }
+  }
+}
+
 }  // namespace
