@@ -1,10 +1,14 @@
-// The command line: numbers that are not real numbers stop the game before it starts.
+// The command line: numbers that are not real numbers and room service addresses that are not
+// HOST:PORT stop the game before it starts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "apps/derrape/GameApp.h"
 #include "apps/derrape/Options.h"
+#include "engine/core/World.h"
+#include "game/online/ServicioRed.h"
 
 using namespace derrape;
 
@@ -95,6 +99,23 @@ TEST(Options, TheRoomServiceIsAHostAndAPortOrThisMachine) {
       EXPECT_NE(*p.code, 0);
       EXPECT_NE(p.said.find("HOST:PORT"), std::string::npos) << p.said;
     }
+  }
+}
+
+TEST(Options, TheRoomServiceGivenIsTheOneTheMenuLinksTo) {
+  for (const char* server : {"rally.example:9000", ""}) {
+    Options options;
+    options.headless = true;
+    options.store = "memory";
+    options.server = server;
+    auto world = MakeWorld(options);
+    world->LoadSceneNow("Menu");
+    world->RunFrame(1.0f / 60);
+    Object* link = world->Find("ServicioRed");
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(link->Get<ServicioRed>(), nullptr);
+    EXPECT_EQ(link->Get<ServicioRed>()->servidor, server);
+    EXPECT_TRUE(link->SurvivesLoad());
   }
 }
 
