@@ -50,6 +50,7 @@
 #include "game/menu/progreso.h"
 #include "game/menu/tituloPresentacion.h"
 #include "game/online/BotonRed.h"
+#include "game/online/JugadoresOnline.h"
 #include "game/online/NetworkManager.h"
 #include "game/online/ServicioRed.h"
 #include "game/opponents/CocheAI4.h"
@@ -85,6 +86,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<ServicioRed>("ServicioRed");
   registry.Add<NetworkManager>("NetworkManager");
   registry.Add<BotonRed>("BotonRed");
+  registry.Add<JugadoresOnline>("JugadoresOnline");
   registry.Add<Car2DController>("Car2DController");
   registry.Add<SombraFollow>("SombraFollow");
   registry.Add<WayPoint>("WayPoint");

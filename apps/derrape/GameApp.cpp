@@ -25,6 +25,7 @@
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
+#include "game/level/CarreraOnlineEscena.h"
 #include "game/level/LevelScene.h"
 #include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
@@ -104,6 +105,7 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     const auto content = LoadLevelContent(settings.contentDir);
     RegisterLevelScenes(*world, content);
     RegisterMenuScene(*world, content, options.server);  // A button per level of the table.
+    RegisterOnlineRaceScenes(*world);
   }
 
   std::string message;

@@ -66,7 +66,7 @@ void NetworkManager::Destroyed() {
   // (it is not found then); when it survives the load, it must stop calling this lobby.
   if (Object* o = GetWorld().Find("ServicioRed")) {
     if (auto* servicio = o->Get<ServicioRed>(); servicio && servicio == servicio_) {
-      servicio->Escuchar(nullptr);
+      servicio->DejarDeEscuchar(this);
     }
   }
   servicio_ = nullptr;

@@ -33,6 +33,11 @@ class ServicioRed : public Component, private net::RoomListener {
   net::RoomClient& Cliente() { return client_; }
   // The component that hears the service's callbacks now (null: nobody).
   void Escuchar(net::RoomListener* listener) { listener_ = listener; }
+  // Stops calling `listener`, unless another has taken over since (a component going away must
+  // not silence its successor).
+  void DejarDeEscuchar(const net::RoomListener* listener) {
+    if (listener_ == listener) listener_ = nullptr;
+  }
   bool Anfitrion() const { return host_ != nullptr; }
   // The service's scene load on this machine (the race scene, "Inicio").
   void CargarEscena(const std::string& escena);

@@ -11,7 +11,9 @@
 #include "../LevelRun.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/level/CarreraOnlineEscena.h"
 #include "game/menu/UIManager.h"
+#include "game/online/JugadoresOnline.h"
 #include "game/online/NetworkManager.h"
 #include "game/online/ServicioRed.h"
 #include "net/loopback/LoopbackHub.h"
@@ -23,14 +25,13 @@ namespace {
 
 const char* const kEstado = R"({"objects": [
   {"name": "EstadoJuego", "survivesLoad": true, "components": [{"type": "EstadoJuego",
-    "cocheSeleccionado": %CAR%, "totalCoches": 6, "arrayNombresOnline": ["Carrera1", "Carrera2"]}]}]})";
+    "cocheSeleccionado": %CAR%, "totalCoches": 6, "arrayNombresOnline": ["PistaOnline1", "PistaOnline2"]}]}]})";
 
-const std::set<std::string> kCarreras = {"Carrera1", "Carrera2"};
+const std::set<std::string> kCarreras = {"PistaOnline1", "PistaOnline2"};
 
 struct Maquina {
   Maquina(net::LoopbackHub& hub, int car) {
-    for (const std::string& name : kCarreras)
-      g.world().Scenes().AddBuilder(name, [](World& w) { w.CreateObject("Pista"); });
+    RegisterOnlineRaceScenes(g.world());
     RegisterMenuScene(g.world(), LevelContentForTests());
     std::string estado = kEstado;
     estado.replace(estado.find("%CAR%"), 5, std::to_string(car));
@@ -115,6 +116,31 @@ TEST_F(LobbyMenu, APublicRaceIsCreatedJoinedAndStartedOnBothMachines) {
     EXPECT_EQ(m->Client().PropertyOf(a, "posicion").value_or(-1), 0);
     EXPECT_EQ(m->Client().PropertyOf(b, "posicion").value_or(-1), 1);
   }
+}
+
+TEST_F(LobbyMenu, TheRaceSceneListsWhoJoinedAndFollowsAPlayerLeaving) {
+  Maquina& ana = Nueva(3);
+  Maquina& bea = Nueva(5);
+  Online(ana);
+  ASSERT_TRUE(ana.Click("CreaUne"));
+  Run();
+  Online(bea);
+  ASSERT_TRUE(bea.Click("CreaUne"));
+  Run();
+  ASSERT_TRUE(ana.Click("SalaPublicaEmpezar"));
+  Run();
+  const std::string a = ana.Client().Nickname(), b = bea.Client().Nickname();
+  const std::string both = a + "  CAR 3  START 1  (MASTER)\n" + b + "  CAR 5  START 2";
+  for (Maquina* m : {&ana, &bea}) {
+    ASSERT_TRUE(kCarreras.contains(m->g.world().CurrentScene()));
+    EXPECT_EQ(m->g.world().Find("Interfaz/Pista")->Get<UiText>()->text,
+              m->g.world().CurrentScene());
+    EXPECT_EQ(m->Text("Jugadores"), both);
+  }
+  bea.Client().LeaveRoom();
+  Run();
+  EXPECT_EQ(ana.Text("Jugadores"), a + "  CAR 3  START 1  (MASTER)");
+  EXPECT_EQ(bea.Text("Jugadores"), "NOT IN A ROOM");
 }
 
 TEST_F(LobbyMenu, StartingAloneLoadsNoRace) {
