@@ -46,8 +46,10 @@ void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items
 }
 
 void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
-  SDL_Texture* texture = sprite.picture ? textures_.Get(*sprite.picture, log) : nullptr;
-  batch_.Use(texture);
+  bool opaque = false;
+  SDL_Texture* texture = sprite.picture ? textures_.Get(*sprite.picture, log, &opaque) : nullptr;
+  const SDL_Color tint = ToSdl(ToVec(sprite.color));
+  batch_.Use(texture, opaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255);
   const Vec2 half = sprite.DrawSize() * 0.5f;
   if (!(half.x > 0) || !(half.y > 0)) return;
   const Mat4 m = sprite.GetTransform().WorldMatrix();
