@@ -63,10 +63,11 @@ class TurnedQuads {
     for (const Quad& q : quads_) {
       SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
       SDL_SetTextureAlphaMod(q.texture, q.color.a);
+      const SDL_Rect* part = q.part.w > 0 ? &q.part : nullptr;
       if (q.angle == 0.0) {
-        SDL_RenderCopyF(renderer_, q.texture, nullptr, &q.rect);
+        SDL_RenderCopyF(renderer_, q.texture, part, &q.rect);
       } else {
-        SDL_RenderCopyExF(renderer_, q.texture, nullptr, &q.rect, q.angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, q.texture, part, &q.rect, q.angle, nullptr, SDL_FLIP_NONE);
       }
     }
     SDL_RenderFlush(renderer_);
@@ -94,46 +95,60 @@ class TurnedQuads {
     return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
   }
 
-  // A perspective view's sprites are cut into cells at most this many pixels across: SDL turns a
-  // copy through a picture of its whole size, however little of it is on the screen.
-  static constexpr float kCell = 64.0f;
-  static constexpr int kMaxCells = 128;
+  // Cells are cut until they are at most this many pixels across: SDL turns a copy through a
+  // picture of its whole size, however little of it is on the screen.
+  static constexpr float kCell = 128.0f;
+  static constexpr int kMaxDepth = 10;
+  static constexpr int kMaxDepthAcross = 4;  // Cuts of a patch across the camera's near plane.
 
-  // The rectangle through three projected corners (a, a + right, a + up) of a patch. On a
-  // perspective view a sprite's patch is cut into cells first.
+  // The rectangle through three projected corners (a, a + right, a + up) of a patch; a patch
+  // larger than a cell on the screen, or partly behind the camera, is cut in four first, its
+  // picture with it (u, v: the part of the picture, v down from its top).
   void AddPatch(SDL_Texture* t, const CameraView& view, Vec3 a, Vec3 right, Vec3 up,
-                const Color& color, bool subdivide) {
-    int nx = 1, ny = 1;
-    if (!view.Orthographic() && subdivide) {
-      nx = ny = kMaxCells / 4;  // Partly behind the camera: its size on the screen is unknown.
+                const Color& color, bool subdivide, Vec4 uv = Vec4(0, 0, 1, 1), int depth = 0) {
+    if (subdivide && !view.Orthographic()) {
       const Vec3 corners[] = {a, a + right, a + right + up, a + up};
       Vec2 s[4];
-      bool front = true;
+      int inFront = 0;
       for (int i = 0; i < 4; ++i) {
         const Vec3 v = view.ToView(corners[i]);
-        front = front && view.InFront(v);
-        if (front) s[i] = view.ViewToViewport(v);
+        if (view.InFront(v)) s[inFront++] = view.ViewToViewport(v);
       }
+      // Wholly behind the camera, or still across it after a few cuts: nothing to copy.
+      if (inFront == 0 || (inFront < 4 && depth >= kMaxDepthAcross)) return;
+      const bool front = inFront == 4;
+      bool small = front;
       if (front) {
-        const float across = std::max(glm::length(s[1] - s[0]), glm::length(s[2] - s[3]));
-        const float along = std::max(glm::length(s[3] - s[0]), glm::length(s[2] - s[1]));
-        nx = std::clamp(static_cast<int>(std::ceil(across / kCell)), 1, kMaxCells);
-        ny = std::clamp(static_cast<int>(std::ceil(along / kCell)), 1, kMaxCells);
+        const PixelBox& box = view.Viewport();
+        auto all = [&](auto f) { return f(s[0]) && f(s[1]) && f(s[2]) && f(s[3]); };
+        if (all([](Vec2 p) { return p.x < 0; }) || all([](Vec2 p) { return p.y < 0; }) ||
+            all([&](Vec2 p) { return p.x > box.w; }) || all([&](Vec2 p) { return p.y > box.h; }))
+          return;
+        for (int i = 0; i < 4; ++i) small = small && glm::length(s[(i + 1) % 4] - s[i]) <= kCell;
+      }
+      if (!small) {
+        if (depth >= kMaxDepth) return;
+        const Vec3 hr = right * 0.5f, hu = up * 0.5f;
+        const float um = 0.5f * (uv.x + uv.z), vm = 0.5f * (uv.y + uv.w);
+        // Bottom cells take the lower half of the picture (its rows grow downwards).
+        AddPatch(t, view, a, hr, hu, color, true, Vec4(uv.x, vm, um, uv.w), depth + 1);
+        AddPatch(t, view, a + hr, hr, hu, color, true, Vec4(um, vm, uv.z, uv.w), depth + 1);
+        AddPatch(t, view, a + hu, hr, hu, color, true, Vec4(uv.x, uv.y, um, vm), depth + 1);
+        AddPatch(t, view, a + hr + hu, hr, hu, color, true, Vec4(um, uv.y, uv.z, vm), depth + 1);
+        return;
       }
     }
-    const Vec3 dx = right / static_cast<float>(nx), dy = up / static_cast<float>(ny);
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    for (int iy = 0; iy < ny; ++iy) {
-      for (int ix = 0; ix < nx; ++ix) {
-        // The cell's own part of the picture (its top row is the patch's far edge).
-        const int x0 = w * ix / nx, x1 = w * (ix + 1) / nx;
-        const int y0 = h * (ny - 1 - iy) / ny, y1 = h * (ny - iy) / ny;
-        const SDL_Rect part{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
-        AddCell(t, view, a + dx * static_cast<float>(ix) + dy * static_cast<float>(iy), dx, dy,
-                color, part);
-      }
+    SDL_Rect part{0, 0, 0, 0};
+    if (uv != Vec4(0, 0, 1, 1)) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+      const int x0 = static_cast<int>(uv.x * static_cast<float>(w));
+      const int y0 = static_cast<int>(uv.y * static_cast<float>(h));
+      const int x1 = static_cast<int>(uv.z * static_cast<float>(w));
+      const int y1 = static_cast<int>(uv.w * static_cast<float>(h));
+      part = SDL_Rect{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
     }
+    AddCell(t, view, a, right, up, color, part);
   }
 
   void AddCell(SDL_Texture* t, const CameraView& view, Vec3 a, Vec3 right, Vec3 up,
