@@ -212,7 +212,7 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
     return Corner{mix(&Corner::position), mix(&Corner::uv), mix(&Corner::color)};
   };
   // The grid's corners are shared by up to four cells: each is made and projected once.
-  const auto columns = static_cast<std::size_t>(nx + 1);
+  const std::size_t columns = static_cast<std::size_t>(nx) + 1;
   grid_.resize(columns * static_cast<std::size_t>(ny + 1));
   for (int iy = 0; iy <= ny; ++iy) {
     for (int ix = 0; ix <= nx; ++ix) {
