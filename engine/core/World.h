@@ -1,6 +1,7 @@
 #pragma once
 // The world: the objects of the running scene, the loop that drives their components, and the
 // services they use (physics, input, store, resources, scenes, clock, log, application).
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -111,6 +112,10 @@ class World {
   friend class Component;
   void Register(Component& c);
   void MergeNew();
+  // Calls `call` on each started, live component of the run order whose type has `bit`, from a
+  // list of their places in the order made again only when the order changes.
+  template <class Call>
+  void RunPhase(int phase, std::uint8_t bit, Call call);
   void StartPending();
   void FlushDestroyed();
   void ClearReferencesTo(const std::vector<Object*>& doomed);
@@ -136,7 +141,12 @@ class World {
   std::unique_ptr<Input> input_;
   std::vector<std::unique_ptr<Object>> roots_;
 
-  std::vector<Component*> order_;      // Live run order: priority, then creation.
+  std::vector<Component*> order_;   // Live run order: priority, then creation.
+  std::uint64_t orderVersion_ = 0;  // Grows whenever order_ changes.
+  // Per phase (step, frame, late frame): where in order_ its components are, as of a version.
+  std::array<std::vector<std::uint32_t>, 3> phaseOrder_;
+  std::array<std::uint64_t, 3> phaseVersion_{~std::uint64_t{0}, ~std::uint64_t{0},
+                                             ~std::uint64_t{0}};
   std::vector<Component*> new_;        // Made since the last merge.
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.
