@@ -1,4 +1,5 @@
-# Every dependency comes from a Debian package; nothing is downloaded at build time.
+# Every dependency comes from a Debian package; nothing is downloaded at build time. A library
+# is required here once code links it.
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(glm REQUIRED)

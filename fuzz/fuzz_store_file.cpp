@@ -1,65 +1,49 @@
-// Feeds arbitrary bytes to the game as its progress file: opening must never crash, and the
-// store it answers must keep what it is given.
-#include <unistd.h>
+// Feeds arbitrary bytes to the game as its save file, held in memory as SQLite would read it from
+// disk: opening must never crash, a refusal must say why, and a store it opens must keep what it
+// is given. The checks are the ones a file on disk gets (SqliteStore::OpenImage); what becomes
+// of a refused file on disk (moved aside or left alone) is the tests' part.
+#include <sqlite3.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
+#include <span>
+#include <vector>
 
-#include "engine/store/StoreFactory.h"
+#include "engine/store/SqliteStore.h"
+#include "engine/store/StoreBatch.h"
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// One folder for the whole run, emptied after every input and removed at exit.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "derrape-fuzz-store-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  const fs::path& Path() const { return path_; }
-  void Empty() const {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(path_, ec)) fs::remove_all(entry.path(), ec);
-  }
-
- private:
-  fs::path path_;
-};
-
-}  // namespace
+// SQLite set up for one thread and many short connections: no locks, no memory statistics, no
+// lookaside buffer that each connection would allocate and clear on opening, and pages cached in
+// one buffer made once instead of one allocation each. The game keeps SQLite's defaults; these
+// only change how fast the same code runs here.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  constexpr int kPageSlot = 4096 + 512;  // A page of the usual size and SQLite's own header.
+  constexpr int kPages = 256;
+  static std::vector<std::uint8_t> pages(static_cast<std::size_t>(kPageSlot) * kPages);
+  sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+  sqlite3_config(SQLITE_CONFIG_PAGECACHE, pages.data(), kPageSlot, kPages);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Scratch scratch;
-  const std::string path = (scratch.Path() / "progress.db").string();
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  derrape::SqliteOpenResult opened =
+      derrape::SqliteStore::OpenImage(std::span<const std::uint8_t>(data, size));
+  if (!opened.store) {
+    if (opened.problem == derrape::StoreFileProblem::kNone || opened.reason.empty()) std::abort();
+    return 0;
   }
+  derrape::Store& store = *opened.store;
+  store.Get("Nivel0");
   {
-    std::string message;
-    std::unique_ptr<derrape::Store> store = derrape::OpenStore(path, message);
-    if (!store) std::abort();
-    // Falling back to memory is allowed, but never silently.
-    if (store->Where() != path && message.empty()) std::abort();
-    store->Get("nivel");
-    store->Set("nivel", 7);
-    if (store->Get("nivel") != 7) std::abort();
+    const derrape::StoreBatch save(store);
+    store.Set("Nivel0", 7);
+    store.Set("DosPlayers0", 2);
   }
-  scratch.Empty();
+  if (store.Get("Nivel0") != 7 || store.Get("DosPlayers0") != 2) std::abort();
+  store.DeleteAll();
+  if (!store.All().empty()) std::abort();
   return 0;
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/track/TrackGeometry.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackGeometry.h"
+#include "game/level/TrackLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

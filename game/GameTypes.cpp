@@ -11,14 +11,13 @@
 #include "game/camera/CameraFollow3.h"
 #include "game/car/BotonPausa.h"
 #include "game/car/Car2DController.h"
-#include "game/car/SombraFollow.h"
 #include "game/frontend/CambiaFull.h"
 #include "game/frontend/CambiaSonido.h"
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
-#include "game/frontend/MenuProvisional.h"
 #include "game/hud/CalculaVida.h"
+#include "game/hud/EtiquetaPausa.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/hud/PosicionMinimapa.h"
 #include "game/hud/TextoFin.h"
@@ -29,7 +28,34 @@
 #include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/hud/barraDerrape.h"
+#include "game/menu/Bloqueado.h"
+#include "game/menu/BloqueadoBoton.h"
+#include "game/menu/BloqueadoBotonCampeonato.h"
+#include "game/menu/BloqueadoTexto.h"
+#include "game/menu/BotonCoche.h"
+#include "game/menu/BotonMenu.h"
+#include "game/menu/CambioCoche.h"
+#include "game/menu/CompletadoSerie.h"
+#include "game/menu/MensajeCarrera.h"
+#include "game/menu/MultiBloqueadoBoton.h"
+#include "game/menu/QuitOnBackKey.h"
+#include "game/menu/UIManager.h"
+#include "game/menu/VolverMenu.h"
+#include "game/menu/batallaInformacion.h"
+#include "game/menu/futbolInformacion.h"
+#include "game/menu/informacion.h"
+#include "game/menu/multiinformacion.h"
+#include "game/menu/multiprogreso.h"
+#include "game/menu/pressParpadea.h"
+#include "game/menu/progreso.h"
+#include "game/menu/tituloPresentacion.h"
+#include "game/online/NetworkManager.h"
+#include "game/online/ServicioRed.h"
 #include "game/opponents/CocheAI4.h"
+#include "game/opponents/NodeBehaviour.h"
+#include "game/opponents/Sangre.h"
+#include "game/opponents/TargetWalker.h"
+#include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/Aplaude.h"
 #include "game/track/ColisionDura.h"
@@ -40,16 +66,29 @@
 #include "game/track/PisarOil.h"
 #include "game/track/PosFreno.h"
 #include "game/track/WayPoint.h"
+#include "game/twoplayer/CalculaVidaP1.h"
+#include "game/twoplayer/CalculaVidaP2.h"
+#include "game/twoplayer/Car2DControllerP1.h"
+#include "game/twoplayer/Car2DControllerP2.h"
+#include "game/twoplayer/ColisionBotiquin.h"
+#include "game/twoplayer/ColisionCoche.h"
+#include "game/twoplayer/ColisionDuraP1.h"
+#include "game/twoplayer/ColliderFriccionP1.h"
+#include "game/twoplayer/DibujaCamino2P.h"
+#include "game/twoplayer/WayPointP1.h"
 
 namespace derrape {
 
 void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<EstadoJuego>("EstadoJuego");
+  registry.Add<ServicioRed>("ServicioRed");
+  registry.Add<NetworkManager>("NetworkManager");
   registry.Add<Car2DController>("Car2DController");
   registry.Add<SombraFollow>("SombraFollow");
   registry.Add<WayPoint>("WayPoint");
   registry.Add<DibujaCamino>("DibujaCamino");
   registry.Add<UIMover>("UIMover");
+  registry.Add<EtiquetaPausa>("EtiquetaPausa");
   registry.Add<UIComponent>("UIComponent");
   registry.Add<MostrarMensaje>("MostrarMensaje");
   registry.Add<CameraFollow>("CameraFollow");
@@ -68,7 +107,6 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<Fade>("Fade");
   registry.Add<FadePrimera>("FadePrimera");
   registry.Add<CargarEscenas>("CargarEscenas");
-  registry.Add<MenuProvisional>("MenuProvisional");
   registry.Add<BotonPausa>("BotonPausa");
   registry.Add<CambiaSonido>("CambiaSonido");
   registry.Add<CambiaFull>("CambiaFull");
@@ -81,8 +119,44 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<barraDerrape>("barraDerrape");
   registry.Add<PosicionMinimapa>("PosicionMinimapa");
   registry.Add<CocheAI4>("CocheAI4");
+  registry.Add<TargetWalker>("TargetWalker");
+  registry.Add<NodeBehaviour>("NodeBehaviour");
+  registry.Add<Sangre>("Sangre");
   registry.Add<ColisionDura>("ColisionDura");
   registry.Add<CalculaVida>("CalculaVida");
+  // The two-player race.
+  registry.Add<Car2DControllerP1>("Car2DControllerP1");
+  registry.Add<Car2DControllerP2>("Car2DControllerP2");
+  registry.Add<WayPointP1>("WayPointP1");
+  registry.Add<DibujaCamino2P>("DibujaCamino2P");
+  registry.Add<ColliderFriccionP1>("ColliderFriccionP1");
+  registry.Add<ColisionDuraP1>("ColisionDuraP1");
+  // The battle.
+  registry.Add<ColisionCoche>("ColisionCoche");
+  registry.Add<ColisionBotiquin>("ColisionBotiquin");
+  registry.Add<CalculaVidaP1>("CalculaVidaP1");
+  registry.Add<CalculaVidaP2>("CalculaVidaP2");
+  registry.Add<UIManager>("UIManager");
+  registry.Add<BotonMenu>("BotonMenu");
+  registry.Add<CambioCoche>("CambioCoche");
+  registry.Add<BotonCoche>("BotonCoche");
+  registry.Add<BloqueadoTexto>("BloqueadoTexto");
+  registry.Add<Bloqueado>("Bloqueado");
+  registry.Add<BloqueadoBoton>("BloqueadoBoton");
+  registry.Add<BloqueadoBotonCampeonato>("BloqueadoBotonCampeonato");
+  registry.Add<progreso>("progreso");
+  registry.Add<CompletadoSerie>("CompletadoSerie");
+  registry.Add<VolverMenu>("VolverMenu");
+  registry.Add<MensajeCarrera>("MensajeCarrera");
+  registry.Add<tituloPresentacion>("tituloPresentacion");
+  registry.Add<pressParpadea>("pressParpadea");
+  registry.Add<QuitOnBackKey>("QuitOnBackKey");
+  registry.Add<informacion>("informacion");
+  registry.Add<multiinformacion>("multiinformacion");
+  registry.Add<batallaInformacion>("batallaInformacion");
+  registry.Add<futbolInformacion>("futbolInformacion");
+  registry.Add<multiprogreso>("multiprogreso");
+  registry.Add<MultiBloqueadoBoton>("MultiBloqueadoBoton");
 }
 
 }  // namespace derrape

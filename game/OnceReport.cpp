@@ -15,7 +15,7 @@ void OnceReport::Report(const Component& c, std::string_view component, unsigned
   line += c.GetObject().Path();
   line += "\": ";
   line += what;
-  c.GetWorld().GetLog().Write(std::move(line));
+  c.GetWorld().GetLog().Write(LogLevel::kWarning, line);
 }
 
 }  // namespace derrape

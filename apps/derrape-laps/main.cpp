@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/setup/EngineWorld.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/car/Car2DController.h"
+#include "game/level/LevelScene.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 namespace derrape {
 namespace {
@@ -68,7 +68,7 @@ TrackRun Race(const std::shared_ptr<const LevelContent>& content, const LevelRow
   row.TotalVueltas = laps;
   WorldSettings settings;
   settings.contentDir = DERRAPE_CONTENT_DIR;
-  World world(settings);
+  EngineWorld world(settings);
   RegisterGameTypes(world.Types());
   world.Scenes().AddBuilder("Vueltas", [&](World& w) { BuildLevelScene(w, *content, row); });
   world.LoadSceneNow("Vueltas");

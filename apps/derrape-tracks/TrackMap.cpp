@@ -83,6 +83,15 @@ std::string TrackMapSvg(const TrackLayout& t, const TrackGeometry& g) {
   for (const PropPlace& p : t.oil) s.Dot(p.at, 0.4f, "#000");
   for (const PropPlace& p : t.cones) s.Dot(p.at, 0.2f, "#f80");
   for (const PropPlace& p : t.spectators) s.Dot(p.at, 0.2f, "#f0f");
+  for (const PropPlace& p : t.barrels) s.Dot(p.at, 0.22f, "#334");
+  // Pedestrian walks: their way, their nodes, a ring where they wait.
+  for (const PedestrianWalk& w : t.pedestrians) {
+    s.Poly(w.points, w.loop, "#7df", 1.2f);
+    for (const Vec2& p : w.points) s.Dot(p, 0.25f, "#7df");
+    for (const PathNodeSettings& n : w.waits)
+      s.Label(w.points[static_cast<std::size_t>(n.node)] + Vec2(0.4f, 0.4f),
+              std::to_string(static_cast<int>(n.waitTime)) + "s", "#7df");
+  }
   s.Label(s.min + Vec2(1, 1), t.name + " (" + std::to_string(g.waypoints.size()) + " waypoints)",
           "#fff", 14);
   s.out << "</svg>\n";

@@ -4,8 +4,8 @@
 // the road with its index (layer changes in blue, jumps in red, brakes in purple).
 #include <string>
 
-#include "game/track/TrackGeometry.h"
-#include "game/track/TrackLayout.h"
+#include "game/level/TrackGeometry.h"
+#include "game/level/TrackLayout.h"
 
 namespace derrape {
 

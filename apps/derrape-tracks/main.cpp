@@ -6,7 +6,7 @@
 #include <string>
 
 #include "apps/derrape-tracks/TrackMap.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 int main(int argc, char** argv) {
   std::string content = DERRAPE_CONTENT_DIR;

@@ -10,6 +10,7 @@
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
+#include "apps/derrape/StoreNotice.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiCanvas.h"
@@ -128,6 +129,7 @@ int RunDemo(const Options& given) {
     world = MakeWorld(options);
     if (sandbox && options.input.empty()) world->GetInput().SetScript(BuiltInDemoDrive());
     world->LoadSceneNow(options.scene);
+    ShowStoreNotice(*world);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
@@ -138,7 +140,7 @@ int RunDemo(const Options& given) {
   std::unique_ptr<OffscreenView> view;
   try {
     fs::create_directories(folder);
-    view = std::make_unique<OffscreenView>();
+    view = std::make_unique<OffscreenView>(GameDrawingLayers(*world));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: no screenshots: %s\n", e.what());
   }

@@ -4,35 +4,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 
 #include "apps/derrape/Demo.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/OffscreenView.h"
+#include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StoreNotice.h"
+#include "apps/derrape/Trace.h"
 #include "apps/derrape/sandbox/InputPusher.h"
 #include "engine/content/Report.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/DrawingLayersFile.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/store/StoreFactory.h"
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
+#include "game/level/LevelScene.h"
+#include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 namespace derrape {
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -59,6 +58,16 @@ std::vector<std::string> BindingsFiles(const Options& options) {
                                            : std::vector<std::string>{};
 }
 
+// Renames a damaged file to PATH.damaged (replacing an older one); what was done, to add to the
+// message.
+std::string MoveAside(const std::string& file) {
+  const std::string aside = file + ".damaged";
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  if (ec) return "; it could not be moved aside (" + ec.message() + ")";
+  return "; moved aside to " + aside + ", the shipped bindings are used";
+}
+
 }  // namespace
 
 std::string ApplyCarChoice(World& world, int car) {
@@ -79,19 +88,29 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   settings.fixedStep = options.step;
   settings.contentDir =
       options.content.empty() ? std::string(DERRAPE_CONTENT_DIR) : options.content;
-  auto world = std::make_unique<World>(settings);
+  auto world = std::make_unique<EngineWorld>(settings);
+  // Before the game writes anything, so the level holds for the whole run.
+  if (const auto level = ParseLogLevel(options.logLevel)) {
+    world->GetLog().SetLevel(*level);
+  } else {
+    throw std::runtime_error("unknown log level \"" + options.logLevel + "\"");
+  }
+  world->GetLog().SetEcho(options.logLevelGiven);
   RegisterGameTypes(world->Types());
   RegisterSandboxTypes(world->Types());
   // The level scenes "Pista" + n, from the level table and the track layouts.
   std::error_code ec;
-  if (std::filesystem::exists(settings.contentDir + "/levels.json", ec))
-    RegisterLevelScenes(*world, LoadLevelContent(settings.contentDir));
+  if (std::filesystem::exists(settings.contentDir + "/levels.json", ec)) {
+    const auto content = LoadLevelContent(settings.contentDir);
+    RegisterLevelScenes(*world, content);
+    RegisterMenuScene(*world, content);  // A button per level of the table.
+  }
 
   std::string message;
   world->SetStore(OpenStore(options.store, message));
   if (!message.empty()) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    world->GetLog().Write(message);
+    world->GetLog().Write(LogLevel::kWarning, message);
   }
 
   Input& input = world->GetInput();
@@ -99,14 +118,20 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     throw std::runtime_error("unknown platform \"" + options.platform + "\"");
   // The built-in bindings are in force; a players' file overrides the entries it names.
   for (const std::string& file : BindingsFiles(options)) {
-    const std::string error = input.LoadBindingsFile(file);
+    std::string error = input.LoadBindingsFile(file);
+    // The players' own file, damaged, is moved aside so the next start is clean; a file named
+    // on the command line is the caller's and stays.
+    if (!error.empty() && options.bindings.empty()) error += MoveAside(file);
     if (!error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
-      world->GetLog().Write(error);
+      world->GetLog().Write(LogLevel::kWarning, error);
     }
   }
   if (!options.input.empty()) {
-    auto script = ParseInputScript(ReadText(options.input), options.input);
+    std::string error;
+    const std::optional<std::string> text = ReadTextFile(options.input, error);
+    if (!text) throw std::runtime_error(error);
+    auto script = ParseInputScript(*text, options.input);
     if (!script.Ok()) throw std::runtime_error(script.error);
     input.SetScript(std::move(script.events));
   }
@@ -114,8 +139,29 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   return world;
 }
 
+DrawingLayers GameDrawingLayers(World& world) {
+  DrawingLayersParse parsed = ReadDrawingLayersFile(
+      std::filesystem::path(world.Settings().contentDir) / kDrawingLayersFile);
+  if (!parsed.Ok()) {
+    std::fprintf(stderr, "derrape: %s\n", parsed.error.c_str());
+    world.GetLog().Write(parsed.error);
+  }
+  return std::move(parsed.layers);
+}
+
 int RunHeadless(const Options& options) {
+  if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return 2;
+  }
   if (options.demo) return RunDemo(options);
+  Trace trace;
+  if (!options.trace.empty()) {
+    if (const std::string error = trace.Open(options.trace, options.traceEvery); !error.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
@@ -134,11 +180,14 @@ int RunHeadless(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
+  ShowStoreNotice(*world);
+  world->App().SetScreenSize(options.width, options.height);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
     try {
-      view = std::make_unique<OffscreenView>();
+      view =
+          std::make_unique<OffscreenView>(GameDrawingLayers(*world), options.width, options.height);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "derrape: %s\n", e.what());
       return 1;
@@ -153,19 +202,24 @@ int RunHeadless(const Options& options) {
   GameAudio audio(*world, AudioOutput::kMute);
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) autopilot = std::make_unique<Autopilot>();
-  bool shotsOk = shoot(0);
+  bool written = shoot(0);
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
     if (autopilot) autopilot->Drive(*world);
     world->RunFrame(options.dt);
     audio.Update(*world, options.dt);
-    shotsOk = shoot(i) && shotsOk;
+    written = shoot(i) && written;
+    if (const std::string problem = trace.Frame(*world, options.watch, i); !problem.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+      written = false;
+    }
     if (!options.untilScene.empty() && world->CurrentScene() == options.untilScene) break;
   }
   const int code = FinishRun(*world, options);
-  return code != 0 ? code : (shotsOk ? 0 : 1);
+  return code != 0 ? code : (written ? 0 : 1);
 }
 
 int FinishRun(World& world, const Options& options) {
+  world.GetLog().FlushEcho();
   try {
     if (!options.report.empty()) WriteJson(options.report, RunReport(world, options.watch));
     if (!options.record.empty()) WriteText(options.record, world.GetInput().RecordedScript());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apps/derrape/Options.h"
+#include "engine/render/DrawingLayers.h"
 
 namespace derrape {
 
@@ -11,11 +12,18 @@ class World;
 
 // The scene the game opens with when no --scene is given.
 inline constexpr const char* kFirstScene = "Portada";
+// The game's drawing order, in the content folder.
+inline constexpr const char* kDrawingLayersFile = "drawing_layers.json";
 
 // A world with every component type registered, the store, the input and the content ready.
 // Problems that do not stop the game (a damaged store moved aside...) go to the world's log.
 // Throws std::runtime_error for what does stop it (a bad input script...).
 std::unique_ptr<World> MakeWorld(const Options& options);
+
+// The game's drawing layers, back to front (drawing_layers.json in the world's content folder),
+// for every view that draws the world. A bad or missing file leaves the engine's one layer and
+// says what is wrong on stderr and in the world's log.
+DrawingLayers GameDrawingLayers(World& world);
 
 // Makes the game state's chosen car `car` (none when negative), before the scene starts.
 // Returns "" or what is wrong (no game state, no such car).

@@ -13,7 +13,7 @@ class GameAudio {
   // Problems with recipes or sound files go to the world's log; none stops the game.
   GameAudio(World& world, AudioOutput output) : device_(output), system_(device_, clips_) {
     for (const std::string& problem : clips_.Load(world.Settings().contentDir))
-      world.GetLog().Write(problem);
+      world.GetLog().Write(LogLevel::kWarning, problem);
   }
 
   // After each World::RunFrame(dt).

@@ -2,8 +2,10 @@
 // The drawing of a run with no window: the world drawn off-screen by SDL's software renderer,
 // the same drawing code the window uses, for screenshots.
 #include <string>
+#include <utility>
 
 #include "apps/derrape/Screenshots.h"
+#include "engine/render/DrawingLayers.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
@@ -14,8 +16,10 @@ class World;
 class OffscreenView {
  public:
   // Throws std::runtime_error when SDL cannot draw off-screen.
-  explicit OffscreenView(int width = 1280, int height = 720)
-      : target_(width, height), renderer_(target_.Renderer()) {}
+  explicit OffscreenView(DrawingLayers layers, int width = 1280, int height = 720)
+      : target_(width, height), renderer_(target_.Renderer()) {
+    renderer_.SetLayers(std::move(layers));
+  }
 
   // Draws the world as it is now and writes it to `path`; "" or the problem.
   std::string Shoot(World& world, const std::string& path) {

@@ -25,9 +25,15 @@ struct Options {
   std::string bindings;    // Input bindings file; empty: the default search.
   std::string screenshot;  // PNG path (with --frames); the demo: the folder for its pictures.
   int screenshotEvery = 0;
-  int car = -1;            // Car index to race with; -1 keeps the game state's.
-  bool autopilot = false;  // The autopilot drives the player's car.
-  std::string untilScene;  // Headless: stop once this scene is the current one.
+  int width = 1280;  // Headless: the screen's size in pixels (screenshots, the pointer).
+  int height = 720;
+  int car = -1;                    // Car index to race with; -1 keeps the game state's.
+  bool autopilot = false;          // The autopilot drives the player's car.
+  std::string untilScene;          // Headless: stop once this scene is the current one.
+  std::string logLevel = "debug";  // What the log keeps (and echoes, when given).
+  bool logLevelGiven = false;      // --log-level was on the command line: echo to stderr.
+  std::string trace;               // Where the watched objects' state goes every K frames.
+  int traceEvery = 1;
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once (help,

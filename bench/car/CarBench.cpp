@@ -10,11 +10,11 @@
 
 #include "../physics/AllocationCounter.h"
 #include "bench/physics/SteadyDriver.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ChainCollider.h"
+#include "engine/setup/EngineWorld.h"
 #include "game/GameTypes.h"
 #include "game/car/Car2DController.h"
 #include "game/state/EstadoJuego.h"
@@ -48,7 +48,7 @@ void Arena(World& world) {
 
 // The bare engine: the same bodies, shapes and drags, thrust and a steady turn.
 struct BareCars {
-  World world{Settings()};
+  EngineWorld world{Settings()};
   BareCars() {
     world.BeginBatch();
     Arena(world);
@@ -67,7 +67,7 @@ struct BareCars {
 };
 
 struct TemplateCars {
-  World world{Settings()};
+  EngineWorld world{Settings()};
   std::vector<Car2DController*> cars;
   TemplateCars() {
     RegisterGameTypes(world.Types());

@@ -13,6 +13,7 @@
 #include "engine/physics/ChainCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
+#include "engine/setup/EngineWorld.h"
 #include "game/car/Car2DController.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/track/WayPoint.h"
@@ -58,7 +59,7 @@ class BareLevel {
     world.EndBatch();
   }
 
-  World world;
+  EngineWorld world;
   int bodies = 0;
   int colliders = 0;
   int drivers = 0;

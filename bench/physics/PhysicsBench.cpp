@@ -8,10 +8,10 @@
 
 #include "AllocationCounter.h"
 #include "RaceLayout.h"
-#include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ChainCollider.h"
+#include "engine/setup/EngineWorld.h"
 
 namespace derrape::bench {
 namespace {
@@ -99,7 +99,7 @@ struct Driver : Component {
 };
 
 struct EngineRace {
-  World world;
+  EngineWorld world;
   std::vector<Driver*> drivers;
 
   EngineRace() {

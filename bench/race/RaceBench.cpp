@@ -18,11 +18,11 @@
 #include "../physics/AllocationCounter.h"
 #include "bench/physics/SteadyDriver.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ChainCollider.h"
+#include "engine/setup/EngineWorld.h"
 #include "game/GameTypes.h"
 #include "game/car/Car2DController.h"
 #include "game/opponents/CocheAI4.h"
@@ -176,7 +176,7 @@ std::string RaceJson() {
 }
 
 struct GameRace {
-  World world{Settings()};
+  EngineWorld world{Settings()};
   Car2DController* car = nullptr;
   std::vector<CocheAI4*> rivales;
   GameRace() {
@@ -196,7 +196,7 @@ struct GameRace {
 
 // The bare engine: the same walls, triggers and car body, thrust and a steady turn.
 struct BareRace {
-  World world{Settings()};
+  EngineWorld world{Settings()};
   BareRace() {
     world.BeginBatch();
     for (float r : {kRadioExterior, kRadioInterior}) {

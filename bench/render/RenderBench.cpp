@@ -6,17 +6,19 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/physics/AllocationCounter.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
+#include "engine/render/DrawingLayersFile.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SettledLayers.h"
 #include "engine/render/Sprite.h"
@@ -24,6 +26,7 @@
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TextCache.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -56,12 +59,20 @@ float Heading(float degrees) {
   return glm::degrees(std::atan2(std::cos(a) * kRadiusY, -std::sin(a) * kRadiusX)) - 90.0f;
 }
 
+// The game's drawing order, which the scene's layer names come from.
+DrawingLayers GameLayers() {
+  DrawingLayersParse parsed =
+      ReadDrawingLayersFile(std::string(DERRAPE_CONTENT_DIR) + "/drawing_layers.json");
+  if (!parsed.Ok()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
+  return std::move(parsed.layers);
+}
+
 // The scene both runs draw: tiles, walls, cars with smoke and tyre marks, and a HUD.
 struct RaceScene {
-  World world{WorldSettings{.contentDir = DERRAPE_CONTENT_DIR}};
+  EngineWorld world{WorldSettings{.contentDir = DERRAPE_CONTENT_DIR}};
+  DrawingLayers layers = GameLayers();
 
   RaceScene() {
-    world.GetResources().Scan(DERRAPE_CONTENT_DIR);
     auto pic = [&](const char* name) { return world.GetResources().FindPicture(name); };
     world.BeginBatch();
     Object& camera = world.CreateObject("Camara");
@@ -178,8 +189,8 @@ struct BareQuads {
     return t.get();
   }
 
-  BareQuads(World& world, SDL_Renderer* r) {
-    DrawQueue queue;
+  BareQuads(World& world, const DrawingLayers& layers, SDL_Renderer* r) {
+    DrawQueue queue(layers);
     queue.Gather(world, world.GetLog());
     const CameraView view(*queue.Cameras().front(), Vec2(kWidth, kHeight));
     const float ppu = kHeight / (2.0f * queue.Cameras().front()->size);
@@ -265,7 +276,7 @@ struct BareQuads {
 void BM_BareSdlQuads(benchmark::State& state) {
   RaceScene scene;
   sdl::OffscreenTarget target(kWidth, kHeight);
-  BareQuads bare(scene.world, target.Renderer());
+  BareQuads bare(scene.world, scene.layers, target.Renderer());
   bare.Draw(target.Renderer());
   if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS"))
     sdl::SavePng(target.Renderer(), std::string(dir) + "/bare.png");
@@ -288,7 +299,7 @@ double& TurnedSecondsPerFrame() {
 void BM_BareSdlTurnedQuads(benchmark::State& state) {
   RaceScene scene;
   sdl::OffscreenTarget target(kWidth, kHeight);
-  BareQuads bare(scene.world, target.Renderer());
+  BareQuads bare(scene.world, scene.layers, target.Renderer());
   bare.DrawTurned(target.Renderer());
   if (const char* dir = std::getenv("DERRAPE_BENCH_SHOTS"))
     sdl::SavePng(target.Renderer(), std::string(dir) + "/turned.png");
@@ -315,6 +326,7 @@ void BM_EngineRenderer(benchmark::State& state) {
   RaceScene scene;
   sdl::OffscreenTarget target(kWidth, kHeight);
   sdl::SdlRenderer renderer(target.Renderer());
+  renderer.SetLayers(scene.layers);
   renderer.SetLayerCache(cache);
   // Textures, texts and buffers reach their size first, and the still layers settle.
   for (int i = 0; i < SettledLayers::kSettleFrames + 3; ++i) {

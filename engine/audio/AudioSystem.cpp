@@ -60,8 +60,9 @@ void AudioSystem::Follow(Sound& sound, World& world) {
     m.clip = nullptr;
     const std::optional<double> seconds = clips_.Seconds(sound.clip);
     if (!seconds) {
-      world.GetLog().Write("Sound on \"" + sound.GetObject().Path() + "\": no sound called '" +
-                           sound.clip + "'; playing silence");
+      world.GetLog().Write(LogLevel::kWarning, "Sound on \"" + sound.GetObject().Path() +
+                                                   "\": no sound called '" + sound.clip +
+                                                   "'; playing silence");
     }
     m.seconds = seconds.value_or(0.0);
     // The component times itself by the clip it really plays.

@@ -1,5 +1,6 @@
+#include "engine/audio/AudioTypes.h"
+
 #include "engine/audio/Sound.h"
-#include "engine/core/EngineTypes.h"
 #include "engine/core/Fields.h"
 
 namespace derrape {

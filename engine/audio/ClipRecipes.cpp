@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/core/JsonText.h"
 
 namespace derrape {
 
@@ -211,13 +212,13 @@ std::vector<Recipe> ParseRecipes(std::string_view text, std::vector<std::string>
                                  std::string_view source) {
   std::vector<Recipe> out;
   const std::string file(source);
-  json doc;
-  try {
-    doc = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {
-    errors.push_back(file + ": not valid JSON: " + e.what());
+  std::string error;
+  std::optional<json> parsed = ParseJsonText<json>(text, file, error);
+  if (!parsed) {
+    errors.push_back(error);
     return out;
   }
+  json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("recipes") || !doc["recipes"].is_object()) {
     errors.push_back(file + ": expected {\"recipes\": {\"name\": {...}, ...}}");
     return out;
@@ -239,14 +240,13 @@ std::vector<Recipe> ParseRecipes(std::string_view text, std::vector<std::string>
 }
 
 std::vector<Recipe> LoadRecipes(const std::string& path, std::vector<std::string>& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.push_back(path + ": cannot be read");
+  std::string error;
+  const std::optional<std::string> text = ReadTextFile(path, error);
+  if (!text) {
+    errors.push_back(error);
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseRecipes(text.str(), errors, path);
+  return ParseRecipes(*text, errors, path);
 }
 
 }  // namespace derrape

@@ -13,7 +13,10 @@ void Sound::Play() {
   playing_ = true;
   time_ = 0.0f;
   ++playCount_;
-  lastFrame_ = GetWorld().GetClock().FrameCount();
+  const Clock& clock = GetWorld().GetClock();
+  lastFrame_ = clock.FrameCount();
+  // Frames are numbered from 1 in the report, as the trace and the screenshots number them.
+  GetWorld().GetSoundStarts().Add(lastFrame_ + 1, clock.GameTime(), GetObject(), clip);
 }
 
 void Sound::Stop() {

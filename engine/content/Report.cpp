@@ -16,6 +16,47 @@ Object* FindAny(const std::vector<std::unique_ptr<Object>>& list, const std::str
   return nullptr;
 }
 
+// The kept lines as today's plain list, the warnings and errors again on their own with their
+// level, what was written at each level and what the bounds dropped.
+void AddLog(const Log& log, Json& out) {
+  out["log"] = log.Lines();
+  Json warnings = Json::array();
+  for (const LogEntry& e : log.Serious())
+    warnings.push_back(std::string(LogLevelName(e.level)) + ": " + e.Line());
+  out["logWarnings"] = std::move(warnings);
+  out["logLevel"] = std::string(LogLevelName(log.Level()));
+  Json written = Json::object();
+  for (LogLevel level : {LogLevel::kDebug, LogLevel::kInfo, LogLevel::kWarning, LogLevel::kError})
+    written[std::string(LogLevelName(level))] = log.Written(level);
+  out["logWritten"] = std::move(written);
+  out["logDropped"] = log.Dropped();
+  out["logWarningsDropped"] = log.SeriousDropped();
+}
+
+Json AppReport(const AppState& app) {
+  Json out;
+  out["cursorVisible"] = app.CursorVisible();
+  out["cursorLocked"] = app.CursorLocked();
+  out["fullScreen"] = app.FullScreen();
+  out["targetFrameRate"] = app.TargetFrameRate();
+  out["screen"] = Json::array({app.ScreenWidth(), app.ScreenHeight()});
+  out["urlsOpened"] = app.UrlsOpened();
+  out["selected"] = app.SelectedElement().empty() ? Json() : Json(app.SelectedElement());
+  return out;
+}
+
+Json SoundsReport(const SoundStarts& starts) {
+  Json started = Json::array();
+  for (const SoundStart* s : starts.InOrder()) {
+    started.push_back(
+        {{"frame", s->frame}, {"gameTime", s->gameTime}, {"path", s->path}, {"clip", s->clip}});
+  }
+  Json out;
+  out["total"] = starts.Total();
+  out["started"] = std::move(started);
+  return out;
+}
+
 }  // namespace
 
 Object* FindForReport(World& world, const std::string& nameOrPath) {
@@ -38,7 +79,13 @@ Json ObjectReport(const Object& object) {
   out["layer"] = object.GetWorld().Layers().Name(object.Layer());
   out["active"] = object.ActiveInHierarchy();
   out["position"] = FieldCodec<Vec3>::Dump(t.Position());
-  out["rotationZ"] = FieldCodec<float>::Dump(AngleZDegrees(t.Rotation()));
+  const Quat q = t.Rotation();
+  out["quaternion"] = Json{{"w", FieldCodec<float>::Dump(q.w)},
+                           {"x", FieldCodec<float>::Dump(q.x)},
+                           {"y", FieldCodec<float>::Dump(q.y)},
+                           {"z", FieldCodec<float>::Dump(q.z)}};
+  out["euler"] = FieldCodec<Vec3>::Dump(EulerDegrees(q));
+  out["rotationZ"] = FieldCodec<float>::Dump(AngleZDegrees(q));
   out["scale"] = FieldCodec<Vec3>::Dump(t.LocalScale());
   Json comps = Json::array();
   for (const auto& c : object.Components()) {
@@ -57,6 +104,15 @@ Json ObjectReport(const Object& object) {
   return out;
 }
 
+Json WatchReport(World& world, const std::vector<std::string>& watch) {
+  Json watched = Json::object();
+  for (const auto& name : watch) {
+    Object* o = FindForReport(world, name);
+    watched[name] = o ? ObjectReport(*o) : Json{{"found", false}};
+  }
+  return watched;
+}
+
 Json RunReport(World& world, const std::vector<std::string>& watch) {
   Json out;
   const Clock& clock = world.GetClock();
@@ -68,15 +124,23 @@ Json RunReport(World& world, const std::vector<std::string>& watch) {
   Json store = Json::object();
   for (const auto& [key, value] : world.GetStore().All()) store[key] = value;
   out["store"] = std::move(store);
-  out["log"] = world.GetLog().Lines();
-  if (world.GetLog().Dropped() > 0) out["logDropped"] = world.GetLog().Dropped();
+  // What the player was told about the save file, if anything.
+  if (!world.GetStore().Notice().empty()) out["storeNotice"] = world.GetStore().Notice();
+  AddLog(world.GetLog(), out);
   out["quit"] = world.App().QuitRequested();
-  Json watched = Json::object();
-  for (const auto& name : watch) {
-    Object* o = FindForReport(world, name);
-    watched[name] = o ? ObjectReport(*o) : Json{{"found", false}};
-  }
-  out["watch"] = std::move(watched);
+  out["app"] = AppReport(world.App());
+  out["sounds"] = SoundsReport(world.GetSoundStarts());
+  out["watch"] = WatchReport(world, watch);
+  return out;
+}
+
+Json TraceLine(World& world, const std::vector<std::string>& watch) {
+  const Clock& clock = world.GetClock();
+  Json out;
+  out["frame"] = clock.FrameCount();
+  out["gameTime"] = clock.GameTime();
+  out["scene"] = world.CurrentScene();
+  out["watch"] = WatchReport(world, watch);
   return out;
 }
 

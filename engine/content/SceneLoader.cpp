@@ -1,10 +1,10 @@
 #include "engine/content/SceneLoader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <set>
-#include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/World.h"
 
 namespace derrape {
@@ -33,19 +33,17 @@ Object* FindUnder(Object& top, std::string_view path) {
 SceneLoader::SceneLoader(World& world, std::string file) : world_(world), file_(std::move(file)) {}
 
 Json SceneLoader::ParseText(const std::string& text, const std::string& file) {
-  try {
-    return Json::parse(text);
-  } catch (const Json::exception& e) {  // Syntax, and numbers too large to hold.
-    throw SceneError(file + ": not valid JSON: " + e.what());
-  }
+  std::string error;
+  std::optional<Json> doc = ParseJsonText<Json>(text, file, error);
+  if (!doc) throw SceneError(error);
+  return std::move(*doc);
 }
 
 Json SceneLoader::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SceneError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseText(text.str(), path);
+  std::string error;
+  const std::optional<std::string> text = ReadTextFile(path, error);
+  if (!text) throw SceneError(error);
+  return ParseText(*text, path);
 }
 
 void SceneLoader::Fail(const std::string& where, const std::string& what) const {

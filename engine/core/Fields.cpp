@@ -88,7 +88,10 @@ void FieldCodec<float>::Load(float& v, const Json& j, LoadContext&) {
 
 void FieldCodec<double>::Load(double& v, const Json& j, LoadContext&) {
   if (!j.is_number()) throw FieldError(std::string("expected a number, got ") + JsonKind(j));
-  v = j.get<double>();
+  const double d = j.get<double>();
+  // A document made in code may hold what no file can.
+  if (!std::isfinite(d)) throw FieldError("number out of range");
+  v = d;
 }
 
 Json FieldCodec<Vec2>::Dump(Vec2 v) {

@@ -269,13 +269,29 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class V>
-  TypeBuilder& Field(std::string name, V T::*member) {
-    return Add(std::move(name), member, false);
+  // A member of T or of one of its bases. Classes that share fields through a base class list
+  // them once, in a `template <class T> static void Describe(TypeBuilder<T>&)` of the base: a
+  // derived class's Describe calls it first and adds its own, or, with nothing to add, declares
+  // none and takes the base's. That template is made where the derived type is registered, so
+  // the base's header makes the types of its fields complete.
+  template <class V, class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& Field(std::string name, V B::*member) {
+    return Add<V>(std::move(name), Member(member), false);
   }
-  template <class V>
-  TypeBuilder& ReadOnly(std::string name, V T::*member) {
-    return Add(std::move(name), member, true);
+  template <class V, class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& ReadOnly(std::string name, V B::*member) {
+    return Add<V>(std::move(name), Member(member), true);
+  }
+  // A member `member` of a struct that T (or a base) holds as `part`, listed under its own name
+  // among T's fields: Field("x", &T::parte, &Parte::x).
+  template <class V, class P, class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& Field(std::string name, P B::*part, V P::*member) {
+    return Add<V>(std::move(name), Nested(part, member), false);
+  }
+  template <class V, class P, class B>
+  requires std::is_base_of_v<B, T> TypeBuilder& ReadOnly(std::string name, P B::*part,
+                                                         V P::*member) {
+    return Add<V>(std::move(name), Nested(part, member), true);
   }
   // A value reached through accessors (engine components keep their state private).
   template <class V>
@@ -312,22 +328,31 @@ class TypeBuilder {
   }
 
  private:
-  template <class V>
-  TypeBuilder& Add(std::string name, V T::*member, bool readOnly) {
+  // Reaching a field: a callable that takes a T (const or not) and gives the member (likewise).
+  template <class V, class B>
+  static auto Member(V B::*member) {
+    return [member](auto& t) -> auto& { return t.*member; };
+  }
+  template <class V, class P, class B>
+  static auto Nested(P B::*part, V P::*member) {
+    return [ part, member ](auto& t) -> auto& { return (t.*part).*member; };
+  }
+  template <class V, class Reach>
+  TypeBuilder& Add(std::string name, Reach reach, bool readOnly) {
     FieldInfo f;
     f.name = std::move(name);
     f.readOnly = readOnly;
-    f.dump = [member](const Component& c) {
-      return FieldCodec<V>::Dump(static_cast<const T&>(c).*member);
+    f.dump = [reach](const Component& c) {
+      return FieldCodec<V>::Dump(reach(static_cast<const T&>(c)));
     };
     if (!readOnly) {
-      f.load = [member](Component& c, const Json& j, LoadContext& ctx) {
-        FieldCodec<V>::Load(static_cast<T&>(c).*member, j, ctx);
+      f.load = [reach](Component& c, const Json& j, LoadContext& ctx) {
+        FieldCodec<V>::Load(reach(static_cast<T&>(c)), j, ctx);
       };
     }
     if constexpr (kHoldsRefs<V>) {
-      f.clearRefs = [member](Component& c, const DeadSet& dead) {
-        ClearDeadRefs(static_cast<T&>(c).*member, dead);
+      f.clearRefs = [reach](Component& c, const DeadSet& dead) {
+        ClearDeadRefs(reach(static_cast<T&>(c)), dead);
       };
     }
     type_.fields_.push_back(std::move(f));
@@ -340,7 +365,8 @@ class TypeBuilder {
 // registered behind its back.
 class ComponentRegistry {
  public:
-  // Registers T under `name`; T may have `static void Describe(TypeBuilder<T>&)`.
+  // Registers T under `name`; T may have `static void Describe(TypeBuilder<T>&)`, its own or
+  // one a base class declares as a template.
   template <class T>
   ComponentType& Add(const std::string& name) {
     auto type = std::make_unique<ComponentType>(name, std::type_index(typeid(T)));

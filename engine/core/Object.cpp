@@ -4,7 +4,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace derrape {
 
@@ -16,7 +15,7 @@ Object::~Object() = default;
 void Object::SetLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;
-  world_->Physics().OnLayerChanged(*this);
+  world_->physicsLoop_->OnLayerChanged(*this);
 }
 
 bool Object::SetLayer(std::string_view layerName) {
@@ -37,7 +36,7 @@ void Object::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
   RefreshActiveInHierarchy();
-  world_->Physics().OnActiveChanged(*this);
+  world_->physicsLoop_->OnActiveChanged(*this);
 }
 
 void Object::SetSurvivesLoad(bool s) {

@@ -4,8 +4,9 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
-#include "engine/content/SceneLoader.h"
+#include "engine/core/SceneReader.h"
 
 namespace derrape {
 
@@ -62,7 +63,7 @@ bool SvgSize(std::string_view svg, float& width, float& height) {
   return false;
 }
 
-std::vector<std::string> Resources::Scan(const std::string& contentDir) {
+std::vector<std::string> Resources::Scan(const std::string& contentDir, const SceneReader& reader) {
   std::vector<std::string> problems;
   std::error_code ec;
   const fs::path art = fs::path(contentDir) / "art";
@@ -96,9 +97,9 @@ std::vector<std::string> Resources::Scan(const std::string& contentDir) {
         Template t;
         t.name = f.stem().string();
         t.file = f.string();
-        t.object = SceneLoader::ReadFile(f.string());
+        t.object = reader.Read(f.string());
         if (!t.object.is_object())
-          throw SceneError(f.string() + ": a template is one object description");
+          throw std::runtime_error(f.string() + ": a template is one object description");
         AddTemplate(std::move(t));
       } catch (const std::exception& e) {
         problems.push_back(std::string(e.what()) + "; skipped");

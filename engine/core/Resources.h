@@ -11,11 +11,13 @@
 
 namespace derrape {
 
+class SceneReader;
+
 class Resources {
  public:
-  // Scans `contentDir`/art and `contentDir`/templates; returns the problems found (a file that
-  // cannot be read is skipped, not fatal).
-  std::vector<std::string> Scan(const std::string& contentDir);
+  // Scans `contentDir`/art and `contentDir`/templates, the templates read by `reader`; returns
+  // the problems found (a file that cannot be read is skipped, not fatal).
+  std::vector<std::string> Scan(const std::string& contentDir, const SceneReader& reader);
 
   const Picture* FindPicture(std::string_view name) const;
   const Template* FindTemplate(std::string_view name) const;

@@ -2,28 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
-
-#include "engine/content/SceneLoader.h"
-#include "engine/core/EngineTypes.h"
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/store/MemoryStore.h"
 
 namespace derrape {
 
-World::World(WorldSettings settings)
-    : settings_(std::move(settings)),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
-      store_(std::make_unique<MemoryStore>()),
-      input_(std::make_unique<Input>()) {
+World::World(WorldSettings settings) : settings_(std::move(settings)) {
   clock_.SetStepTime(settings_.fixedStep);
-  RegisterEngineTypes(types_);
-  if (!settings_.contentDir.empty()) {
-    for (const auto& problem : resources_.Scan(settings_.contentDir)) log_.Write(problem);
-    for (const auto& problem : scenes_.Scan(settings_.contentDir)) log_.Write(problem);
-  }
 }
 
 World::~World() {
@@ -36,8 +20,6 @@ World::~World() {
   byType_.clear();
   roots_.clear();
 }
-
-void World::SetStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
 
 void World::SetFixedStep(float seconds) {
   if (!(seconds > 0.0f)) throw std::invalid_argument("the physics step must be positive");
@@ -214,7 +196,7 @@ void World::StartPending() {
 void World::RunFrame(float dt) {
   if (!(dt >= 0.0f) || !std::isfinite(dt)) dt = 0.0f;
   clock_.frameTime_ = dt;
-  input_->BeginFrame(clock_.frameCount_);
+  inputLoop_->BeginFrame(clock_.frameCount_);
 
   StartPending();
   accumulator_ += dt;
@@ -227,8 +209,8 @@ void World::RunFrame(float dt) {
     clock_.inStep_ = true;
     RunPhase(0, kStepCallback, [this](Component* c) { c->Step(settings_.fixedStep); });
     clock_.inStep_ = false;
-    physics_->Step(settings_.fixedStep);
-    physics_->DispatchContacts();
+    physicsLoop_->Step(settings_.fixedStep);
+    physicsLoop_->DispatchContacts();
     accumulator_ -= step;
     ++steps;
     ++clock_.stepCount_;
@@ -245,7 +227,7 @@ void World::RunFrame(float dt) {
   ApplySceneSwitch();
   FlushDestroyed();
 
-  input_->EndFrame();
+  inputLoop_->EndFrame();
   clock_.gameTime_ += dt;
   ++clock_.frameCount_;
 }
@@ -322,7 +304,8 @@ void World::FlushDestroyed() {
 
 void World::LoadScene(std::string name) {
   if (!scenes_.Has(name)) {
-    log_.Write("No scene named \"" + name + "\"; staying in \"" + currentScene_ + "\"");
+    log_.Write(LogLevel::kWarning,
+               "No scene named \"" + name + "\"; staying in \"" + currentScene_ + "\"");
     return;
   }
   pendingScene_ = std::move(name);
@@ -334,7 +317,7 @@ const SceneLoad& World::LoadSceneInBackground(std::string name) {
   if (!scenes_.Has(background_->name)) {
     background_->failed = true;
     background_->error = "No scene named \"" + background_->name + "\"";
-    log_.Write(background_->error + "; staying in \"" + currentScene_ + "\"");
+    log_.Write(LogLevel::kWarning, background_->error + "; staying in \"" + currentScene_ + "\"");
   }
   return *background_;
 }
@@ -344,13 +327,12 @@ void World::ApplySceneSwitch() {
     if (!background_->ready) {
       // Prepare: read and parse the file now, so the switch itself is quick.
       try {
-        if (auto file = scenes_.File(background_->name))
-          stagedScene_ = SceneLoader::ReadFile(*file);
+        if (auto file = scenes_.File(background_->name)) stagedScene_ = sceneReader_->Read(*file);
         background_->ready = true;
       } catch (const std::exception& e) {
         background_->failed = true;
         background_->error = e.what();
-        log_.Write(e.what());
+        log_.Write(LogLevel::kError, e.what());
       }
     } else if (pendingScene_.empty()) {
       pendingScene_ = background_->name;
@@ -369,7 +351,7 @@ void World::ReplaceScene(const std::string& name) {
     BuildScene(name);
   } catch (const std::exception& e) {
     // Keep playing the scene we have; drop whatever half of the new one was built.
-    log_.Write(std::string("Scene \"") + name + "\" failed to load: " + e.what());
+    log_.Write(LogLevel::kError, std::string("Scene \"") + name + "\" failed to load: " + e.what());
     for (std::size_t i = oldCount; i < roots_.size(); ++i) roots_[i]->MarkDestroyed();
     while (roots_.size() > oldCount) DestroyNow(*roots_.back());
     uncreated_.clear();
@@ -393,11 +375,10 @@ void World::BuildScene(const std::string& name) {
   }
   auto file = scenes_.File(name);
   if (!file) throw std::runtime_error("no scene named \"" + name + "\"");
-  Json doc = (background_ && background_->name == name && !stagedScene_.is_null())
-                 ? std::exchange(stagedScene_, Json())
-                 : SceneLoader::ReadFile(*file);
-  SceneLoader loader(*this, *file);
-  loader.Build(doc);
+  const Json doc = (background_ && background_->name == name && !stagedScene_.is_null())
+                       ? std::exchange(stagedScene_, Json())
+                       : sceneReader_->Read(*file);
+  sceneReader_->Build(*this, *file, doc);
 }
 
 void World::LoadSceneNow(const std::string& name) {
@@ -417,8 +398,7 @@ Object& World::Instantiate(const Template& t, Vec3 position, Quat rotation, Obje
   BeginBatch();
   Object* made = nullptr;
   try {
-    SceneLoader loader(*this, t.file.empty() ? "template " + t.name : t.file);
-    made = &loader.Instantiate(t, parent, overrides);
+    made = &sceneReader_->Instantiate(*this, t, parent, overrides);
   } catch (...) {
     for (std::size_t i = before; i < list.size(); ++i) list[i]->MarkDestroyed();
     while (list.size() > before) DestroyNow(*list.back());

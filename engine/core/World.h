@@ -1,6 +1,9 @@
 #pragma once
 // The world: the objects of the running scene, the loop that drives their components, and the
 // services they use (physics, input, store, resources, scenes, clock, log, application).
+//
+// The physics, the input, the store and the scene-file reader live above the core; the world is
+// wired with them by whoever builds it (EngineWorld, engine/setup/) and only names their types.
 #include <array>
 #include <map>
 #include <memory>
@@ -14,9 +17,13 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/LoopInput.h"
+#include "engine/core/LoopPhysics.h"
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneReader.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/core/SoundStarts.h"
 
 namespace derrape {
 
@@ -41,8 +48,7 @@ struct SceneLoad {
 
 class World {
  public:
-  explicit World(WorldSettings settings = {});
-  ~World();
+  virtual ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -54,8 +60,14 @@ class World {
   PhysicsWorld& Physics() { return *physics_; }
   Input& GetInput() { return *input_; }
   Store& GetStore() { return *store_; }
-  void SetStore(std::unique_ptr<Store> store);
+  // Replaces the store (a file instead of memory). Its deleter is made here, where the caller
+  // knows the store's type; the world itself only names it.
+  template <class S>
+  void SetStore(std::unique_ptr<S> store) {
+    store_ = StorePtr(store.release(), [](Store* s) { delete static_cast<S*>(s); });
+  }
   Log& GetLog() { return log_; }
+  SoundStarts& GetSoundStarts() { return soundStarts_; }
   const Clock& GetClock() const { return clock_; }
   AppState& App() { return app_; }
   const WorldSettings& Settings() const { return settings_; }
@@ -107,9 +119,28 @@ class World {
   void BeginBatch();
   void EndBatch();
 
+ protected:
+  // A bare world: the one who builds it wires the services below before anything runs.
+  explicit World(WorldSettings settings);
+
+  // Each takes its service whole: components reach it through the accessor above and the loop
+  // drives it through the core's interface, which the service's own type implements.
+  template <class P>
+  void SetPhysics(std::unique_ptr<P> physics) {
+    physics_ = physics.get();
+    physicsLoop_ = std::move(physics);
+  }
+  template <class I>
+  void SetInput(std::unique_ptr<I> input) {
+    input_ = input.get();
+    inputLoop_ = std::move(input);
+  }
+  void SetSceneReader(std::unique_ptr<SceneReader> reader) { sceneReader_ = std::move(reader); }
+
  private:
   friend class Object;
   friend class Component;
+  using StorePtr = std::unique_ptr<Store, void (*)(Store*)>;
   void Register(Component& c);
   void MergeNew();
   // Calls `call` on each started, live component of the run order whose type has `bit`, from a
@@ -132,13 +163,17 @@ class World {
   SceneRegistry scenes_;
   LayerTable layers_;
   Log log_;
+  SoundStarts soundStarts_;
   Clock clock_;
   AppState app_;
   // The services come before the objects: members die in reverse order, and components (bodies
   // among them) still reach the physics, input and store while they are destroyed.
-  std::unique_ptr<PhysicsWorld> physics_;
-  std::unique_ptr<Store> store_;
-  std::unique_ptr<Input> input_;
+  std::unique_ptr<SceneReader> sceneReader_;
+  std::unique_ptr<LoopPhysics> physicsLoop_;
+  PhysicsWorld* physics_ = nullptr;  // The same object as physicsLoop_, as its own type.
+  StorePtr store_{nullptr, nullptr};
+  std::unique_ptr<LoopInput> inputLoop_;
+  Input* input_ = nullptr;  // The same object as inputLoop_.
   std::vector<std::unique_ptr<Object>> roots_;
 
   std::vector<Component*> order_;   // Live run order: priority, then creation.

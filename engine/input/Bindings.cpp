@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/JsonText.h"
 #include "engine/input/DefaultBindingsText.h"
 #include "engine/input/InputNames.h"
 
@@ -208,35 +208,24 @@ void Bindings::Overlay(const Bindings& over) {
 
 BindingsParse ParseBindings(std::string_view text, std::string_view sourceName) {
   BindingsParse result;
-  const std::string source(sourceName);
-  Json doc;
+  const std::optional<Json> doc = ParseJsonText<Json>(text, sourceName, result.error);
+  if (!doc) return result;
   try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    result.error = source + ": not valid JSON: " + e.what();
-    return result;
-  }
-  try {
-    CheckFields(doc, {"axes", "buttons"}, "the bindings file");
-    result.bindings.axes = ReadList<AxisBinding>(doc, "axes", "axis", ReadAxis);
-    result.bindings.buttons = ReadList<ButtonBinding>(doc, "buttons", "button", ReadButton);
+    CheckFields(*doc, {"axes", "buttons"}, "the bindings file");
+    result.bindings.axes = ReadList<AxisBinding>(*doc, "axes", "axis", ReadAxis);
+    result.bindings.buttons = ReadList<ButtonBinding>(*doc, "buttons", "button", ReadButton);
   } catch (const BadEntry& bad) {
     result.bindings = {};
-    result.error = source + ": " + bad.what;
+    result.error = std::string(sourceName) + ": " + bad.what;
   }
   return result;
 }
 
 BindingsParse ReadBindingsFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    BindingsParse result;
-    result.error = path.string() + ": cannot be read";
-    return result;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseBindings(text.str(), path.string());
+  BindingsParse result;
+  const std::optional<std::string> text = ReadTextFile(path, result.error);
+  if (!text) return result;
+  return ParseBindings(*text, path.string());
 }
 
 Bindings DefaultBindings() {

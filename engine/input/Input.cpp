@@ -289,6 +289,17 @@ bool Input::Key(std::string_view name) const {
   const Edges* e = KeyEdges(name);
   return e && e->held;
 }
+bool Input::AnyPressDown() const {
+  auto down = [](const Edges& e) { return e.down; };
+  if (std::any_of(keys_.begin(), keys_.end(), down)) return true;
+  if (std::any_of(mouseButtons_.begin(), mouseButtons_.end(), down)) return true;
+  for (const PadState& pad : pads_) {
+    if (std::any_of(pad.buttons.begin(), pad.buttons.end(), down)) return true;
+  }
+  return std::any_of(touches_.begin(), touches_.end(),
+                     [](const TouchPoint& t) { return t.phase == TouchPhase::kBegan; });
+}
+
 bool Input::KeyDown(std::string_view name) const {
   const Edges* e = KeyEdges(name);
   return e && e->down;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/LoopInput.h"
 #include "engine/core/Math.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/InputNames.h"
@@ -31,7 +32,7 @@ struct TouchPoint {
   friend bool operator==(const TouchPoint&, const TouchPoint&) = default;
 };
 
-class Input {
+class Input final : public LoopInput {
  public:
   Input();  // With the built-in bindings.
 
@@ -44,9 +45,9 @@ class Input {
 
   // --- The frame ----------------------------------------------------------------------------
   // Applies the events due on this frame (scripted, then those queued by devices).
-  void BeginFrame(std::uint64_t frame);
+  void BeginFrame(std::uint64_t frame) override;
   // Forgets this frame's presses and releases; ended touches go.
-  void EndFrame();
+  void EndFrame() override;
   std::uint64_t Frame() const { return frame_; }
 
   // --- Virtual axes and buttons -------------------------------------------------------------
@@ -63,6 +64,8 @@ class Input {
   bool Key(std::string_view name) const;
   bool KeyDown(std::string_view name) const;
   bool KeyUp(std::string_view name) const;
+  // Anything at all went down this frame: a key, a mouse button, a pad button or a touch.
+  bool AnyPressDown() const;
   bool MouseButton(int button) const;
   bool MouseButtonDown(int button) const;
   bool MouseButtonUp(int button) const;

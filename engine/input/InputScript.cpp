@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/core/JsonText.h"
 
 namespace derrape {
 
@@ -107,9 +110,18 @@ int ReadIndex(const Json& event, std::string_view name, std::int64_t max) {
   return static_cast<int>(f.get<std::int64_t>());
 }
 
+// A pixel coordinate; one too large for the event's float would turn infinite on the way in.
+float ReadCoordinate(const Json& event, std::string_view name) {
+  const double v = ReadNumber(event, name);
+  if (std::fabs(v) > std::numeric_limits<float>::max()) {
+    throw BadEvent{Quoted(name) +
+                   " is too large for a pixel position: " + Shown(Field(event, name))};
+  }
+  return static_cast<float>(v);
+}
+
 Vec2 ReadPosition(const Json& event) {
-  return Vec2(static_cast<float>(ReadNumber(event, "x")),
-              static_cast<float>(ReadNumber(event, "y")));
+  return Vec2(ReadCoordinate(event, "x"), ReadCoordinate(event, "y"));
 }
 
 template <typename Find>
@@ -244,13 +256,9 @@ nlohmann::ordered_json EventToJson(const InputEvent& e) {
 InputScriptParse ParseInputScript(std::string_view text, std::string_view sourceName) {
   InputScriptParse result;
   const std::string source(sourceName);
-  Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    result.error = source + ": not valid JSON: " + e.what();
-    return result;
-  }
+  const std::optional<Json> parsed = ParseJsonText<Json>(text, source, result.error);
+  if (!parsed) return result;
+  const Json& doc = *parsed;
   if (!doc.is_array()) {
     result.error =
         source + ": an input script is a JSON list of events, not " + std::string(doc.type_name());

@@ -143,7 +143,7 @@ void Collider::Refilter() {
 void Collider::Warn(const std::string& what) {
   if (warned_) return;
   warned_ = true;
-  GetWorld().GetLog().Write(GetObject().Path() + ": " + what);
+  GetWorld().GetLog().Write(LogLevel::kWarning, GetObject().Path() + ": " + what);
 }
 
 }  // namespace derrape

@@ -1,4 +1,5 @@
-#include "engine/core/EngineTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+
 #include "engine/core/Fields.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"

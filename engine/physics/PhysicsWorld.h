@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/LoopPhysics.h"
 #include "engine/physics/ContactTracker.h"
 
 namespace derrape {
@@ -14,23 +15,23 @@ class Body;
 class BodySlot;
 class Collider;
 
-class PhysicsWorld {
+class PhysicsWorld final : public LoopPhysics {
  public:
   explicit PhysicsWorld(World& world);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   // Moves bodies whose objects were placed by code, integrates, writes poses back and queues
   // the contacts that began or ended.
-  void Step(float dt);
+  void Step(float dt) override;
   // Delivers the contacts queued by the last Step to the live components of both colliders'
   // objects (and of the body's object, for a collider that is part of a parent's body). One
   // enter (and, for triggers, one leave) per pair of objects, however many shapes touch.
-  void DispatchContacts();
+  void DispatchContacts() override;
 
-  void OnLayerChanged(Object& object);
-  void OnActiveChanged(Object& object);
+  void OnLayerChanged(Object& object) override;
+  void OnActiveChanged(Object& object) override;
   // Filters every shape again after the layer table's collide matrix was changed.
   void OnCollideMatrixChanged();
 

@@ -85,7 +85,8 @@ int DrawQueue::LayerIndex(std::string_view name, Log& log) {
   if (auto index = layers_.Index(name)) return *index;
   if (std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
     reported_.emplace_back(name);
-    log.Write("drawing layer \"" + std::string(name) + "\" is unknown; drawn in \"Default\"");
+    log.Write(LogLevel::kWarning,
+              "drawing layer \"" + std::string(name) + "\" is unknown; drawn in \"Default\"");
   }
   return defaultLayer_;
 }

@@ -5,8 +5,7 @@
 
 namespace derrape {
 
-DrawingLayers::DrawingLayers()
-    : names_{"Fondo", "Default", "Abajo", "Coches", "Suelo", "Puente", "Encima", "UI"} {}
+DrawingLayers::DrawingLayers() : names_{"Default"} {}
 
 DrawingLayers::DrawingLayers(std::vector<std::string> names) : names_(std::move(names)) {
   for (std::size_t i = 0; i < names_.size(); ++i) {

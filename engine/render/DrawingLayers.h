@@ -10,8 +10,8 @@ namespace derrape {
 
 class DrawingLayers {
  public:
-  // The game's order: Fondo, Default, Abajo (tyre marks), Coches, Suelo (under a bridge), Puente,
-  // Encima, UI.
+  // One layer, "Default", where everything draws by order; a game brings its own order from its
+  // content (DrawingLayersFile.h).
   DrawingLayers();
   // A custom order; throws std::invalid_argument on an empty or repeated name.
   explicit DrawingLayers(std::vector<std::string> names);

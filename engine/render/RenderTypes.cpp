@@ -1,4 +1,5 @@
-#include "engine/core/EngineTypes.h"
+#include "engine/render/RenderTypes.h"
+
 #include "engine/core/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugShapes.h"

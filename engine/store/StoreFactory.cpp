@@ -47,9 +47,19 @@ std::unique_ptr<Store> OpenFile(const std::string& path, std::string& message) {
                          "); moved aside to " + aside + "; starting with empty progress.");
     opened = SqliteStore::Open(path);
   }
+  if (opened.problem == StoreFileProblem::kForeign) {
+    AddLine(message,
+            "Cannot keep progress in " + path + ": " + opened.reason + "; it was left untouched.");
+    return nullptr;
+  }
   if (opened.problem != StoreFileProblem::kNone) {
     AddLine(message, "Cannot use the progress file " + path + ": " + opened.reason + ".");
     return nullptr;
+  }
+  if (opened.store->ReadOnly()) {
+    AddLine(message, "Progress file " + path +
+                         " can only be read (read-only media or no permission): your progress "
+                         "is loaded, but nothing will be saved this session.");
   }
   return std::move(opened.store);
 }
@@ -72,8 +82,9 @@ std::vector<std::string> DefaultStorePaths() {
   return paths;
 }
 
-std::unique_ptr<Store> OpenStore(const std::string& where, std::string& message) {
-  message.clear();
+namespace {
+
+std::unique_ptr<Store> Choose(const std::string& where, std::string& message) {
   if (where == "memory") return std::make_unique<MemoryStore>();
   if (!where.empty()) {
     if (auto store = OpenFile(where, message)) return store;
@@ -85,6 +96,15 @@ std::unique_ptr<Store> OpenStore(const std::string& where, std::string& message)
     if (auto store = OpenFile(path, message)) return store;
   }
   return InMemory(message);
+}
+
+}  // namespace
+
+std::unique_ptr<Store> OpenStore(const std::string& where, std::string& message) {
+  message.clear();
+  std::unique_ptr<Store> store = Choose(where, message);
+  store->SetNotice(message);
+  return store;
 }
 
 }  // namespace derrape

@@ -92,6 +92,7 @@ void UiSelection::Change(Button* to) {
     to->selection_ = this;
   }
   Object* now = Selected();
+  GetWorld().App().SetSelectedElement(now ? now->Path() : std::string());
   const auto listeners = selectionChanged_;
   for (const auto& listener : listeners) listener(now);
 }
@@ -101,6 +102,7 @@ void UiSelection::Forget(Button& b) {
   b.selected_ = false;
   b.selection_ = nullptr;
   selected_ = nullptr;
+  GetWorld().App().SetSelectedElement({});
 }
 
 bool UiSelection::Navigate(NavDirection direction) {
@@ -210,6 +212,7 @@ void UiSelection::Destroyed() {
     selected_->selected_ = false;
     selected_->selection_ = nullptr;
     selected_ = nullptr;
+    GetWorld().App().SetSelectedElement({});
   }
 }
 

@@ -1,4 +1,5 @@
-#include "engine/core/EngineTypes.h"
+#include "engine/ui/UiTypes.h"
+
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"

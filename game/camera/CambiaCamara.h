@@ -1,34 +1,13 @@
 #pragma once
 // The camera distance option button: shows near, middle or far and cycles the game state's
 // distanciaCamara. The car calls Cambia() on "Camera Zoom" and then re-applies the options.
-#include "engine/core/Assets.h"
-#include "engine/core/Component.h"
-#include "game/OnceReport.h"
+#include "game/camera/CameraOptionButton.h"
 
 namespace derrape {
 
-template <class T>
-class TypeBuilder;
-class EstadoJuego;
-class UiImage;
-
-class CambiaCamara : public Component {
+class CambiaCamara : public CameraOptionButton {
  public:
-  const Picture* camara0 = nullptr;
-  const Picture* camara1 = nullptr;
-  const Picture* camara2 = nullptr;
-  EstadoJuego* estadoJuego = nullptr;
-  UiImage* image = nullptr;  // The button's own image.
-
-  // Finds the image and the game state and shows the option's icon.
-  void Started() override;
-  // 0 -> 1 -> 2 -> 0 with its icon; any other value is left as it is.
-  void Cambia();
-
-  static void Describe(TypeBuilder<CambiaCamara>& b);
-
- private:
-  OnceReport avisos_;
+  CambiaCamara() : CameraOptionButton("CambiaCamara", &EstadoJuego::distanciaCamara) {}
 };
 
 }  // namespace derrape

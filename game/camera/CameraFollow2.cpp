@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Fields.h"
-#include "engine/core/World.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/camera/FollowSteps.h"
 #include "game/state/EstadoJuego.h"
 
@@ -14,20 +14,10 @@ constexpr const char* kType = "CameraFollow2";
 enum Aviso : unsigned { kSinEstado, kSinObjetivo };
 }  // namespace
 
-void CameraFollow2::Describe(TypeBuilder<CameraFollow2>& b) {
-  b.Field("target", &CameraFollow2::target)
-      .Field("posX", &CameraFollow2::posX)
-      .Field("posY", &CameraFollow2::posY)
-      .Field("estadoJuego", &CameraFollow2::estadoJuego)
-      .Field("despX", &CameraFollow2::despX)
-      .Field("despY", &CameraFollow2::despY)
-      .Field("despZ", &CameraFollow2::despZ);
-}
-
 void CameraFollow2::Started() {
-  if (Object* o = GetWorld().Find("EstadoJuego")) estadoJuego = o->Get<EstadoJuego>();
+  TargetFollower::Started();
   if (!estadoJuego) {
-    avisos_.Report(*this, kType, kSinEstado, "no EstadoJuego object; the distance is not checked");
+    Avisos().Report(*this, kType, kSinEstado, "no EstadoJuego object; the distance is not checked");
     return;
   }
   const int d = estadoJuego->distanciaCamara;
@@ -36,7 +26,7 @@ void CameraFollow2::Started() {
 
 void CameraFollow2::Step(float dt) {
   if (!target) {
-    avisos_.Report(*this, kType, kSinObjetivo, "target is not set; the camera stays put");
+    Avisos().Report(*this, kType, kSinObjetivo, "target is not set; the camera stays put");
     return;
   }
   ReadTarget(*target, posX, posY);

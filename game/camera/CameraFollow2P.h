@@ -1,41 +1,13 @@
 #pragma once
 // A follow camera placed in a scene: as CameraFollow, with a gentler chase tilt of 25 degrees;
 // no code calls it.
-#include "engine/core/Component.h"
-#include "game/OnceReport.h"
+#include "game/camera/MainCameraFollower.h"
 
 namespace derrape {
 
-template <class T>
-class TypeBuilder;
-class Camera;
-class EstadoJuego;
-
-class CameraFollow2P : public Component {
+class CameraFollow2P : public MainCameraFollower {
  public:
-  static constexpr float kInclinacion = -25;  // Chase tilt about the camera's x axis.
-
-  Object* target = nullptr;
-  Object* pos = nullptr;  // The chase anchor, a child of the car.
-  float posX = 0;
-  float posY = 0;
-  EstadoJuego* estadoJuego = nullptr;
-  float despX = 0;
-  float despY = -4;
-  float despZ = -3;
-
-  void Started() override;
-  // After everything moved this frame.
-  void LateFrame(float dt) override;
-  // The follow step, at once.
-  void Actualiza();
-
-  static void Describe(TypeBuilder<CameraFollow2P>& b);
-
- private:
-  // The main camera, tilted in the chase view; registered so that it reads null once gone.
-  Camera* principal_ = nullptr;
-  OnceReport avisos_;
+  CameraFollow2P() : MainCameraFollower("CameraFollow2P", &EstadoJuego::camaraTipo, -25) {}
 };
 
 }  // namespace derrape

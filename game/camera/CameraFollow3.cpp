@@ -8,11 +8,6 @@
 
 namespace derrape {
 
-namespace {
-constexpr const char* kType = "CameraFollow3";
-enum Aviso : unsigned { kSinObjetivo, kSinAncla, kSinCamara };
-}  // namespace
-
 void CameraFollow3::Describe(TypeBuilder<CameraFollow3>& b) {
   b.Field("pos", &CameraFollow3::pos)
       .Field("target", &CameraFollow3::target)
@@ -23,13 +18,12 @@ void CameraFollow3::Describe(TypeBuilder<CameraFollow3>& b) {
 void CameraFollow3::Started() { principal_ = MainCamera(GetWorld()); }
 
 void CameraFollow3::LateFrame(float) {
-  if (!target) {
-    avisos_.Report(*this, kType, kSinObjetivo, "target is not set; the camera stays put");
+  // Always the chase view (option 2), and no game state to wait for.
+  constexpr int kPersecucion = 2;
+  if (!FollowCanRun(avisos_, *this, "CameraFollow3", true, target, kPersecucion, pos,
+                    principal_ != nullptr, "no main camera to tilt; the chase view is flat")) {
     return;
   }
-  if (!pos) avisos_.Report(*this, kType, kSinAncla, "pos is not set; the chase view only turns");
-  if (!principal_)
-    avisos_.Report(*this, kType, kSinCamara, "no main camera to tilt; the chase view is flat");
   ChaseStep(GetTransform(), *target, pos, principal_ ? &principal_->GetTransform() : nullptr,
             kInclinacion);
 }

@@ -3,7 +3,9 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include "game/OnceReport.h"
+#include "game/camera/TargetFollower.h"
 
 namespace derrape {
 
@@ -74,6 +76,29 @@ bool FollowCanRun(OnceReport& avisos, const Component& c, std::string_view type,
     if (!inclinada) avisos.Report(c, type, kSinCamara, sinInclinada);
   }
   return true;
+}
+
+bool SeleccionarTipoCamara(Camera& camara, TargetFollower* seguidor, int tipo) {
+  constexpr float kInclinacion = -50;
+  Transform& t = camara.GetTransform();
+  switch (tipo) {
+    case 0:
+      t.SetRotation(Quat(1, 0, 0, 0));
+      camara.orthographic = true;
+      return true;
+    case 1:
+      camara.orthographic = false;
+      t.SetRotation(t.Rotation() * glm::angleAxis(glm::radians(kInclinacion), Vec3(1, 0, 0)));
+      if (!seguidor) return false;
+      seguidor->despY = -4;
+      seguidor->despZ = -3;
+      return true;
+    case 2:
+      camara.orthographic = false;
+      return true;
+    default:
+      return true;
+  }
 }
 
 }  // namespace derrape

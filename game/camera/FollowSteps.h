@@ -7,8 +7,10 @@
 
 namespace derrape {
 
+class Camera;
 class Component;
 class Object;
+class TargetFollower;
 class OnceReport;
 class Transform;
 
@@ -37,5 +39,11 @@ void FollowStep(int tipo, Transform& camara, const Object* target, const Object*
 bool FollowCanRun(OnceReport& avisos, const Component& c, std::string_view type, bool estado,
                   const Object* target, int tipo, const Object* pos, bool inclinada,
                   std::string_view sinInclinada);
+
+// Selecting a camera type on a car's camera: 0 top-down (rotation reset, orthographic), 1
+// tilted (perspective, turned -50 degrees about its own x axis, the follower's offsets -4 and
+// -3), 2 chase (perspective); any other value changes nothing. False when the tilted view
+// found no follower to set (the camera is still tilted).
+bool SeleccionarTipoCamara(Camera& camara, TargetFollower* seguidor, int tipo);
 
 }  // namespace derrape

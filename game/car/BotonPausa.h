@@ -13,18 +13,19 @@
 
 #include "engine/core/Component.h"
 #include "game/OnceReport.h"
+#include "game/car/CocheJugador.h"
 
 namespace derrape {
 
 template <class T>
 class TypeBuilder;
-class Car2DController;
+
 class EstadoJuego;
 
 class BotonPausa : public Component {
  public:
-  Car2DController* coche = nullptr;  // The player's car. Scene.
-  std::string accion;                // One of the names above; the scene loader refuses others.
+  CocheJugador* coche = nullptr;  // The car that owns the pause menu. Scene.
+  std::string accion;             // One of the names above; the scene loader refuses others.
 
   // Finds the game state and listens to the Button on this object.
   void Started() override;

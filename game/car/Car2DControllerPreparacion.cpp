@@ -11,11 +11,12 @@
 #include "engine/ui/UiSelection.h"
 #include "engine/ui/UiText.h"
 #include "game/camera/CameraFollow.h"
+#include "game/camera/FollowSteps.h"
 #include "game/car/Car2DController.h"
 #include "game/car/Car2DControllerAvisos.h"
-#include "game/car/SombraFollow.h"
 #include "game/car/TablasCoche.h"
 #include "game/hud/MostrarMensaje.h"
+#include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
@@ -25,13 +26,9 @@ namespace {
 
 using namespace car2d;
 
-constexpr float kDragAngular = 10;
-constexpr float kActivarDerrape = 2.5f;
-constexpr float kVolumenMotor2 = 0.25f;
 constexpr float kRestaVelocidad = 4;  // The single-player car's offsets from the speed table.
 constexpr float kRestaAceleracion = 30;
-constexpr float kInclinacion = -50;  // Degrees about the camera's own x axis.
-constexpr int kAncla = 5;            // Child index of the chase anchor.
+constexpr int kAncla = 5;  // Child index of the chase anchor.
 
 // The tilted view's follow offsets (despY, despZ) by distance.
 constexpr Vec2 kDespInclinada[] = {{-3.5f, -2.2f}, {-4.25f, -3.25f}, {-6, -5}};
@@ -44,62 +41,19 @@ bool DistanciaValida(int d) { return d >= 0 && d <= 2; }
 
 void Car2DController::Started() {
   World& world = GetWorld();
-  Object& car = GetObject();
+  Enlazar(*this, kType);
+  camara_ = MainCamera(world);
   // 1-3: the countdown sounds, the game state and its race fields.
   sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
-  if (Object* o = world.Find("EstadoJuego")) estadoJuego = o->Get<EstadoJuego>();
-  if (!estadoJuego) {
-    avisos_.Report(*this, kType, kSinEstado,
-                   "no object \"EstadoJuego\" with an EstadoJuego; the car keeps its scene "
-                   "values, the race counts as started, never paused, with sound off");
-  } else {
-    estadoJuego->segundos = estadoJuego->minutos = estadoJuego->milisegundos = 0;
-    estadoJuego->posicion = 0;
-    estadoJuego->carreraIniciada = false;
-    estadoJuego->pause = false;
-  }
+  BuscarEstadoJuego();
+  ReiniciarEstadoCarrera();
   // 4-5: the HUD and the track.
+  EnlazarCarrera(*this, kType, avisos_, estadoJuego, sounds, camara_);
   BuscarTextos();
   GetPath();
-  // 6-9: the car's own effects.
-  sounds = car.GetAll<Sound>();
-  if (sounds.size() < kSonidos) {
-    avisos_.Report(*this, kType, kPocosSonidos,
-                   "has " + std::to_string(sounds.size()) + " Sound sources, needs " +
-                       std::to_string(kSonidos) + "; the missing ones stay silent");
-  }
-  trail = car.Get<Trail>();
-  if (!trail) avisos_.Report(*this, kType, kSinEstela, "no Trail on the car; no tyre marks");
-  humo = car.GetInChildren<Particles>();
-  pderrape = humo;
-  if (!humo) avisos_.Report(*this, kType, kSinHumo, "no Particles on the car or its children");
-  sombra = car.GetInChildren<SombraFollow>();
-  if (!sombra) avisos_.Report(*this, kType, kSinSombra, "no SombraFollow among the car's children");
-  // 10: the brake light starts off.
-  Object* freno = car.Child(2);
-  sprFreno = freno ? freno->Get<Sprite>() : nullptr;
-  if (!sprFreno) avisos_.Report(*this, kType, kSinFreno, "no brake-light Sprite on child 2");
-  if (sprFreno) sprFreno->visible = false;
-  llama_ = car.Child(3);
-  if (!llama_) avisos_.Report(*this, kType, kSinLlama, "no turbo flame object at child 3");
-  if (!barraTurbo) avisos_.Report(*this, kType, kSinBarra, "barraTurbo is not set; no turbo bar");
-  // 11: no trail until a drift or the turbo starts one.
-  if (trail) {
-    trail->visible = true;
-    trail->layer = "Abajo";
-    trail->order = 3;
-    trail->time = 0;
-    trail->startColor = kWhite;
-    trail->endColor = Color{1, 1, 1, 0};
-  }
-  // 12-13.
-  if (humo) humo->Stop();
-  if (pderrape) pderrape->Stop();
-  rb = car.Get<Body>();
-  if (!rb) avisos_.Report(*this, kType, kSinCuerpo, "no Body on the car; it cannot move");
-  if (rb) rb->SetAngularDrag(kDragAngular);
+  // 6-13: the car's own effects and its body.
+  PrepararPiezas();
   // 14: the camera size by the distance option, which the opening zoom grows to.
-  camara_ = MainCamera(world);
   if (!camara_) {
     avisos_.Report(*this, kType, kSinCamara,
                    "no main camera; the camera options and the opening zoom are skipped");
@@ -113,21 +67,9 @@ void Car2DController::Started() {
       distanciaAux = *size;
     }
   }
-  // 15-16.
-  if (sounds.size() > 2) sounds[2]->volume = kVolumenMotor2;
-  if (!EsSonido()) {
-    for (std::size_t i = 0; i < 3 && i < sounds.size(); ++i) sounds[i]->Stop();
-  }
-  // 17-23: the chosen car's picture, the drag and the car tables.
-  sprite = car.Get<Sprite>();
-  if (!sprite) avisos_.Report(*this, kType, kSinSprite, "no Sprite on the car");
-  if (estadoJuego) {
-    SpriteDelCoche();
-    if (rb) rb->SetLinearDrag(estadoJuego->drag);
-    AplicarTablas();
-    // 24: no music during a race.
-    estadoJuego->PararMusica();
-  }
+  // 15-24: the sounds, the chosen car's picture, the drag and the car tables, no music.
+  PrepararSonidosYDibujo(3);
+  PrepararJugador(kRestaVelocidad, kRestaAceleracion);
   // 25-28.
   CambiaCamarTipo();
   CambiaCamaraAltura();
@@ -138,103 +80,16 @@ void Car2DController::Started() {
   for (const auto& raiz : world.Roots()) {
     if ((seleccion_ = raiz->GetInChildren<UiSelection>())) break;
   }
-}
-
-void Car2DController::BuscarTextos() {
-  struct Texto {
-    const char* nombre;
-    UiText*& texto;
-  };
-  const Texto textos[] = {{"TextoVueltas", vueltasTexto}, {"TextoVueltas2", vueltasTexto2},
-                          {"TextoTiempo", tiempoTexto},   {"TextoTiempo2", tiempoTexto2},
-                          {"TextoPos", posTexto},         {"TextoPos2", posTexto2},
-                          {"TextoInicio", cuentaTexto},   {"TextoInicio (1)", cuentaTexto2}};
-  std::string faltan;
-  for (const Texto& t : textos) {
-    Object* o = GetWorld().Find(t.nombre);
-    t.texto = o ? o->Get<UiText>() : nullptr;
-    if (!t.texto) faltan += (faltan.empty() ? "\"" : ", \"") + std::string(t.nombre) + "\"";
-  }
-  if (!faltan.empty()) {
-    avisos_.Report(*this, kType, kSinTextos,
-                   "no UiText on an object named " + faltan + "; those texts are not shown");
-  }
-}
-
-void Car2DController::GetPath() {
-  path.clear();
-  if (pathGroup) path = pathGroup->GetAllInChildren<WayPoint>();
-  if (path.empty()) {
-    avisos_.Report(*this, kType, kSinCamino,
-                   pathGroup ? "pathGroup \"" + pathGroup->Path() + "\" holds no WayPoint; no laps"
-                             : std::string("pathGroup is not set; no laps are counted"));
-  }
-}
-
-void Car2DController::SpriteDelCoche() {
-  if (!sprite) return;
-  const int c = estadoJuego->cocheSeleccionado;
-  const auto& nombres = estadoJuego->arrayNombres;
-  const Picture* dibujo = nullptr;
-  if (c >= 0 && static_cast<std::size_t>(c) < nombres.size())
-    dibujo = GetWorld().GetResources().FindPicture(nombres[static_cast<std::size_t>(c)]);
-  if (!dibujo) {
-    avisos_.Report(*this, kType, kSinDibujoCoche,
-                   "no picture named by EstadoJuego.arrayNombres for car " + std::to_string(c) +
-                       "; the car keeps its picture");
-    return;
-  }
-  sprite->picture = dibujo;
-}
-
-void Car2DController::AplicarTablas() {
-  const int c = estadoJuego->cocheSeleccionado;
-  std::string problema;
-  const auto r = RatingsDe(*estadoJuego, c, problema);
-  if (!r) {
-    avisos_.Report(*this, kType, kSinRatings,
-                   "EstadoJuego has no " + problema + " entry for car " + std::to_string(c) +
-                       "; the car keeps the driving values of its scene");
-    return;
-  }
-  driftFactor2 = TablaDrift(r->drift);
-  activarDerrape = kActivarDerrape;
-  const FilaNitro nitro = TablaNitro(r->nitro);
-  descargaTurbo = nitro.descargaTurbo;
-  cargaTurbo = nitro.cargaTurbo;
-  const FilaVelocidad v = TablaVelocidad(r->speed);
-  VelocidadMaxima = v.velocidadMaxima - kRestaVelocidad;
-  aceleracion = v.aceleracion - kRestaAceleracion;
-  giro = TablaGiro(r->giro);
-  damage = TablaDamage(r->damage);
+  EnlazarPausa(*this, kType, avisos_, estadoJuego, fin_, seleccion_);
 }
 
 Object* Car2DController::Ancla() const { return GetObject().Child(kAncla); }
 
 void Car2DController::CambiaCamarTipo() {
   if (!estadoJuego || !camara_) return;
-  Transform& t = camara_->GetTransform();
-  switch (estadoJuego->camaraTipo) {
-    case 0:
-      t.SetRotation(Quat(1, 0, 0, 0));
-      camara_->orthographic = true;
-      break;
-    case 1:
-      camara_->orthographic = false;
-      t.SetRotation(t.Rotation() * glm::angleAxis(glm::radians(kInclinacion), Vec3(1, 0, 0)));
-      if (seguidor_) {
-        seguidor_->despY = -4;
-        seguidor_->despZ = -3;
-      } else {
-        avisos_.Report(*this, kType, kSinSeguidor,
-                       "no CameraFollow on the main camera; the tilted view keeps its offsets");
-      }
-      break;
-    case 2:
-      camara_->orthographic = false;
-      break;
-    default:
-      break;
+  if (!SeleccionarTipoCamara(*camara_, seguidor_, estadoJuego->camaraTipo)) {
+    avisos_.Report(*this, kType, kSinSeguidor,
+                   "no CameraFollow on the main camera; the tilted view keeps its offsets");
   }
 }
 

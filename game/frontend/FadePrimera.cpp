@@ -1,6 +1,8 @@
 #include "game/frontend/FadePrimera.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UiImage.h"
 #include "game/frontend/FadeOverlay.h"
 
@@ -41,6 +43,8 @@ void FadePrimera::Frame(float dt) {
   if (fadeIn) {
     fadeTiempo -= dt * velocidadFade;
     fadeTiempo2 -= dt * velocidadFade;
+    // A player who presses anything need not wait out the title.
+    if (GetWorld().GetInput().AnyPressDown()) fadeTiempo2 = 0;
     SetOverlayAlpha(fade, fadeTiempo);
     if (fadeTiempo2 <= 0) {
       fadeIn = false;

@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "game/opponents/CocheAI4.h"
+#include "game/race/Corredor.h"
 
 namespace derrape {
 
@@ -19,14 +19,10 @@ constexpr Color kRojo{1, 0, 0, 1};
 
 }  // namespace
 
-void CalculaVida::Describe(TypeBuilder<CalculaVida>& b) {
-  b.ReadOnly("sprite", &CalculaVida::sprite).Field("sombra", &CalculaVida::sombra);
-}
-
 void CalculaVida::Started() {
   sprite = GetObject().Get<Sprite>();
   if (!sprite) avisos_.Report(*this, kType, kSinSprite, "no Sprite on the bar; it is not coloured");
-  coche_ = GetObject().GetInParent<CocheAI4>();
+  coche_ = GetObject().GetInParent<Corredor>();
   if (!coche_) {
     avisos_.Report(*this, kType, kSinCoche,
                    "no CocheAI4 on the bar or above it; it stays as it is");
@@ -38,7 +34,7 @@ void CalculaVida::Frame(float) { Actualizar(); }
 
 void CalculaVida::Actualizar() {
   if (!coche_) return;
-  const float v = coche_->vida;
+  const float v = coche_->Vida();
   GetTransform().SetLocalScale(Vec3(v > 0 ? v / 100 : 0, kAlto, 1));
   if (sombra || !sprite) return;
   // Outside 0..100 the colour is left as it is.

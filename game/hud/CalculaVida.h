@@ -3,14 +3,13 @@
 // green to yellow to red. The dark backing copy (`sombra`) is scaled the same but keeps its
 // colour.
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "engine/render/Sprite.h"
 #include "game/OnceReport.h"
 
 namespace derrape {
 
-template <class T>
-class TypeBuilder;
-class CocheAI4;
-class Sprite;
+class Corredor;
 
 class CalculaVida : public Component {
  public:
@@ -20,12 +19,16 @@ class CalculaVida : public Component {
   void Started() override;
   void Frame(float dt) override;
 
-  static void Describe(TypeBuilder<CalculaVida>& b);
+  // Listed once here for the battle's bars too.
+  template <class T>
+  static void Describe(TypeBuilder<T>& b) {
+    b.ReadOnly("sprite", &CalculaVida::sprite).Field("sombra", &CalculaVida::sombra);
+  }
 
  private:
   void Actualizar();
 
-  CocheAI4* coche_ = nullptr;
+  Corredor* coche_ = nullptr;
   OnceReport avisos_;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/car/Car2DController.h"
+#include "game/race/Corredor.h"
 
 namespace derrape {
 
@@ -43,9 +43,9 @@ std::string barraDerrape::Etiqueta(float puntos) {
 void barraDerrape::Started() {
   barra = GetObject().Get<UiImage>();
   if (!barra) avisos_.Report(*this, kType, kSinBarra, "no UiImage on the object; no bar drawn");
-  coche_ = player ? player->Get<Car2DController>() : nullptr;
+  coche_ = player ? player->Get<Corredor>() : nullptr;
   if (coche_) {
-    contadorDerrape = coche_->puntosDrift;
+    contadorDerrape = coche_->PuntosDrift();
   } else {
     avisos_.Report(*this, kType, kSinCoche,
                    "`player` has no Car2DController; the bar follows no drift points");
@@ -61,7 +61,7 @@ void barraDerrape::Started() {
 }
 
 void barraDerrape::Frame(float) {
-  if (coche_) contadorDerrape = coche_->puntosDrift;
+  if (coche_) contadorDerrape = coche_->PuntosDrift();
   // A step a frame, not a rate: the bar fills in the same number of frames at any frame time.
   if (contadorDerrape2 < contadorDerrape) contadorDerrape2 += kPaso;
   if (barra) barra->size = Vec2(contadorDerrape2 * kAnchoPorPunto, kAlto);

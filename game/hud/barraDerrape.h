@@ -10,7 +10,7 @@ namespace derrape {
 
 template <class T>
 class TypeBuilder;
-class Car2DController;
+class Corredor;
 class UiImage;
 class UiText;
 
@@ -36,7 +36,7 @@ class barraDerrape : public Component {
   static void Describe(TypeBuilder<barraDerrape>& b);
 
  private:
-  Car2DController* coche_ = nullptr;  // On `player`, found at start.
+  Corredor* coche_ = nullptr;  // On `player`, found at start.
   OnceReport avisos_;
 };
 

@@ -10,10 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
-#include "game/car/PausaCuerpo.h"
-#include "game/car/SombraFollow.h"
-#include "game/frontend/Fade.h"
 #include "game/hud/MostrarMensaje.h"
+#include "game/race/ContadorVueltas.h"
+#include "game/race/PausaCuerpo.h"
+#include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
@@ -42,7 +42,6 @@ constexpr float kFuerzaPorSegundo = 60;  // The force is `velocidad` at 60 frame
 constexpr float kMitadSalto = 0.15f;
 constexpr float kFinSalto = 0.3f;
 constexpr float kSombraTrasSalto = 0.05f;
-constexpr float kVelocidadFadeFinal = 2;
 
 // Normalised linear interpolation, along the shorter way round.
 Quat Nlerp(const Quat& a, Quat b, float t) {
@@ -66,6 +65,8 @@ const char* TextoPuesto(int posicion) {
 }
 
 }  // namespace
+
+CocheAI4::CocheAI4() : fin_(kType, kSinFade) {}
 
 void CocheAI4::Describe(TypeBuilder<CocheAI4>& b) {
   b.ReadOnly("humo", &CocheAI4::humo)
@@ -199,30 +200,23 @@ void CocheAI4::AnimarSalto(float dt) {
 }
 
 void CocheAI4::SiguienteWaypoint(int wp) {
-  if (wp == CurrentPathObjAux) {
-    CurrentPathObjAux = wp + 1;
-    ContadorWP += 1;
-  }
-  if (path.empty() || static_cast<std::size_t>(CurrentPathObjAux) != path.size()) return;
-  CurrentPathObjAux = 0;
+  if (!PasarWaypoint(wp, CurrentPathObjAux, ContadorWP, path.size())) return;
   vueltas += 1;
-  ContadorWP += 1;
   if (vueltas == TotalVueltas) PerderCarrera();
 }
 
 void CocheAI4::PerderCarrera() {
-  if (!fade_ && !avisos_.Reported(kSinFade))
-    fade_ = MainCameraFade(*this, kType, avisos_, kSinFade);
   // A later finisher, while the first end's fade-out runs, changes nothing.
-  if (!fade_ || fade_->fadeOut) return;
+  if (!fin_.Abierta(*this, avisos_)) return;
+  ResultadoCarrera r{"EVENT FAILED", "", 0, std::nullopt, ""};
   if (estadoJuego) {
-    estadoJuego->mensaje1 = "EVENT FAILED";
-    if (const char* puesto = TextoPuesto(estadoJuego->posicion)) estadoJuego->mensaje2 = puesto;
-    estadoJuego->escena2 = "Menu";
+    const char* puesto = TextoPuesto(estadoJuego->posicion);
+    r.mensaje2 = puesto ? puesto : estadoJuego->mensaje2;
   }
-  fade_->velocidadFade = kVelocidadFadeFinal;
-  fade_->Salida("Inicio", 0);
+  fin_.Terminar(*this, avisos_, estadoJuego, r);
 }
+
+float CocheAI4::Velocidad() const { return rb ? glm::length(rb->Velocity()) : 0.0f; }
 
 void CocheAI4::CambiaLayer(std::string_view pLayer) {
   const std::string capa(pLayer);

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "game/OnceReport.h"
+#include "game/race/Corredor.h"
+#include "game/race/FinCarrera.h"
 
 namespace derrape {
 
@@ -27,7 +28,7 @@ class SombraFollow;
 class Sprite;
 class WayPoint;
 
-class CocheAI4 : public Component {
+class CocheAI4 : public Corredor {
  public:
   Particles* humo = nullptr;    // Smoke; ColisionDura starts it as the damage grows.
   std::vector<WayPoint*> path;  // The racing line: every WayPoint under Camino.
@@ -64,14 +65,18 @@ class CocheAI4 : public Component {
   // One frame of steering, driving and advancing the target.
   void GetSteerAndMove(float dt);
   // The car entered the waypoint with index `wp`.
-  void SiguienteWaypoint(int wp);
-  void CambiaLayer(std::string_view pLayer);
-  void Salto();
+  void SiguienteWaypoint(int wp) override;
+  void CambiaLayer(std::string_view pLayer) override;
+  void Salto() override;
   // Speed limit to `freno` percent of the scene's.
-  void Frena(int freno);
-  void QuitaFreno();
+  void Frena(int freno) override;
+  void QuitaFreno() override;
+  int WaypointsPasados() const override { return ContadorWP; }
+  float Velocidad() const override;
   // Takes `quitar` health unless the car is immune after a recent hit.
-  void Colisionado(float quitar);
+  void Colisionado(float quitar) override;
+  float Vida() const override { return vida; }
+  Particles* HumoDano() const override { return humo; }
   void OnPauseGame();
   void OnResumeGame();
 
@@ -84,8 +89,11 @@ class CocheAI4 : public Component {
   MostrarMensaje* Banner();
 
   MostrarMensaje* banner_ = nullptr;
-  Fade* fade_ = nullptr;
+  FinCarrera fin_;
   OnceReport avisos_;
+
+ public:
+  CocheAI4();
 };
 
 }  // namespace derrape

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/store/Store.h"
+#include "engine/store/StoreBatch.h"
 
 namespace derrape {
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr const char* kType = "EstadoJuego";
 
-enum Aviso : unsigned { kSinMusica, kCompletadosCorto, kBloqueadosVacio };
+enum Aviso : unsigned { kSinMusica, kCompletadosCorto, kBloqueadosVacio, kNivelFuera };
 
 std::string Key(const char* family, std::size_t index) { return family + std::to_string(index); }
 
@@ -77,8 +78,9 @@ void EstadoJuego::Created() {
     // Another world (tests run several) holds the class-wide one: this world's copy is the
     // only one its scenes find by name, so it stays, but does not take over.
     GetWorld().GetLog().Write(
+        LogLevel::kWarning,
         "EstadoJuego on \"" + GetObject().Path() +
-        "\": another world's game state is the class-wide one; this one serves its world only");
+            "\": another world's game state is the class-wide one; this one serves its world only");
   } else if (estadoJuego != this) {
     // A later copy (a scene entered again): the first one keeps the progress and options.
     GetWorld().Destroy(GetObject());
@@ -115,17 +117,10 @@ void EstadoJuego::CargaDatos() {
                        " entries, fewer than the " + std::to_string(niveles) +
                        " of bloqueados; the levels past it are not loaded");
   }
-  for (std::size_t i = 0; i < niveles; ++i) bloqueados[i] = true;
-  for (std::size_t i = 0; i < niveles; ++i) {
-    const int valor = store.Get(Key("Nivel", i));
-    if (i < completados.size()) completados[i] = (valor == 1);
-    if (i + 1 < niveles) bloqueados[i + 1] = (valor != 1);
-  }
-  if (!bloqueados.empty()) {
-    bloqueados[0] = false;
-  } else {
+  BloquearTodos();
+  for (std::size_t i = 0; i < niveles; ++i) PonerProgreso(i, store.Get(Key("Nivel", i)) == 1);
+  if (bloqueados.empty())
     avisos_.Report(*this, kType, kBloqueadosVacio, "bloqueados is empty: no levels to load");
-  }
   for (std::size_t j = 0; j < DosPlayers.size(); ++j) {
     DosPlayers[j] = 0;
     const std::string key = Key("DosPlayers", j);
@@ -139,6 +134,8 @@ void EstadoJuego::CargaDatos() {
 
 void EstadoJuego::GuardaDatos() {
   Store& store = GetWorld().GetStore();
+  // One save: a kill halfway leaves the whole old progress, never part of the new.
+  const StoreBatch save(store);
   for (std::size_t i = 0; i < completados.size(); ++i)
     store.Set(Key("Nivel", i), completados[i] ? 1 : 0);
   for (std::size_t j = 0; j < DosPlayers.size(); ++j) {
@@ -147,13 +144,33 @@ void EstadoJuego::GuardaDatos() {
   }
 }
 
-void EstadoJuego::Borrar() {
-  GetWorld().GetStore().DeleteAll();
-  for (std::size_t i = 0; i < bloqueados.size(); ++i) {
-    if (i < completados.size()) completados[i] = false;
-    bloqueados[i] = true;
+bool EstadoJuego::CompletarNivel(int nivel) {
+  if (nivel < 1 || static_cast<std::size_t>(nivel) > completados.size()) {
+    avisos_.Report(*this, kType, kNivelFuera,
+                   "won level " + std::to_string(nivel) + ", outside 1.." +
+                       std::to_string(completados.size()) +
+                       " of EstadoJuego.completados; no progress is stored");
+    return false;
   }
-  if (!bloqueados.empty()) bloqueados[0] = false;
+  PonerProgreso(static_cast<std::size_t>(nivel - 1), true);
+  GuardaDatos();
+  return true;
+}
+
+void EstadoJuego::PonerProgreso(std::size_t i, bool completado) {
+  if (i < completados.size()) completados[i] = completado;
+  if (i + 1 < bloqueados.size()) bloqueados[i + 1] = !completado;
+}
+
+void EstadoJuego::BloquearTodos() {
+  for (std::size_t i = 0; i < bloqueados.size(); ++i) bloqueados[i] = (i != 0);
+}
+
+void EstadoJuego::Borrar() {
+  const StoreBatch save(GetWorld().GetStore());  // The erasing and the zeros: one change.
+  GetWorld().GetStore().DeleteAll();
+  BloquearTodos();
+  for (std::size_t i = 0; i < bloqueados.size(); ++i) PonerProgreso(i, false);
   GuardaDatos();
 }
 

@@ -74,6 +74,9 @@ class EstadoJuego : public Component {
 
   void CargaDatos();
   void GuardaDatos();
+  // Level `nivel` (from 1) is won: marked completed, the next one unlocked, the progress
+  // stored. A level outside `completados` is reported and nothing is written; false then.
+  bool CompletarNivel(int nivel);
   void Borrar();
   void MultiBorrar();
   void CambiaSonido();
@@ -90,6 +93,11 @@ class EstadoJuego : public Component {
  private:
   // The music source on this object, looked up on first need.
   Sound* Musica();
+  // The one unlock rule, for loading, winning and erasing: level `i` (from 0) is completed or
+  // not, and the level after it is open exactly when it is.
+  void PonerProgreso(std::size_t i, bool completado);
+  // Every level locked but the first, which is always open.
+  void BloquearTodos();
   Sound* musica_ = nullptr;
   OnceReport avisos_;
 };

@@ -2,8 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Particles.h"
-#include "game/car/Car2DController.h"
-#include "game/opponents/CocheAI4.h"
+#include "game/race/Corredor.h"
 
 namespace derrape {
 
@@ -48,7 +47,7 @@ void ColisionDura::Humo(Particles& humo, float vida) {
 void ColisionDura::CollisionEnter(const Collision& collision) {
   // AI cars touching walls or each other are not handled.
   if (!collision.other || collision.other->Tag() != "Player") return;
-  Car2DController* coche = collision.other->Get<Car2DController>();
+  Corredor* coche = collision.other->Get<Corredor>();
   if (!coche) {
     avisos_.Report(
         *this, kType, kJugadorSinCoche,
@@ -56,17 +55,17 @@ void ColisionDura::CollisionEnter(const Collision& collision) {
     return;
   }
   coche->Choque();
-  if (coche->derrapando) coche->colisionDerrapando = true;
-  if (GetObject().Tag() != "Enemigo" || !coche->destruir || !(coche->velocidad > kVelocidadDano))
+  if (coche->Derrapando()) coche->ChoqueDerrapando();
+  if (GetObject().Tag() != "Enemigo" || !coche->Embiste() || !(coche->Velocidad() > kVelocidadDano))
     return;
-  CocheAI4* ia = GetObject().Get<CocheAI4>();
+  Corredor* ia = GetObject().Get<Corredor>();
   if (!ia) {
     avisos_.Report(*this, kType, kEnemigoSinIA, "tagged Enemigo but has no CocheAI4");
     return;
   }
-  ia->Colisionado(coche->damage * kDanoPorPunto);
+  ia->Colisionado(coche->Dano() * kDanoPorPunto);
   // Also when the car was immune and kept its health.
-  if (ia->humo) Humo(*ia->humo, ia->vida);
+  if (Particles* humo = ia->HumoDano()) Humo(*humo, ia->Vida());
 }
 
 }  // namespace derrape

@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
-#include "game/car/Car2DController.h"
+#include "game/race/Corredor.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/SurfaceDrag.h"
 
@@ -34,8 +34,8 @@ void ColliderFriccion::Started() {
 void ColliderFriccion::TriggerEnter(Object& other) {
   if (other.Tag() != kTagJugador) return;
   // The drift fails before the drag changes.
-  if (Car2DController* coche = other.Get<Car2DController>()) {
-    if (coche->derrapando2) coche->ColisionEnDerrape();
+  if (Corredor* coche = other.Get<Corredor>()) {
+    if (coche->JuzgandoDerrape()) coche->ColisionEnDerrape();
   } else {
     avisos_.Report(*this, kType, kJugadorSinCoche,
                    "\"" + other.Path() + "\" is tagged Player but has no Car2DController");

@@ -1,29 +1,11 @@
 #include "game/track/DibujaCamino.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/DebugShapes.h"
 #include "game/track/WayPoint.h"
 
 namespace derrape {
-
-namespace {
-
-// Depth first in sibling order, active objects only, as the cars collect their path.
-void Juntar(const Object& o, std::vector<WayPoint*>& out) {
-  if (!o.ActiveSelf()) return;
-  for (const auto& c : o.Components()) {
-    if (auto* wp = dynamic_cast<WayPoint*>(c.get())) out.push_back(wp);
-  }
-  for (const auto& hijo : o.Children()) Juntar(*hijo, out);
-}
-
-}  // namespace
-
-void DibujaCamino::Describe(TypeBuilder<DibujaCamino>& b) {
-  b.Field("dibuja", &DibujaCamino::dibuja).ReadOnly("path", &DibujaCamino::path);
-}
 
 void DibujaCamino::Started() {
   formas_ = GetObject().Get<DebugShapes>();
@@ -33,7 +15,17 @@ void DibujaCamino::Started() {
 
 void DibujaCamino::Recoger() {
   path.clear();
-  if (GetObject().ActiveInHierarchy()) Juntar(GetObject(), path);
+  if (GetObject().ActiveInHierarchy()) Juntar(GetObject());
+}
+
+// Depth first in sibling order, active objects only, as the cars collect their path.
+void DibujaCamino::Juntar(const Object& o) {
+  if (!o.ActiveSelf()) return;
+  for (const auto& c : o.Components()) {
+    auto* wp = dynamic_cast<WayPoint*>(c.get());
+    if (wp && Recoge(*wp)) path.push_back(wp);
+  }
+  for (const auto& hijo : o.Children()) Juntar(*hijo);
 }
 
 void DibujaCamino::Frame(float /*dt*/) {

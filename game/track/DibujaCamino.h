@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace derrape {
 
-template <class T>
-class TypeBuilder;
+class Object;
 class DebugShapes;
 class WayPoint;
 
@@ -25,11 +25,20 @@ class DibujaCamino : public Component {
   bool Overlay() const { return overlay_; }
   const std::vector<WayPoint*>& Path() const { return path; }
 
-  static void Describe(TypeBuilder<DibujaCamino>& b);
+  // Listed once here for the two-player tracks' guide too.
+  template <class T>
+  static void Describe(TypeBuilder<T>& b) {
+    b.Field("dibuja", &DibujaCamino::dibuja).ReadOnly("path", &DibujaCamino::path);
+  }
+
+ protected:
+  // Whether a waypoint belongs to the line this guide draws.
+  virtual bool Recoge(const WayPoint& /*wp*/) const { return true; }
 
  private:
   // Refills `path` in hierarchy order, reusing its storage.
   void Recoger();
+  void Juntar(const Object& o);
 
   std::vector<WayPoint*> path;
   DebugShapes* formas_ = nullptr;

@@ -1,17 +1,17 @@
 #pragma once
 // One point of a track's racing line, with a trigger area. A car entering it is told the
 // point's index (the lap logic runs first), then moved to another drawing and collision layer
-// and made to jump when the point says so; an AI car is also slowed while it is inside.
+// and made to jump when the point says so; an AI car is also slowed while it is inside. Cars
+// are reached through their Corredor, whatever drives them.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "game/OnceReport.h"
 
 namespace derrape {
 
-template <class T>
-class TypeBuilder;
-class CocheAI4;
+class Corredor;
 
 class WayPoint : public Component {
  public:
@@ -25,10 +25,27 @@ class WayPoint : public Component {
   void TriggerEnter(Object& other) override;
   void TriggerLeave(Object& other) override;
 
-  static void Describe(TypeBuilder<WayPoint>& b);
+  // Listed once here for the two-player tracks' waypoint too.
+  template <class T>
+  static void Describe(TypeBuilder<T>& b) {
+    b.Field("distancia", &WayPoint::distancia)
+        .Field("currentWP", &WayPoint::currentWP)
+        .Field("cambioOrder", &WayPoint::cambioOrder)
+        .Field("salto", &WayPoint::salto)
+        .Field("layer", &WayPoint::layer)
+        .Field("freno", &WayPoint::freno)
+        .ReadOnly("enemigo", &WayPoint::enemigo);
+  }
+
+ protected:
+  // The lap first, then the layer change and the jump the point asks for.
+  void Servir(Corredor& corredor) const;
 
  private:
-  CocheAI4* enemigo = nullptr;  // The AI car that last entered or left.
+  // The racer on a car tagged "Player" or "Enemigo" (a car without one is reported once).
+  Corredor* CorredorDe(Object& other);
+
+  Object* enemigo = nullptr;  // The AI car that last entered or left.
   OnceReport avisos_;
 };
 

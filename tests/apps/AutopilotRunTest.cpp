@@ -11,19 +11,15 @@
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/Options.h"
 #include "engine/core/Fields.h"
+#include "tests/apps/AppArgs.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
+using derrape::testing::Parse;
+using derrape::testing::ReadJson;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<int> Parse(std::vector<std::string> args, Options& out) {
-  args.insert(args.begin(), "derrape");
-  std::vector<char*> argv;
-  argv.reserve(args.size());
-  for (std::string& a : args) argv.push_back(a.data());
-  return ParseOptions(static_cast<int>(argv.size()), argv.data(), out);
-}
 
 TEST(AutopilotOptions, FlagAndStopScene) {
   Options plain;
@@ -36,17 +32,11 @@ TEST(AutopilotOptions, FlagAndStopScene) {
   EXPECT_EQ(o.untilScene, "Menu");
 }
 
-Json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  return Json::parse(in);
-}
-
 TEST(AutopilotRun, RacesLevelOneToTheMenuAndStopsThereAndItsInputReplaysTheSame) {
-  const fs::path dir = fs::temp_directory_path() / "derrape-autopilot-run";
-  fs::create_directories(dir);
+  const testutil::ScratchDir scratch("derrape-autopilot-run");
+  const fs::path& dir = scratch.Path();
   const fs::path report = dir / "report.json", replay = dir / "replay.json";
   const fs::path input = dir / "input.json";
-  for (const fs::path& f : {report, replay, input}) fs::remove(f);
   Options o;
   ASSERT_FALSE(Parse({"--headless", "--autopilot", "--scene", "Pista1", "--store", "memory",
                       "--frames", "20000", "--until-scene", "Menu", "--report", report.string(),

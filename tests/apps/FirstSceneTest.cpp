@@ -6,13 +6,14 @@
 
 #include "apps/derrape/GameApp.h"
 #include "engine/core/Fields.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
 
 TEST(FirstScene, AHeadlessRunOpensAtTheTitleAndMovesOnToTheMenu) {
-  const fs::path dir = fs::temp_directory_path() / "derrape-first-scene";
-  fs::create_directories(dir);
+  const testutil::ScratchDir scratch("derrape-first-scene");
+  const fs::path& dir = scratch.Path();
   Options options;
   options.headless = true;
   options.store = "memory";

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -32,12 +33,8 @@ struct SandboxRun {
 };
 
 SandboxRun RunSandbox(const std::string& scriptText, int frames, float dt) {
-  // One folder per test: ctest runs tests in parallel.
-  const fs::path dir =
-      fs::temp_directory_path() /
-      ("derrape-headless-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  fs::create_directories(dir);
+  const testutil::ScratchDir scratch("derrape-headless");
+  const fs::path& dir = scratch.Path();
   const fs::path script = dir / "input.json";
   std::ofstream(script) << scriptText;
   Options options;

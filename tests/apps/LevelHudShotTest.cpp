@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "apps/derrape/GameApp.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -45,9 +46,8 @@ struct Shot {
 }  // namespace
 
 TEST(LevelHudShot, ADriftLevelShowsTheMapWithThePlayersDotAndTheDriftBar) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("derrape-hudshot-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const testutil::ScratchDir scratch("derrape-hudshot");
+  const fs::path& dir = scratch.Path();
   Options options;
   options.headless = true;
   options.store = "memory";
@@ -67,5 +67,4 @@ TEST(LevelHudShot, ADriftLevelShowsTheMapWithThePlayersDotAndTheDriftBar) {
   EXPECT_GT(shot.Count(16, 524, 256, 704, 255, 217, 26), 20);
   // The drift bar's dark backing, 504x14 pixels centred on x = 640, 40 above the bottom.
   EXPECT_GT(shot.Count(400, 675, 880, 686, 0x1a, 0x1d, 0x25), 3000);
-  fs::remove_all(dir);
 }

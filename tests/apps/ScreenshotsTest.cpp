@@ -6,6 +6,7 @@
 
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/Screenshots.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -29,9 +30,8 @@ TEST(Screenshots, TheLastFrameOrEveryKthUnderNumberedNames) {
 }
 
 TEST(Screenshots, AHeadlessRunWritesPicturesOfTheSceneAtTheDefaultSize) {
-  const fs::path dir = fs::temp_directory_path() / ("derrape-shots-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testutil::ScratchDir scratch("derrape-shots");
+  const fs::path& dir = scratch.Path();
   Options options;
   options.headless = true;
   options.store = "memory";
@@ -48,5 +48,4 @@ TEST(Screenshots, AHeadlessRunWritesPicturesOfTheSceneAtTheDefaultSize) {
     SDL_FreeSurface(shot);
   }
   EXPECT_FALSE(fs::exists(dir / "s-00003.png"));
-  fs::remove_all(dir);
 }

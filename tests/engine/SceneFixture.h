@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 namespace derrape::testing {
 
@@ -20,7 +20,7 @@ inline void BuildScene(World& world, const std::string& json) {
 
 // The loader's message for a scene that must be refused; empty when it loaded.
 inline std::string SceneErrorOf(const std::string& json) {
-  World world;
+  EngineWorld world;
   try {
     BuildScene(world, json);
   } catch (const SceneError& e) {
@@ -36,12 +36,19 @@ inline std::string OneComponentScene(const std::string& component) {
 }
 
 // Every field of a registered type dumps, and every settable one takes back its own dump
-// unchanged: the defaults pass their own checks and each codec reads what it writes.
-inline void ExpectFieldsRoundTrip(World& world, const std::string& typeName) {
+// unchanged: the defaults pass their own checks and each codec reads what it writes. `start`
+// sets fields first, for a type whose default a scene may not give (a required choice).
+inline void ExpectFieldsRoundTrip(World& world, const std::string& typeName,
+                                  const Json& start = Json::object()) {
   const ComponentType* type = world.Types().Find(typeName);
   ASSERT_NE(type, nullptr) << typeName;
   Component& c = world.CreateObject("Probe").AddMade(type->Make(), type->Type());
   SceneLoader context(world, "round trip");
+  for (const auto& [name, value] : start.items()) {
+    const FieldInfo* f = type->FindField(name);
+    ASSERT_TRUE(f && f->load) << typeName << "." << name;
+    ASSERT_NO_THROW(f->load(c, value, context)) << typeName << "." << name << " = " << value;
+  }
   for (const FieldInfo& f : type->Fields()) {
     const Json before = f.dump(c);
     if (f.readOnly) {

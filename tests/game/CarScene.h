@@ -13,6 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/car/Car2DController.h"
+#include "game/car/TablasCoche.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/state/EstadoJuego.h"
 
@@ -36,6 +37,31 @@ inline std::string RatingsFields(int r, int coches = 1) {
     out += std::string(out.empty() ? "" : ", ") + "\"" + tabla + "\": [" + lista + "]";
   return out;
 }
+
+// EstadoJuego fields that give car 0 these five ratings; the car's set-up turns them into its
+// driving values through the car tables, as for a player who picked that car.
+inline std::string RatingsFields(const RatingsCoche& r) {
+  auto tabla = [](const char* name, int rating) {
+    return "\"" + std::string(name) + "\": [" + std::to_string(rating) + "]";
+  };
+  return tabla("arraySpeed", r.speed) + ", " + tabla("arrayGiro", r.giro) + ", " +
+         tabla("arrayDrift", r.drift) + ", " + tabla("arrayNitro", r.nitro) + ", " +
+         tabla("arrayDamage", r.damage);
+}
+
+// A car set up as a player who picked it gets it: the game state gives car 0 these ratings and
+// the car's own set-up applies the car tables (with the single-player car's offsets).
+inline CarSceneOptions PlayerCar(const RatingsCoche& r) {
+  CarSceneOptions o;
+  o.estado = R"("sonido": true, )" + RatingsFields(r);
+  return o;
+}
+
+inline RatingsCoche AllRated(int r) { return {r, r, r, r, r}; }
+
+// Whether the car's set-up found its ratings; without them it says it keeps the driving values
+// of its scene, and a test meant for a player's car would measure the template's instead.
+inline bool SetUpFromRatings(GameWorld& g) { return !g.Logged("keeps the driving values"); }
 
 inline std::string CarSceneJson(const CarSceneOptions& o) {
   const std::string banner = o.banner

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/setup/EngineWorld.h"
 #include "game/GameTypes.h"
 
 namespace derrape::testing {
@@ -57,7 +57,7 @@ class GameWorld {
   }
 
  private:
-  World world_;
+  EngineWorld world_;
 };
 
 }  // namespace derrape::testing

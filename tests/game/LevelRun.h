@@ -9,8 +9,9 @@
 #include "GameWorld.h"
 #include "engine/core/World.h"
 #include "game/car/Autopilot.h"
+#include "game/level/LevelScene.h"
+#include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 namespace derrape::testing {
 
@@ -30,6 +31,7 @@ inline const LevelRow& LevelRowOf(const std::string& scene) {
 struct Level {
   explicit Level(const std::string& scene) {
     RegisterLevelScenes(g.world(), LevelContentForTests());
+    RegisterMenuScene(g.world(), LevelContentForTests());
     g.world().LoadSceneNow(scene);
   }
   World& w() { return g.world(); }

@@ -12,6 +12,7 @@
 #include "engine/render/SettledLayers.h"
 #include "engine/render/Sprite.h"
 #include "tests/render/RenderFixture.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -58,13 +59,10 @@ class CacheCheck {
  public:
   CacheCheck() : reference_(f.Width(), f.Height()), referenceRenderer_(reference_.Renderer()) {
     referenceRenderer_.SetLayerCache(false);
+    referenceRenderer_.SetLayers(ShippedDrawingLayers());
     // Red left half, green right half: shows tiling and flips.
-    // One file per test: ctest runs them side by side, and a file being rewritten reads short.
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '-';
-    const std::string file = ::testing::TempDir() + "/derrape-mitades-" + name + ".svg";
+    // One folder per test: ctest runs them side by side, and a file being rewritten reads short.
+    const std::string file = scratch_.File("mitades.svg");
     std::ofstream(file)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
       <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
@@ -105,6 +103,7 @@ class CacheCheck {
   RenderFixture f;
 
  private:
+  testutil::ScratchDir scratch_{"derrape-mitades"};
   sdl::OffscreenTarget reference_;
   sdl::SdlRenderer referenceRenderer_;
   std::string first_;
@@ -128,6 +127,9 @@ struct Change {
   const char* name;
   std::function<void(World&)> apply;
 };
+
+// The case's name in test names and messages, rather than the bytes of its pointers.
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class ChangedSprite : public ::testing::TestWithParam<Change> {};
 
@@ -193,6 +195,8 @@ struct CameraCase {
   int skipFrom = 0;
   int skipTo = 0;
 };
+
+void PrintTo(const CameraCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraMoves : public ::testing::TestWithParam<CameraCase> {};
 

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
-#include "engine/core/World.h"
+#include "engine/render/DrawingLayersFile.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/setup/EngineWorld.h"
 #include "tests/engine/SceneFixture.h"
 
 namespace derrape::testing {
@@ -28,10 +30,20 @@ inline bool Near(const Rgb& a, const Rgb& b, int tolerance = 8) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
+// The drawing order the game ships (content/drawing_layers.json): the scenes here name its layers.
+inline DrawingLayers ShippedDrawingLayers() {
+  std::string path = DERRAPE_CONTENT_DIR;
+  path += "/drawing_layers.json";
+  DrawingLayersParse parsed = ReadDrawingLayersFile(path);
+  EXPECT_TRUE(parsed.Ok()) << parsed.error;
+  return std::move(parsed.layers);
+}
+
 class RenderFixture {
  public:
   explicit RenderFixture(int width = 320, int height = 180)
       : target_(width, height), renderer_(target_.Renderer()) {
+    renderer_.SetLayers(ShippedDrawingLayers());
     // Appended rather than concatenated: GCC 12 warns falsely about `std::string + literal`.
     std::string path = DERRAPE_CONTENT_DIR;
     path += "/art/blanco.svg";
@@ -76,7 +88,7 @@ class RenderFixture {
     EXPECT_EQ(sdl::SavePng(target_.Renderer(), std::string(dir) + "/" + name + ".png"), "");
   }
 
-  World world_;
+  EngineWorld world_;
   sdl::OffscreenTarget target_;
   sdl::SdlRenderer renderer_;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/DebugShapes.h"
 #include "engine/render/Particles.h"
 #include "tests/render/RenderFixture.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -59,6 +60,9 @@ struct PlacementCase {
   float spriteX, spriteY;
   int expectX, expectY;  // The sprite's centre in pixels.
 };
+
+// The case's name in test names and messages, rather than the bytes of its pointers.
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class SpritePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -193,6 +197,8 @@ struct OrderCase {
   bool aOnTop;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(DrawOrder, ByLayerThenOrderThenHierarchy) {
@@ -257,7 +263,8 @@ TEST(WorldDrawing, ParticlesAndTrailsShow) {
 
 TEST(WorldDrawing, TiledSpritesRepeatThePictureAndCutTheLastTile) {
   // Red left half, green right half.
-  const std::string file = ::testing::TempDir() + "/derrape-mitades.svg";
+  const testutil::ScratchDir dir("derrape-mitades");
+  const std::string file = dir.File("mitades.svg");
   std::ofstream(file)
       << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
     <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
@@ -341,7 +348,8 @@ TEST(WorldDrawing, DebugGuidesDrawOverEveryLayerAndGoEachFrame) {
 TEST(WorldDrawing, ASpriteTurnedAQuarterShowsItsPictureTurnedToo) {
   // SDL's software renderer copies an upright quad as a rectangle, which can only flip the
   // picture, not turn it: a quarter turn once came out squashed and mirrored.
-  const std::string file = ::testing::TempDir() + "/derrape-cuarto.svg";
+  const testutil::ScratchDir dir("derrape-cuarto");
+  const std::string file = dir.File("cuarto.svg");
   std::ofstream(file)
       << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
     <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>

@@ -7,6 +7,19 @@ import os
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "levels.json")
 SERIES = ["Rookie", "Junior", "Senior", "Master"]
 TRACKS = ["ovalo", "rectangulo", "ele", "horquilla", "rapida", "revirada", "ocho", "salto"]
+# The later layouts. The Rookie series keeps the first eight in their order; the Junior, Senior
+# and Master series each take fifteen of all sixteen in turn, so no two of their levels in a
+# row share a circuit.
+MORE_TRACKS = ["recta", "chicanes", "eses", "puentes", "saltocurva", "campo", "callejera",
+               "anillo"]
+# The autopilot's average speed on its best lap with the starting car (derrape-laps: the racing
+# line's length over the lap time), world units per second.
+PACE = {"ovalo": 6.16, "rectangulo": 6.10, "ele": 5.82, "horquilla": 6.15, "rapida": 5.81,
+        "revirada": 6.34, "ocho": 5.98, "salto": 6.12, "recta": 6.11, "chicanes": 5.21,
+        "eses": 5.75, "puentes": 6.22, "saltocurva": 6.40, "campo": 5.80, "callejera": 5.89,
+        "anillo": 5.25}
+PACE_FACTOR = [None, 0.96, 0.98, 1.04]
+ALL_TRACKS = [t for pair in zip(TRACKS, MORE_TRACKS) for t in pair]
 # Within a series: mostly races, with a timed, a destruction and a drift level in each third.
 KINDS = ["race", "race", "timed", "race", "destruction",
          "race", "drift", "race", "timed", "race",
@@ -19,13 +32,21 @@ def main():
         s = (n - 1) // 15
         k = (n - 1) % 15
         kind = KINDS[k]
-        track = TRACKS[(n - 1) % len(TRACKS)]
+        # Level 21 stays on rapida, the longest race of the Junior series.
+        track = TRACKS[(n - 1) % len(TRACKS)] if s == 0 else ALL_TRACKS[(n - 13) % len(ALL_TRACKS)]
         laps = 1 if n == 1 else 2 + (k % 3 == 2) + s // 2
         opponents = min(1 + s + k // 6, 4)  # The position line names five places.
         # The opponents' speed limits (world units per second) rise through the series. The
         # starting car tops out at 5: it beats the Rookie field; the fastest car tops out at 8
         # (17 on the turbo), so the Master field, 7.6 to 10.2, needs it and the turbo well used.
         base = [4.0, 5.0, 6.2, 7.6][s] + [0.08, 0.1, 0.1, 0.1][s] * k
+        step = 0.3
+        if s > 0:
+            # From the Junior series on, set from the autopilot's pace on the track with the
+            # starting car: a pack a little slower than it in the Junior series, level with it in
+            # the Senior one and faster in the Master one, so most races are close.
+            base = round(PACE[track] * PACE_FACTOR[s] + 0.01 * k, 2)
+            step = 0.12
         row = {"scene": "Pista%d" % n, "series": SERIES[s], "track": track, "kind": kind,
                "TotalVueltas": laps}
         if kind != "race":
@@ -36,7 +57,7 @@ def main():
         row["Mensaje1"] = "LEVEL %d COMPLETED!" % n
         row["Mensaje2"] = ("%s series %d/15" % (SERIES[s], k + 1)) if k < 14 else \
             ("%s series completed!" % SERIES[s])
-        row["opponents"] = [{"slot": i + 1, "speed": round(base + 0.3 * i, 2)}
+        row["opponents"] = [{"slot": i + 1, "speed": round(base + step * i, 2)}
                             for i in range(opponents)]
         rows.append(row)
     with open(OUT, "w") as f:

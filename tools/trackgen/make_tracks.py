@@ -60,6 +60,13 @@ def norm(v):
     return (v[0] / l, v[1] / l)
 
 
+def starting_near(pts, x, y):
+    """The same closed line, starting from its point nearest (x, y): the start line and the
+    grid behind it then sit on a straight."""
+    best = min(range(len(pts)), key=lambda i: math.hypot(pts[i][0] - x, pts[i][1] - y))
+    return pts[best:] + pts[:best]
+
+
 def rounded(pts):
     return [[round(x, 2), round(y, 2)] for x, y in pts]
 
@@ -125,7 +132,18 @@ def around(cx, cy, r, a0, a1, count):
     return out
 
 
+# People walking beside the road, each with a crossing where they wait on both sides of it.
+PEDESTRIANS = {
+    "rectangulo": [{"points": [[6, -21], [10, -21], [10, -15], [14, -15]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[-15, 21], [-5, 21]], "speed": 0.9, "waits": [{"node": 0, "time": 2}]}],
+    "ele": [{"points": [[1, -22.7], [5, -22.7], [5, -17.3], [9, -17.3]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[-20, 26.7], [-12, 26.7]], "speed": 0.9}],
+    "horquilla": [{"points": [[16, -14.5], [20, -14.5], [20, -9.5], [24, -9.5]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[-10, 32.5], [5, 32.5]], "speed": 1.0, "waits": [{"node": 1, "time": 3}]}],
+    "salto": [{"points": [[-2, -16.5], [2, -16.5], [2, -11.5], [6, -11.5]], "waits": [{"node": 1, "time": 4}, {"node": 2, "time": 5}]}, {"points": [[30.5, -4], [30.5, 4]], "speed": 0.8}],
+}
+
+
 def write(name, doc):
+    if name in PEDESTRIANS:
+        doc["pedestrians"] = PEDESTRIANS[name]
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         f.write(json.dumps(doc, indent=None, separators=(", ", ": ")).replace("{\"name\"", "{\n  \"name\"") + "\n")
 
@@ -242,6 +260,96 @@ def main():
                     "cones": [[12, -13.2], [14, -14.8], on_road(pts, 1, 1.2)],
                     "spectators": crowd(pts, best, -1, 7, 4.1, 0.6) + crowd(pts, best, 1, 5, 4.1, 0.6) +
                     crowd(pts, 0, -1, 6, 3.9, 0.6)})
+    # 9. A long straight into a hairpin: flat out for ninety units, then nearly a full stop.
+    recta = rounded_polygon([(-40, -20), (44, -20), (44, -7), (-10, -7), (-10, 10), (-40, 10)], 6,
+                            radii=[8, 6, 6, 6, 8, 8])
+    pts = rounded(recta)
+    write("recta", {"name": "recta", "width": 4, "points": pts, "walls": {"offset": 1.0},
+                    "oil": [on_road(pts, 12, 0.9)],
+                    "cones": [on_road(pts, 17, 1.4), on_road(pts, 18, -1.4)],
+                    "spectators": crowd(pts, 0, -1, 8, 4.0, 0.6) +
+                    around(38, -13.5, 10.4, -60, 60, 7)})
+
+    # 10. Chicanes: a rounded rectangle whose two long sides flick left and right twice.
+    def flicks(x0, x1, y, side):
+        out = []
+        for k in range(int(abs(x1 - x0) / 2.5)):
+            x = x0 + k * 2.5 * (1 if x1 > x0 else -1)
+            u = abs(x - x0) / abs(x1 - x0)
+            out.append((x, y + side * 3.0 * math.sin(4 * math.pi * u) ** 3))
+        return out
+    chic = flicks(-30, 30, -18, 1) + arc(30, -8, 10, -90, 90) + flicks(30, -30, 2, 1) + \
+        arc(-30, -8, 10, 90, 270)
+    pts = starting_near(rounded(chic), 0, 2)
+    write("chicanes", {"name": "chicanes", "width": 4, "points": pts, "subdivide": 2,
+                       "walls": {"offset": 1.0},
+                       "cones": [on_road(pts, 30, 1.5)],
+                       "spectators": crowd(pts, 0, -1, 7, 4.2, 0.6)})
+
+    # 11. The S-bends: the bottom of the loop snakes through four bends in a row.
+    ese = [(x, -16 + 4.0 * math.sin(x / 30 * 2 * math.pi)) for x in
+           [-30 + 2.5 * k for k in range(24)]] + arc(30, -4, 12, -90 + 0.0, 90) + \
+        line(30, 8, -30, 8) + arc(-30, -4, 12, 90, 270)
+    pts = starting_near(rounded(ese), 0, 8)
+    write("eses", {"name": "eses", "width": 4, "points": pts, "subdivide": 2,
+                   "walls": {"offset": 1.0},
+                   "oil": [on_road(pts, 40, 0.8)],
+                   "spectators": crowd(pts, 30, 1, 6, 4.0, 0.6)})
+
+    # 12. Two bridges: a pretzel whose two crossings each carry one pass on a deck.
+    pretzel = []
+    n = 96
+    for i in range(n):
+        t = 2 * math.pi * i / n + 0.2
+        pretzel.append((44 * math.sin(t), 18 * math.cos(3 * t)))
+    def span(centre):
+        idx = [i for i in range(n) if abs(((2 * math.pi * i / n + 0.2) - centre)) < 0.3]
+        return {"from": idx[0], "to": idx[-1]}
+    write("puentes", {"name": "puentes", "width": 4, "points": rounded(pretzel),
+                      "walls": {"offset": 1.0},
+                      "bridges": [span(5 * math.pi / 6), span(11 * math.pi / 6)],
+                      "spectators": around(0, 0, 3.2, 60, 120, 3)})
+
+    # 13. The jump that lands in a bend: the ramp sits just before a corner.
+    land = rounded_polygon([(-26, -12), (26, -12), (26, 12), (-26, 12)], 9)
+    pts = [list(p) for p in rounded(land)]
+    best = min(range(len(pts)), key=lambda i: math.hypot(pts[i][0] - 17, pts[i][1] - 12))
+    points = [p if i != best else {"at": p, "salto": True} for i, p in enumerate(pts)]
+    write("saltocurva", {"name": "saltocurva", "width": 4, "points": points,
+                         "walls": {"offset": 1.5},
+                         "friction": outside_zones(land, 4, 1.5, "cesped", every=3),
+                         "spectators": crowd(pts, best, -1, 5, 4.4, 0.6)})
+
+    # 14. The dirt section: a long stretch runs between dirt run-offs on both sides.
+    campo = rounded_polygon([(-34, -16), (34, -16), (34, 16), (-34, 16)], 10)
+    pts = rounded(campo)
+    zones = []
+    for x in range(-18, 19, 6):
+        zones.append({"kind": "tierra", "center": [x, 19.6], "size": [5.0, 2.4], "friccion": 2.5})
+        zones.append({"kind": "tierra", "center": [x, 12.4], "size": [5.0, 2.4], "friccion": 2.5})
+    write("campo", {"name": "campo", "width": 4, "points": pts, "walls": {"offset": 3.0},
+                    "friction": zones,
+                    "oil": [on_road(pts, 5, 0.8)],
+                    "spectators": crowd(pts, 0, -1, 7, 6.0, 0.6)})
+
+    # 15. The street circuit: right-angle corners round city blocks, barrels at the kerbs.
+    calle = rounded_polygon([(-24, -16), (24, -16), (24, 0), (8, 0), (8, 16), (-24, 16)], 4,
+                            radii=[4, 4, 4, 4, 4, 4])
+    pts = rounded(calle)
+    write("callejera", {"name": "callejera", "width": 4, "points": pts, "walls": {"offset": 0.6},
+                        "barrels": [on_road(pts, 4, 1.4), on_road(pts, 9, -1.4),
+                                    on_road(pts, 20, 1.4), on_road(pts, 27, -1.4),
+                                    on_road(pts, 33, 1.4)],
+                        "cones": [on_road(pts, 14, 1.5)],
+                        "spectators": crowd(pts, 0, -1, 6, 3.4, 0.6)})
+
+    # 16. The wide fast ring: one long constant bend.
+    ring = arc(0, 0, 56, -90, 270, 5.0)
+    pts = rounded(ring)
+    write("anillo", {"name": "anillo", "width": 6, "points": pts, "walls": {"offset": 1.5},
+                     "kerbTurn": 3.0,
+                     "oil": [on_road(pts, 20, 1.5)],
+                     "spectators": crowd(pts, 0, -1, 9, 5.0, 0.6)})
     return 0
 
 

@@ -18,8 +18,9 @@ void InputPusher::Describe(TypeBuilder<InputPusher>& t) {
 void InputPusher::Started() {
   body_ = GetObject().Get<Body>();
   if (!body_) {
-    GetWorld().GetLog().Write("InputPusher on \"" + GetObject().Path() +
-                              "\": the object has no Body; it will not move");
+    GetWorld().GetLog().Write(
+        LogLevel::kWarning,
+        "InputPusher on \"" + GetObject().Path() + "\": the object has no Body; it will not move");
   }
 }
 

@@ -58,7 +58,7 @@ void Window::Apply(AppState& app, Log& log) {
     fullScreen_ = app.FullScreen();
     if (SDL_SetWindowFullscreen(window_.get(), fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
         0)
-      log.Write(std::string("full screen switch failed: ") + SDL_GetError());
+      log.Write(LogLevel::kError, std::string("full screen switch failed: ") + SDL_GetError());
   }
   if (app.CursorVisible() != cursorVisible_) {
     cursorVisible_ = app.CursorVisible();
@@ -70,7 +70,8 @@ void Window::Apply(AppState& app, Log& log) {
     SDL_SetWindowGrab(window_.get(), cursorLocked_ ? SDL_TRUE : SDL_FALSE);
   }
   for (const std::string& url : app.TakeUrls()) {
-    if (SDL_OpenURL(url.c_str()) != 0) log.Write("could not open " + url + ": " + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+      log.Write(LogLevel::kError, "could not open " + url + ": " + SDL_GetError());
   }
 }
 

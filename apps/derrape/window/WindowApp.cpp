@@ -6,7 +6,10 @@
 
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/GameAudio.h"
+#include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StoreNotice.h"
+#include "apps/derrape/Trace.h"
 #include "apps/derrape/window/FramePacer.h"
 #include "apps/derrape/window/Window.h"
 #include "engine/core/World.h"
@@ -40,6 +43,17 @@ bool DisplayAvailable() {
 }
 
 std::optional<int> RunWindow(const Options& options) {
+  if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
+    std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+    return 2;
+  }
+  Trace trace;
+  if (!options.trace.empty()) {
+    if (const std::string error = trace.Open(options.trace, options.traceEvery); !error.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
@@ -52,6 +66,7 @@ std::optional<int> RunWindow(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
+  ShowStoreNotice(*world);
   AppState& app = world->App();
   std::unique_ptr<Window> window;
   try {
@@ -62,6 +77,7 @@ std::optional<int> RunWindow(const Options& options) {
     return std::nullopt;
   }
   sdl::SdlRenderer renderer(window->Renderer());
+  renderer.SetLayers(GameDrawingLayers(*world));
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());
@@ -93,6 +109,10 @@ std::optional<int> RunWindow(const Options& options) {
     world->RunFrame(dt);
     audio.Update(*world, dt);
     window->Apply(app, world->GetLog());
+    if (const std::string problem = trace.Frame(*world, options.watch, frame); !problem.empty()) {
+      std::fprintf(stderr, "derrape: %s\n", problem.c_str());
+      code = 1;
+    }
     renderer.Draw(*world);
     if (plan.Due(frame)) {
       const std::string path = plan.PathFor(frame);

@@ -78,7 +78,7 @@ void SdlRenderer::Draw(World& world) {
   Parts& p = *parts_;
   Log& log = world.GetLog();
   if (!p.textProblemSaid && !p.texts.Problem().empty()) {
-    log.Write(p.texts.Problem());
+    log.Write(LogLevel::kWarning, p.texts.Problem());
     p.textProblemSaid = true;
   }
   const Vec2 output = OutputSize();
@@ -143,7 +143,7 @@ void SdlRenderer::Draw(World& world) {
   p.texts.Sweep();
   // A refused draw call loses a whole run of shapes: say so once, not every frame.
   if (std::string error = p.batch.TakeError(); !error.empty() && !p.drawProblemSaid) {
-    log.Write("Drawing: SDL refused a draw call: " + error);
+    log.Write(LogLevel::kError, "Drawing: SDL refused a draw call: " + error);
     p.drawProblemSaid = true;
   }
 

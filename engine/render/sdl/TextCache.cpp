@@ -100,7 +100,7 @@ void TextCache::Render(Entry& e, Log& log) {
   SurfacePtr surface(
       TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), white, static_cast<Uint32>(e.wrap)));
   if (!surface) {
-    log.Write("text \"" + e.text + "\": " + TTF_GetError());
+    log.Write(LogLevel::kError, "text \"" + e.text + "\": " + TTF_GetError());
     return;
   }
   e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));

@@ -40,7 +40,7 @@ SDL_Texture* TextureCache::Get(const Picture& picture, Log& log, bool* opaque) {
     std::string error;
     bool solid = false;
     TexturePtr texture = Rasterise(picture, error, solid);
-    if (!texture) log.Write("picture \"" + picture.name + "\": " + error);
+    if (!texture) log.Write(LogLevel::kError, "picture \"" + picture.name + "\": " + error);
     it =
         textures_
             .insert_or_assign(&picture, Entry{picture.file, picture.svg, std::move(texture), solid})

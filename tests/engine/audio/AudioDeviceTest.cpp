@@ -22,8 +22,8 @@ ClipData Tone(const char* name, double seconds, int amplitude = 8000) {
 
 enum class Kind { kNullOpenAl, kMuted, kMissingDevice };
 
-std::string KindName(const ::testing::TestParamInfo<Kind>& info) {
-  switch (info.param) {
+const char* NameOf(Kind kind) {
+  switch (kind) {
     case Kind::kNullOpenAl:
       return "NullOpenAl";
     case Kind::kMuted:
@@ -33,6 +33,11 @@ std::string KindName(const ::testing::TestParamInfo<Kind>& info) {
   }
   return "?";
 }
+
+std::string KindName(const ::testing::TestParamInfo<Kind>& info) { return NameOf(info.param); }
+
+// The device's name in test names and messages, rather than the enum's bytes.
+void PrintTo(Kind kind, std::ostream* os) { *os << NameOf(kind); }
 
 std::unique_ptr<AudioDevice> Open(Kind kind) {
   // OpenAL's null output: a real device that plays to nowhere (the test preset sets it too).

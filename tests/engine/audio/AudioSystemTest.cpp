@@ -6,9 +6,19 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
+
+namespace derrape {
+
+// The output's name in test names and messages, rather than the enum's bytes. Beside the enum,
+// where GoogleTest's printer looks for it; this file's own, so it has internal linkage.
+static void PrintTo(AudioOutput output, std::ostream* os) {
+  *os << (output == AudioOutput::kDevice ? "NullOpenAl" : "Muted");
+}
+
+}  // namespace derrape
 
 namespace {
 
@@ -29,7 +39,7 @@ class AudioSystemTest : public ::testing::TestWithParam<AudioOutput> {
     return s;
   }
 
-  World world;
+  EngineWorld world;
   ClipLibrary clips;
   AudioDevice device{(::setenv("ALSOFT_DRIVERS", "null", 0), GetParam())};
   AudioSystem system{device, clips};
@@ -115,7 +125,4 @@ TEST_P(AudioSystemTest, ARecipeIsMadeOnlyForADeviceThatPlaysIt) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSystemTest,
                          ::testing::Values(AudioOutput::kDevice, AudioOutput::kMute),
-                         [](const auto& p) {
-                           return std::string(p.param == AudioOutput::kDevice ? "NullOpenAl"
-                                                                              : "Muted");
-                         });
+                         [](const auto& p) { return ::testing::PrintToString(p.param); });

@@ -5,6 +5,7 @@
 
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/Wav.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -65,15 +66,12 @@ TEST(ClipLibrary, UnknownNamesGiveSilenceAndSaySo) {
 // WAV.
 class OwnContent : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("derrape_clips_" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "sounds");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "sounds"); }
   void Write(const std::string& file, const std::string& text) {
     std::ofstream(dir_ / "sounds" / file, std::ios::binary) << text;
   }
-  fs::path dir_;
+  testutil::ScratchDir scratch_{"derrape-clips"};
+  fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(OwnContent, FilesReplaceRecipesAndBadOnesAreSkipped) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Sound.h"
+#include "engine/setup/EngineWorld.h"
 #include "tests/engine/SceneFixture.h"
 
 using namespace derrape;
@@ -11,7 +12,7 @@ namespace {
 constexpr float kFrame = 0.25f;
 
 struct Fixture {
-  World world;
+  EngineWorld world;
   Object& object = world.CreateObject("Motor");
   Sound& sound = object.Add<Sound>();
   void Run(int frames) {
@@ -96,7 +97,7 @@ TEST(Sound, DisablingTheComponentOrItsObjectStopsIt) {
 }
 
 TEST(Sound, SceneSetsFieldsByNameAndPlayOnStartPlaysOnce) {
-  World world;
+  EngineWorld world;
   BuildScene(world, R"({"objects": [{"name": "Meta", "components": [
     {"type": "Sound", "clip": "campana", "volume": 0.5, "pitch": 1.5, "loop": false,
      "playOnStart": true, "length": 3}]}]})");
@@ -136,4 +137,48 @@ TEST(Sound, SceneRefusesBadFieldsNamingTheObjectPathAndField) {
     EXPECT_NE(error.find(c.field), std::string::npos) << c.component << " -> " << error;
     EXPECT_NE(error.find(c.why), std::string::npos) << c.component << " -> " << error;
   }
+}
+
+TEST(Sound, StartsAreListedInOrderWithTheirFrameAndTheRingKeepsTheLatest) {
+  EngineWorld world;
+  Object& coche = world.CreateObject("Coche");
+  Object& humo = world.CreateObject("Humo", &coche);
+  Sound& motor = coche.Add<Sound>();
+  motor.clip = "motor";
+  Sound& derrape = humo.Add<Sound>();
+  derrape.clip = "derrape";
+  world.RunFrame(kFrame);  // Frame 1 starts the components.
+  motor.Play();
+  derrape.Play();
+  world.RunFrame(kFrame);
+  derrape.Play();  // Between frames: it belongs to the frame about to run, frame 3.
+  derrape.SetEnabled(false);
+  derrape.Play();  // Not live: no start.
+  const auto starts = world.GetSoundStarts().InOrder();
+  ASSERT_EQ(starts.size(), 3u);
+  struct Expected {
+    std::uint64_t frame;
+    double gameTime;
+    const char* path;
+    const char* clip;
+  };
+  const Expected expected[] = {{2, 0.25, "Coche", "motor"},
+                               {2, 0.25, "Coche/Humo", "derrape"},
+                               {3, 0.5, "Coche/Humo", "derrape"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(starts[i]->frame, expected[i].frame) << i;
+    EXPECT_DOUBLE_EQ(starts[i]->gameTime, expected[i].gameTime) << i;
+    EXPECT_EQ(starts[i]->path, expected[i].path) << i;
+    EXPECT_EQ(starts[i]->clip, expected[i].clip) << i;
+  }
+
+  for (std::size_t i = 0; i < SoundStarts::kKept + 7; ++i) {
+    motor.clip = "motor " + std::to_string(i);
+    motor.Play();
+  }
+  const auto kept = world.GetSoundStarts().InOrder();
+  ASSERT_EQ(kept.size(), SoundStarts::kKept);
+  EXPECT_EQ(world.GetSoundStarts().Total(), 3 + SoundStarts::kKept + 7);
+  EXPECT_EQ(kept.front()->clip, "motor 7");
+  EXPECT_EQ(kept.back()->clip, "motor " + std::to_string(SoundStarts::kKept + 6));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Wav.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -86,14 +87,12 @@ TEST(Wav, RoundTripKeepsSamplesAndRate) {
   EXPECT_EQ(back.sampleRate, 22050);
   EXPECT_EQ(back.name, "otra");
 
-  const fs::path dir = fs::temp_directory_path() / "derrape_wav_test";
-  fs::create_directories(dir);
-  const std::string path = (dir / "bocina.wav").string();
+  const testutil::ScratchDir dir("derrape-wav");
+  const std::string path = dir.File("bocina.wav");
   ASSERT_TRUE(WriteWav(path, clip, &error)) << error;
   ASSERT_TRUE(ReadWav(path, back, error)) << error;
   EXPECT_EQ(back.samples, clip.samples);
   EXPECT_EQ(back.name, "bocina");
-  fs::remove_all(dir);
 }
 
 TEST(Wav, ReadsWhatOtherWritersProduce) {

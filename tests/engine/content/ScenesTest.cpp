@@ -5,6 +5,8 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 namespace fs = std::filesystem;
@@ -64,15 +66,12 @@ struct Journal : Component {
 
 // A content folder of its own per test, removed afterwards.
 struct Content : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() /
-      ("derrape-scenes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testutil::ScratchDir scratch{"derrape-scenes"};
+  fs::path dir = scratch.Path();
   std::vector<std::string> lines;  // Journal output; declared first, so it outlives the world.
   std::unique_ptr<World> world;
 
   void SetUp() override {
-    fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "art");
     fs::create_directories(dir / "templates");
@@ -82,15 +81,12 @@ struct Content : ::testing::Test {
           R"({"name": "Cono", "tag": "Cono", "components": [{"type": "Ficha", "vueltas": 1}],
         "children": [{"name": "Sombra", "components": [{"type": "Ficha"}]}]})");
   }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { world.reset(); }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
   World& Make() {
     WorldSettings s;
     s.contentDir = dir.string();
-    world = std::make_unique<World>(s);
+    world = std::make_unique<EngineWorld>(s);
     world->Types().Add<Ficha>("Ficha");
     world->Types().Add<Journal>("Journal");
     return *world;
@@ -188,6 +184,9 @@ TEST_F(Content, ErrorsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [)", {"Prueba.json", "not valid JSON"}},
       {R"({"objects": [{"name": "A", "position": [1E400, 0]}]})",
        {"Prueba.json", "not valid JSON"}},
+      // Finite as a double, infinite as the float it is loaded into.
+      {R"({"objects": [{"name": "A", "position": [1E39, 0]}]})",
+       {"object \"A\": transform", "out of range"}},
       {R"([1, 2])", {"a scene is a JSON object"}},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -34,7 +34,7 @@ struct Killer : Component {
 }  // namespace
 
 TEST(Destroy, IsDeferredToTheEndOfTheFrame) {
-  World world;
+  EngineWorld world;
   int destroyed = 0;
   Object& victim = world.CreateObject("Victima");
   Object& child = world.CreateObject("Hijo", &victim);
@@ -55,7 +55,7 @@ TEST(Destroy, IsDeferredToTheEndOfTheFrame) {
 }
 
 TEST(Destroy, MarkedObjectsGetNoMoreCallbacks) {
-  World world;
+  EngineWorld world;
   int destroyed = 0;
   Object& o = world.CreateObject("Caja");
   auto& c = o.Add<Counter>();
@@ -74,7 +74,7 @@ TEST(Destroy, MarkedObjectsGetNoMoreCallbacks) {
 }
 
 TEST(Destroy, ParentAndChildInTheSameFrame) {
-  World world;
+  EngineWorld world;
   int destroyed = 0;
   Object& parent = world.CreateObject("Padre");
   Object& child = world.CreateObject("Hijo", &parent);
@@ -105,7 +105,7 @@ struct Keeper : Component {
 }  // namespace
 
 TEST(Destroy, RegisteredReferencesToWhatWentReadAsNone) {
-  World world;
+  EngineWorld world;
   world.Types().Add<Keeper>("Keeper");
   world.Types().Add<Counter>("Counter");
   Object& victim = world.CreateObject("Victima");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -22,7 +22,7 @@ struct Probe : Component {
 
 TEST(Loop, CallbacksRunInPriorityThenCreationOrder) {
   std::vector<std::string> journal;  // Outlives the world, which reports Destroyed into it.
-  World world;
+  EngineWorld world;
   auto add = [&](const char* id, int priority) {
     auto& p = world.CreateObject(id).Add<Probe>();
     p.journal = &journal;
@@ -87,7 +87,7 @@ TEST(Loop, FixedStepsFollowTheAccumulator) {
       {{10.0f, 0.02f}, 9},  // ...so the next frame runs one step.
   };
   for (const auto& c : cases) {
-    World world;
+    EngineWorld world;
     auto& t = world.CreateObject("T").Add<Tally>();
     for (float dt : c.frames) world.RunFrame(dt);
     EXPECT_EQ(t.steps, c.steps) << "frames starting " << c.frames.front();
@@ -97,7 +97,7 @@ TEST(Loop, FixedStepsFollowTheAccumulator) {
 }
 
 TEST(Loop, StartedOnceBeforeFirstStepAndOnlyWhileActive) {
-  World world;
+  EngineWorld world;
   Object& o = world.CreateObject("T");
   o.SetActive(false);
   auto& t = o.Add<Tally>();
@@ -114,7 +114,7 @@ TEST(Loop, StartedOnceBeforeFirstStepAndOnlyWhileActive) {
 }
 
 TEST(Loop, ComponentsMadeDuringAFrameJoinAtTheNextPhase) {
-  World world;
+  EngineWorld world;
   auto& s = world.CreateObject("S").Add<Spawner>();
   world.RunFrame(0.02f);
   ASSERT_NE(s.spawned, nullptr);
@@ -126,7 +126,7 @@ TEST(Loop, ComponentsMadeDuringAFrameJoinAtTheNextPhase) {
 }
 
 TEST(Loop, ClockCountsFramesAndGameTime) {
-  World world;
+  EngineWorld world;
   world.SetFixedStep(0.01f);
   for (int i = 0; i < 100; ++i) world.RunFrame(0.01f);
   EXPECT_EQ(world.GetClock().FrameCount(), 100u);
@@ -137,7 +137,7 @@ TEST(Loop, ClockCountsFramesAndGameTime) {
 }
 
 TEST(Loop, BadFrameTimesRunNoSteps) {
-  World world;
+  EngineWorld world;
   auto& t = world.CreateObject("T").Add<Tally>();
   world.RunFrame(-1.0f);
   world.RunFrame(std::numeric_limits<float>::quiet_NaN());
@@ -166,7 +166,7 @@ struct MadeByName : Component {
 // on the type, inherited from a base, on a type made by its registered name.
 TEST(Loop, CallbacksReachEveryOverrideHoweverTheComponentWasMade) {
   std::vector<std::string> journal;
-  World world;
+  EngineWorld world;
   world.Types().Add<MadeByName>("MadeByName");
   world.BeginBatch();  // Probe's Created writes to the journal, set just after Add.
   world.CreateObject("late").Add<OnlyLate>().journal = &journal;
@@ -211,7 +211,7 @@ struct Reorders : Component {
 // the phase goes on from where it was, so what comes after still runs, and the new one waits
 // for its start.
 TEST(Loop, APhaseGoesOnWhenTheRunOrderChangesUnderIt) {
-  World world;
+  EngineWorld world;
   auto& reorders = world.CreateObject("A").Add<Reorders>();
   auto& after = world.CreateObject("C").Add<Counter>();
   world.RunFrame(0.02f);

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -21,7 +22,7 @@ struct Listener : Component {
 
 // CanvasPause/Minimapa/Minicoche1 and a second tree, as the HUD lays them out.
 struct Tree : ::testing::Test {
-  World world;
+  EngineWorld world;
   Object& canvas = world.CreateObject("CanvasPause");
   Object& minimapa = world.CreateObject("Minimapa", &canvas);
   Object& mini1 = world.CreateObject("Minicoche1", &minimapa);

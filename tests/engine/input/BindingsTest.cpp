@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include "InputTestSupport.h"
 #include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using derrape::testing::FrameDriver;
@@ -183,19 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BindingsFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("derrape-bindings-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path Write(const std::string& name, const std::string& text) {
     auto path = dir_ / name;
     std::ofstream(path) << text;
     return path;
   }
-  std::filesystem::path dir_;
+  testutil::ScratchDir scratch_{"derrape-bindings"};
+  std::filesystem::path dir_ = scratch_.Path();
 };
 
 TEST_F(BindingsFiles, PlayersCopyReplacesOnlyTheEntriesItNames) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "InputTestSupport.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 using derrape::testing::Script;
@@ -50,7 +50,7 @@ std::vector<std::string> RunWatched(const std::vector<InputEvent>& script, int f
                                     const std::function<void(Input&, int)>& devices = {},
                                     std::string* recording = nullptr) {
   std::vector<std::string> seen;
-  World world;
+  EngineWorld world;
   world.CreateObject("watcher").Add<Watcher>().seen = &seen;
   Input& input = world.GetInput();
   input.SetScript(script);
@@ -77,7 +77,7 @@ TEST(InputInTheLoop, ScriptedEventsLandOnTheirFrames) {
                       in.ButtonUp("Turbo"), in.KeyDown("Escape")});
     }
   };
-  World world;
+  EngineWorld world;
   world.CreateObject("probe").Add<Probe>().out = &seen;
   world.GetInput().SetScript(Script(R"([
       {"frame": 2, "axis": "Horizontal", "value": 1},
@@ -99,7 +99,7 @@ TEST(InputInTheLoop, ScriptedEventsLandOnTheirFrames) {
 }
 
 TEST(InputInTheLoop, EventsOfFramesAlreadyRunApplyOnTheNext) {
-  World world;
+  EngineWorld world;
   Input& input = world.GetInput();
   for (int f = 0; f < 4; ++f) world.RunFrame(0.02f);
   input.SetScript(Script(R"([{"frame": 1, "key": "Space", "down": true},

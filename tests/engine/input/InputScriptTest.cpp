@@ -75,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"frame": 0, "touch": -1, "phase": "began", "x": 1, "y": 2}])",
                   "\"touch\" must be an integer from 0"},
         BadScript{R"([{"frame": 0, "touch": 0, "phase": "began", "x": 1, "y": 2, "z": 0}])",
-                  "unknown field \"z\""}));
+                  "unknown field \"z\""},
+        // Finite as a double, infinite as the event's float: the recording would lose it.
+        BadScript{R"([{"frame": 0, "key": "A", "down": true},
+                      {"frame": 6, "touch": 0, "phase": "began", "x": 100,
+                       "y": 20044444444444444444444444444444444444444444444444}])",
+                  "event 1: \"y\" is too large for a pixel position"},
+        BadScript{R"([{"frame": 0, "mouse": 0, "x": -1e39, "y": 0}])",
+                  "event 0: \"x\" is too large"}));
 
 TEST(InputScript, SortsByFrameKeepingTheOrderWithinAFrame) {
   // Enough events that a sort which is not stable would shuffle those of one frame.

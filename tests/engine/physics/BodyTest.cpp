@@ -17,7 +17,7 @@ class BodyTest : public ::testing::Test {
   BodyTest() : car(world.CreateObject("Car")), body(car.Add<Body>()) {
     car.Add<CircleCollider>().SetRadius(0.5f);
   }
-  World world;
+  EngineWorld world;
   Object& car;
   Body& body;
 };
@@ -140,7 +140,7 @@ TEST_F(BodyTest, SleepAndWake) {
 }
 
 TEST(BodyFields, SceneFileSetsFieldsBeforeTheBodyIsMade) {
-  World world;
+  EngineWorld world;
   SceneLoader loader(world, "cars.json");
   world.BeginBatch();
   // The collider comes first in the file and still joins the Body of its object.
@@ -181,7 +181,7 @@ TEST(BodyFields, BadValuesAreRefusedWithTheFieldNamed) {
       {R"({"type": "BoxCollider", "friction": -0.1})", "BoxCollider.friction: friction must be"},
   };
   for (const Case& c : cases) {
-    World world;
+    EngineWorld world;
     SceneLoader loader(world, "bad.json");
     const Json desc =
         Json::parse(std::string(R"({"name": "Car", "components": [)") + c.component + "]}");

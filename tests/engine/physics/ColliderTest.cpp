@@ -30,7 +30,7 @@ std::vector<Vec2> Ring(int count, float radius) {
 }  // namespace
 
 TEST(ChainCollider, ClosedWallKeepsAFastBodyInside) {
-  World world;
+  EngineWorld world;
   Object& track = world.CreateObject("Track");
   auto& wall = track.Add<ChainCollider>();
   wall.SetPoints(Ring(40, 10.0f));
@@ -49,7 +49,7 @@ TEST(ChainCollider, ClosedWallKeepsAFastBodyInside) {
 }
 
 TEST(ChainCollider, OpenWallStopsWhatHitsItAndNotWhatPassesItsEnd) {
-  World world;
+  EngineWorld world;
   Object& wallObject = world.CreateObject("Wall");
   wallObject.Add<ChainCollider>().SetPoints({{5, -2}, {5, 0}, {5, 2}});
   auto send = [&](const char* name, float y) -> Object& {
@@ -67,7 +67,7 @@ TEST(ChainCollider, OpenWallStopsWhatHitsItAndNotWhatPassesItsEnd) {
 }
 
 TEST(ChainCollider, BadPointsAreRefused) {
-  World world;
+  EngineWorld world;
   auto& chain = world.CreateObject("Wall").Add<ChainCollider>();
   EXPECT_THROW(chain.SetPoints({{0, 0}}), FieldError);
   EXPECT_THROW(chain.SetPoints({{0, 0}, {0, 0.001f}}), FieldError);
@@ -109,7 +109,7 @@ TEST(PolygonCollider, PointsMustMakeAConvexShape) {
 }
 
 TEST(PolygonCollider, SceneFileWithBadPointsNamesTheField) {
-  World world;
+  EngineWorld world;
   SceneLoader loader(world, "track.json");
   try {
     loader.BuildObject(Json::parse(R"({"name": "Ramp", "components": [
@@ -125,7 +125,7 @@ TEST(PolygonCollider, SceneFileWithBadPointsNamesTheField) {
 }
 
 TEST(PolygonCollider, ShapeFollowsTheObjectScale) {
-  World world;
+  EngineWorld world;
   Object& o = world.CreateObject("Ramp");
   o.GetTransform().SetLocalScale(Vec3(2, 3, 1));
   o.Add<PolygonCollider>().SetPoints({{0, 0}, {1, 0}, {0, 1}});
@@ -144,7 +144,7 @@ TEST(PolygonCollider, ShapeFollowsTheObjectScale) {
 // --- Where a collider's shape goes -----------------------------------------------------------
 
 TEST(ColliderAttachment, ChildColliderJoinsTheParentBodyInItsFrame) {
-  World world;
+  EngineWorld world;
   Object& car = world.CreateObject("Car");
   car.GetTransform().SetRotation(RotationZ(90.0f));
   auto& carLog = car.Add<ContactLog>();
@@ -174,7 +174,7 @@ TEST(ColliderAttachment, ChildColliderJoinsTheParentBodyInItsFrame) {
 }
 
 TEST(ColliderAttachment, BodyAddedLaterTakesOverTheObjectsColliders) {
-  World world;
+  EngineWorld world;
   Object& crate = world.CreateObject("Crate");
   auto& box = crate.Add<BoxCollider>();
   ASSERT_NE(box.Slot(), nullptr);
@@ -188,7 +188,7 @@ TEST(ColliderAttachment, BodyAddedLaterTakesOverTheObjectsColliders) {
 }
 
 TEST(ChainCollider, OneSidedChainStopsOnlyWhatIsOnItsRight) {
-  World world;
+  EngineWorld world;
   // Going up at x = 5, the right-hand side is +x: a body coming from +x is stopped.
   world.CreateObject("Wall").Add<ChainCollider>().SetOneSided(true);
   world.Find("Wall")->Get<ChainCollider>()->SetPoints({{5, -2}, {5, 2}});

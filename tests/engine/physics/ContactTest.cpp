@@ -25,7 +25,7 @@ class TriggerTest : public ::testing::Test {
     body = &car.Add<Body>();
     car.Add<CircleCollider>().SetRadius(0.5f);
   }
-  World world;
+  EngineWorld world;
   Object& gate;
   Object& car;
   ContactLog& gateLog;
@@ -146,7 +146,7 @@ class LayerTest : public ::testing::Test {
     body = &car->Add<Body>();
     car->Add<CircleCollider>().SetRadius(0.5f);
   }
-  World world;
+  EngineWorld world;
   int cars = 0, bridge = 0, walls = 0;
   Object* wall = nullptr;
   Object* car = nullptr;

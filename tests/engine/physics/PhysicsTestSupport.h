@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
 #include "engine/physics/Body.h"
+#include "engine/setup/EngineWorld.h"
 
 namespace derrape::testing {
 

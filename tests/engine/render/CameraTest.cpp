@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
 TEST(Camera, MainCameraIsTheFirstLiveOneOnAnObjectTaggedMainCamera) {
-  World world;
+  EngineWorld world;
   world.CreateObject("Libre").Add<Camera>();  // Untagged: never the main one.
   EXPECT_EQ(MainCamera(world), nullptr);
 

@@ -1,24 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/render/DrawingLayers.h"
+#include "engine/render/DrawingLayersFile.h"
 
 using namespace derrape;
 
-TEST(DrawingLayers, DefaultOrderPutsTyreMarksUnderCarsAndBridgesOver) {
+namespace {
+
+const std::vector<std::string> kEngineOrder = {"Default"};
+
+}  // namespace
+
+TEST(DrawingLayers, TheEngineAloneHasOneLayerForEverything) {
   const DrawingLayers layers;
-  const auto index = [&](const char* name) { return layers.Index(name).value_or(-1); };
-  EXPECT_EQ(index("Fondo"), 0);
-  EXPECT_LT(index("Default"), index("Abajo"));
-  EXPECT_LT(index("Abajo"), index("Coches"));
-  // A car on the road under a bridge ("Suelo") draws under the deck and whatever is on it.
-  EXPECT_LT(index("Coches"), index("Suelo"));
-  EXPECT_LT(index("Suelo"), index("Puente"));
-  EXPECT_LT(index("Puente"), index("Encima"));
-  EXPECT_EQ(index("UI"), layers.Count() - 1);
-  EXPECT_FALSE(layers.Index("Nubes").has_value());
-  EXPECT_FALSE(layers.Index("default").has_value());  // Names are exact.
+  EXPECT_EQ(layers.Names(), kEngineOrder);
+  EXPECT_EQ(layers.Index("Default"), 0);
+  // A game's names mean nothing to the engine until the game brings its order.
+  EXPECT_FALSE(layers.Index("Coches").has_value());
 }
 
 TEST(DrawingLayers, CustomOrderRefusesEmptyAndRepeatedNames) {
@@ -32,4 +36,59 @@ TEST(DrawingLayers, CustomOrderRefusesEmptyAndRepeatedNames) {
   } catch (const std::invalid_argument& e) {
     EXPECT_NE(std::string(e.what()).find("\"A\""), std::string::npos) << e.what();
   }
+}
+
+TEST(DrawingLayersFile, AGoodFileGivesItsOrderBackToFront) {
+  const DrawingLayersParse parsed =
+      ParseDrawingLayers(R"({"drawingLayers": ["Fondo", "Default", "Coches"]})", "layers.json");
+  ASSERT_TRUE(parsed.Ok()) << parsed.error;
+  EXPECT_EQ(parsed.layers.Names(), (std::vector<std::string>{"Fondo", "Default", "Coches"}));
+}
+
+struct BadLayers {
+  const char* name;
+  const char* text;
+  const char* says;
+};
+
+class DrawingLayersFileBad : public ::testing::TestWithParam<BadLayers> {};
+
+TEST_P(DrawingLayersFileBad, IsRefusedWithTheEngineOrderAndWhy) {
+  const DrawingLayersParse parsed = ParseDrawingLayers(GetParam().text, "my/layers.json");
+  EXPECT_FALSE(parsed.Ok());
+  EXPECT_EQ(parsed.error.rfind("my/layers.json: ", 0), 0u) << parsed.error;
+  EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
+  EXPECT_EQ(parsed.layers.Names(), kEngineOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawingLayersFileBad,
+    ::testing::Values(
+        BadLayers{"BrokenJson", R"({"drawingLayers": ["Fondo",)", "not valid JSON"},
+        BadLayers{"NumberTooLarge", R"({"drawingLayers": [1e999]})", "not valid JSON"},
+        BadLayers{"NotAnObject", R"(["Default"])", "must be an object"},
+        BadLayers{"UnknownField", R"({"drawingLayers": ["Default"], "order": 1})",
+                  "unknown field \"order\""},
+        BadLayers{"NoList", R"({})", "missing field \"drawingLayers\""},
+        BadLayers{"NotAList", R"({"drawingLayers": "Default"})", "must be a list"},
+        BadLayers{"NotAName", R"({"drawingLayers": ["Default", 3]})", "entry 1 must be a name"},
+        BadLayers{"EmptyName", R"({"drawingLayers": ["Default", ""]})", "needs a name"},
+        BadLayers{"Repeated", R"({"drawingLayers": ["Default", "Coches", "Coches"]})",
+                  "\"Coches\" is listed twice"},
+        BadLayers{"NoDefault", R"({"drawingLayers": ["Fondo", "Coches"]})", "\"Default\""}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(DrawingLayersFile, AFileIsReadAndAMissingOneSaysSo) {
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / "derrape-drawing-layers-file";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "drawing_layers.json";
+  std::ofstream(file) << R"({"drawingLayers": ["Default", "UI"]})";
+  const DrawingLayersParse read = ReadDrawingLayersFile(file);
+  ASSERT_TRUE(read.Ok()) << read.error;
+  EXPECT_EQ(read.layers.Index("UI"), 1);
+
+  const DrawingLayersParse missing = ReadDrawingLayersFile(dir / "none.json");
+  EXPECT_EQ(missing.error, (dir / "none.json").string() + ": cannot be read");
+  EXPECT_EQ(missing.layers.Names(), kEngineOrder);
 }

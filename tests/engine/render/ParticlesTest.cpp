@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/render/Particles.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -11,7 +11,7 @@ namespace {
 constexpr float kFrame = 0.125f;
 
 struct Emitter {
-  World world;
+  EngineWorld world;
   Particles* particles = nullptr;
   explicit Emitter(float rate, int max, float lifetime) {
     Object& o = world.CreateObject("Humo");
@@ -60,7 +60,7 @@ TEST(Particles, CapsAtMaxParticlesThenDrainsOverTheLifetimeAfterStop) {
 }
 
 TEST(Particles, DoNotEmitBeforePlayWhenPlayOnStartIsOff) {
-  World world;
+  EngineWorld world;
   auto& p = world.CreateObject("Chispas").Add<Particles>();
   p.playOnStart = false;
   p.emissionRate = 80;
@@ -84,7 +84,7 @@ TEST(Particles, StorageIsReservedOnceAndNeverReallocatedInASteadyRun) {
 
 TEST(Particles, SpreadIsDeterministicPerSeedAndStaysWithinTheRadius) {
   auto positions = [](int seed, const char* name) {
-    World world;
+    EngineWorld world;
     Object& o = world.CreateObject(name);
     o.GetTransform().SetPosition(Vec3(3, -2, 0));
     auto& p = o.Add<Particles>();

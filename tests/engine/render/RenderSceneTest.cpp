@@ -11,7 +11,7 @@ using namespace derrape;
 using namespace derrape::testing;
 
 TEST(RenderScene, SetsFieldsOfEachComponentByName) {
-  World world;
+  EngineWorld world;
   world.GetResources().AddPicture(Picture{"coche", "", Vec2(200, 100), 100});
   world.GetResources().AddPicture(Picture{"marca", "", Vec2(10, 10), 100});
   BuildScene(world, R"({"objects": [
@@ -92,7 +92,7 @@ TEST(RenderScene, SetsFieldsOfEachComponentByName) {
 }
 
 TEST(RenderScene, EveryFieldDumpsAndTakesBackItsOwnValue) {
-  World world;
+  EngineWorld world;
   for (const char* type : {"Sprite", "Camera", "Particles", "Trail"}) {
     SCOPED_TRACE(type);
     ExpectFieldsRoundTrip(world, type);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
 #include "engine/render/Trail.h"
+#include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
 
@@ -18,7 +18,7 @@ struct Driver : Component {
 };
 
 struct Fixture {
-  World world;
+  EngineWorld world;
   Object& car = world.CreateObject("Coche");
   Trail& trail = car.Add<Trail>();
   Fixture() { car.Add<Driver>(); }
@@ -68,7 +68,7 @@ TEST(Trail, FullRingDropsTheOldestAndClearEmptiesIt) {
 }
 
 TEST(Trail, MinDistanceSkipsPointsUntilTheObjectMovedFarEnough) {
-  World world;
+  EngineWorld world;
   Object& car = world.CreateObject("Coche");
   Trail& trail = car.Add<Trail>();
   trail.time = 100.0f;

@@ -8,7 +8,7 @@
 
 #include "engine/store/SqliteStore.h"
 #include "tests/engine/store/ChildProcess.h"
-#include "tests/engine/store/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
 using namespace derrape;
 using testutil::RunInChild;
@@ -136,7 +136,7 @@ TEST_F(SqliteStoreTest, LockedFileIsUnusableNotDamaged) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  SqliteOpenResult opened = SqliteStore::Open(path_);
+  SqliteOpenResult opened = SqliteStore::Open(path_, std::chrono::milliseconds(0));
   EXPECT_EQ(opened.problem, StoreFileProblem::kUnusable) << opened.reason;
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -9,7 +9,7 @@
 using namespace derrape;
 
 TEST(Button, ClickRunsListenersOnlyWhenInteractableAndLive) {
-  World world;
+  EngineWorld world;
   Object& o = world.CreateObject("Jugar");
   Button& button = o.Add<Button>();
   std::vector<int> calls;
@@ -39,7 +39,7 @@ TEST(Button, ClickRunsListenersOnlyWhenInteractableAndLive) {
 }
 
 TEST(Button, LookFollowsTheState) {
-  World world;
+  EngineWorld world;
   Object& o = world.CreateObject("Jugar");
   Button& button = o.Add<Button>();
   UiSelection& selection = world.CreateObject("Menu").Add<UiSelection>();

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -16,7 +16,7 @@ namespace {
 
 // One column of three buttons on a 1280x720 canvas (the default screen), B0 at the bottom.
 struct Column {
-  World world;
+  EngineWorld world;
   Object& canvas = world.CreateObject("Menu");
   UiSelection& selection = canvas.Add<UiSelection>();
   int clicks[3] = {0, 0, 0};

@@ -12,7 +12,7 @@ using namespace derrape;
 using namespace derrape::testing;
 
 TEST(UiScene, SetsFieldsOfEachComponentByName) {
-  World world;
+  EngineWorld world;
   world.GetResources().AddPicture(Picture{"boton", "", Vec2(200, 60), 100});
   world.GetResources().AddPicture(Picture{"boton_luz", "", Vec2(200, 60), 100});
   BuildScene(world, R"({"objects": [{"name": "Menu", "components": [
@@ -77,7 +77,7 @@ TEST(UiScene, SetsFieldsOfEachComponentByName) {
 }
 
 TEST(UiScene, EveryFieldDumpsAndTakesBackItsOwnValue) {
-  World world;
+  EngineWorld world;
   for (const char* type : {"UiCanvas", "UiImage", "UiText", "Button", "UiSelection"}) {
     SCOPED_TRACE(type);
     ExpectFieldsRoundTrip(world, type);

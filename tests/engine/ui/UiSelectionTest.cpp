@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/setup/EngineWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
@@ -15,7 +15,7 @@ namespace {
 // A 3 x 3 grid of buttons on a canvas, named B<column><row>, row 0 at the bottom. B11 (the
 // middle) cannot be used and B20 sits on an inactive object.
 struct Grid {
-  World world;
+  EngineWorld world;
   Object& canvas = world.CreateObject("Menu");
   UiSelection& selection = canvas.Add<UiSelection>();
   Grid() {
@@ -124,4 +124,22 @@ TEST(UiSelection, FirstIsSelectedWhenTheSceneStarts) {
   g.selection.first = g.Find("B12")->Get<Button>();
   g.world.RunFrame(0.02f);
   EXPECT_EQ(g.selection.Selected(), g.Find("B12"));
+}
+
+TEST(UiSelection, TheApplicationStateNamesTheSelectedElement) {
+  Grid g;
+  const AppState& app = g.world.App();
+  EXPECT_EQ(app.SelectedElement(), "");
+  g.selection.Select(g.Find("B00"));
+  EXPECT_EQ(app.SelectedElement(), "Menu/B00");
+  g.selection.Navigate(NavDirection::kUp);
+  EXPECT_EQ(app.SelectedElement(), "Menu/B01");
+  g.world.Destroy(*g.Find("B01"));  // The selected button goes: nothing is selected.
+  g.world.RunFrame(0.02f);
+  EXPECT_EQ(app.SelectedElement(), "");
+  g.selection.Select(g.Find("B02"));
+  EXPECT_EQ(app.SelectedElement(), "Menu/B02");
+  g.world.Destroy(g.canvas);  // The selection itself goes.
+  g.world.RunFrame(0.02f);
+  EXPECT_EQ(app.SelectedElement(), "");
 }

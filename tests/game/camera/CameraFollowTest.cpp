@@ -61,6 +61,31 @@ TEST(CameraTypes, EveryFieldRoundTrips) {
   }
 }
 
+// Each type lists the fields of its description under their names and in that order, shared
+// ones included; "(private)" marks what a scene may not set.
+TEST(CameraTypes, EachListsItsFieldsInOrder) {
+  const std::string familia = "target pos posX posY estadoJuego despX despY despZ ";
+  const std::string boton = "camara0 camara1 camara2 estadoJuego image ";
+  const std::pair<const char*, std::string> cases[] = {
+      {"CameraFollow", familia + "principal(private) "},
+      {"CameraFollow2P", familia + "principal(private) "},
+      {"Camera1PFollow", familia + "camaraAfectada "},
+      {"Camera2PFollow", familia + "camaraAfectada "},
+      {"CameraFollow2", "target posX posY estadoJuego despX despY despZ "},
+      {"CameraFollow3", "pos target estadoJuego principal(private) "},
+      {"CambiaCamara", boton},
+      {"CambiaCamaraTipo", boton},
+  };
+  GameWorld g;
+  for (const auto& [type, want] : cases) {
+    const ComponentType* t = g.world().Types().Find(type);
+    ASSERT_NE(t, nullptr) << type;
+    std::string got;
+    for (const FieldInfo& f : t->Fields()) got += f.name + (f.readOnly ? "(private) " : " ");
+    EXPECT_EQ(got, want) << type;
+  }
+}
+
 TEST(CameraFollow, TopDownStandsTwentyAboveOneAheadAndNeverTurns) {
   FollowScene s(R"("camaraTipo": 0)");
   s.Turn(70);

@@ -12,8 +12,8 @@
 #include "engine/store/Store.h"
 #include "game/car/Autopilot.h"
 #include "game/car/Car2DController.h"
+#include "game/level/LevelScene.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 using namespace derrape;
 using namespace derrape::testing;

@@ -5,7 +5,7 @@
 #include "../CarScene.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Particles.h"
-#include "game/car/SombraFollow.h"
+#include "game/race/SombraFollow.h"
 
 using namespace derrape;
 using namespace derrape::testing;

@@ -1,7 +1,10 @@
 // The driving model through the real loop and real Box2D: thrust, braking, turbo, steering,
-// grip and the drift episode. The car comes from the real template (mass 5, linear drag 1.5,
-// angular drag 10); one frame is one physics step of 0.02 s.
+// grip and the drift episode. The car comes from the real template and is set up from its
+// ratings by its own set-up, as a player's car; the expected values are read from the car and
+// the body that set-up left. One frame is one physics step of 0.02 s.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "../CarScene.h"
 #include "engine/audio/Sound.h"
@@ -13,39 +16,39 @@ using namespace derrape::testing;
 
 namespace {
 
-constexpr float kMass = 5.0f;
-constexpr float kDrag = 1.5f;
-constexpr float kAngularDrag = 10.0f;
+// A mid-table car: rating 6 in every table.
+constexpr int kRating = 6;
+
+// A speed after one step of the body's linear drag.
+float Dragged(const CarRig& rig, float speed) {
+  return speed / (1.0f + kStep * rig.body->LinearDrag());
+}
 
 // The speed along the nose after one step from rest under `force` along it.
-float OneStepFrom(float force) { return kStep * force / kMass / (1.0f + kStep * kDrag); }
+float OneStepFrom(const CarRig& rig, float force) {
+  return Dragged(rig, kStep * force / rig.body->Mass());
+}
 
 class Driving : public ::testing::Test {
  protected:
-  Driving() : rig(g) {
-    rig.car->VelocidadMaxima = 9;
-    rig.car->aceleracion = 120;
-  }
+  Driving() : rig(g, PlayerCar(AllRated(kRating))) { EXPECT_TRUE(SetUpFromRatings(g)); }
   GameWorld g;
   CarRig rig;
 };
 
-// The all-10s car (turbo discharge 150, charge 25 a second), at the template's top speed and
-// thrust, with the turbo one step short of exactly 100.
+// The all-10s car (the quickest turbo charge), with the turbo one step short of exactly 100;
+// `top` and `thrust` are its own values, which the turbo replaces while it runs.
 class Turbo : public ::testing::Test {
  protected:
-  Turbo() : rig(g, Options()) {
-    rig.car->VelocidadMaxima = 9;
-    rig.car->aceleracion = 120;
+  Turbo() : rig(g, PlayerCar(AllRated(10))) {
+    EXPECT_TRUE(SetUpFromRatings(g));
+    top = rig.car->VelocidadMaxima;
+    thrust = rig.car->aceleracion;
     rig.ChargeTurboToJustUnder100();
-  }
-  static CarSceneOptions Options() {
-    CarSceneOptions o;
-    o.estado = R"("sonido": true, )" + RatingsFields(10);
-    return o;
   }
   GameWorld g;
   CarRig rig;
+  float top = 0, thrust = 0;
 };
 
 }  // namespace
@@ -70,28 +73,27 @@ TEST_F(Driving, ThrustFromRestFollowsTheInputs) {
   };
   for (const Case& c : cases) {
     GameWorld w;
-    CarRig car(w);
-    car.car->VelocidadMaxima = 9;
-    car.car->aceleracion = 120;
+    CarRig car(w, PlayerCar(AllRated(kRating)));
     w.input().SetVirtualAxis("Accelerate", c.accelerate);
     w.input().SetVirtualAxis("Brake/Reverse", c.brakeAxis);
     w.input().SetVirtualButton("Brake/Reverse", c.brakeButton);
     w.Run(1);
-    EXPECT_NEAR(car.Forward(), OneStepFrom(c.forces * 120), 1e-5f) << c.name;
+    EXPECT_NEAR(car.Forward(), OneStepFrom(car, c.forces * car.car->aceleracion), 1e-5f) << c.name;
     EXPECT_NEAR(car.Sideways(), 0, 1e-5f) << c.name;
   }
 }
 
 TEST_F(Driving, NoThrustAtTopSpeedAndTheLogNamesThePedals) {
-  rig.body->SetVelocity(Vec2(0, 9));
+  rig.body->SetVelocity(Vec2(0, rig.car->VelocidadMaxima));
   g.input().SetVirtualAxis("Accelerate", -1);
   g.Run(1);
-  EXPECT_NEAR(rig.Forward(), 9 / (1 + kStep * kDrag), 1e-4f);
+  EXPECT_NEAR(rig.Forward(), Dragged(rig, rig.car->VelocidadMaxima), 1e-4f);
   EXPECT_EQ(g.CountLogged("Acelerar"), 1);
   g.input().SetVirtualAxis("Accelerate", 0);
   g.input().SetVirtualButton("Brake/Reverse P2", true);
   g.Run(2);
-  EXPECT_EQ(g.CountLogged("Frenando"), 2);
+  // Written on both steps; the log keeps a repeated line once, with its count.
+  EXPECT_EQ(g.CountLogged("Frenando x 2"), 1);
 }
 
 TEST_F(Driving, BrakingWhileSlidingLightsTheBrakeButPushesNothing) {
@@ -100,7 +102,9 @@ TEST_F(Driving, BrakingWhileSlidingLightsTheBrakeButPushesNothing) {
     rig.body->SetVelocity(Vec2(sideways, 0));  // Nose up: purely sideways.
     g.input().SetVirtualAxis("Brake/Reverse", 1);
     g.Run(1);
-    const float expected = sideways >= 2.5f ? 0.0f : OneStepFrom(-40);
+    // Sliding (at least activarDerrape sideways) the brake lights up but does not reverse.
+    const float expected =
+        sideways >= rig.car->activarDerrape ? 0.0f : OneStepFrom(rig, -rig.car->aceleracion / 3);
     EXPECT_NEAR(rig.Forward(), expected, 1e-5f) << sideways;
     EXPECT_TRUE(freno->visible) << sideways;
   }
@@ -120,13 +124,16 @@ TEST_F(Driving, TheTurboChargesOnlyOnceTheRaceRunsAndStopsAt200) {
   EXPECT_EQ(barra->size, Vec2(25, 20));         // The bar is sized all the same.
 
   rig.estado->carreraIniciada = true;
-  g.Run(10);  // Charge rate 50 per second.
-  EXPECT_NEAR(rig.car->TiempoTurbo(), 25 + 10 * kStep * 50, 1e-3f);
+  const float carga = rig.Field("cargaTurbo").get<float>();  // Per second, from the nitro table.
+  const int stepsTo200 = static_cast<int>(std::ceil(175 / (kStep * carga)));
+  g.Run(10);
+  EXPECT_NEAR(rig.car->TiempoTurbo(), 25 + 10 * kStep * carga, 1e-3f);
   EXPECT_EQ(barra->color, (Color{0.5f, 0.5f, 0.5f, 1}));
-  g.Run(65);  // Past 100: ready, and the bar turns red.
+  for (int i = 0; i < stepsTo200 && rig.car->TiempoTurbo() < 100; ++i) g.Run(1);
+  // Past 100: ready, and the bar turns red.
   EXPECT_GE(rig.car->TiempoTurbo(), 100);
   EXPECT_EQ(barra->color, (Color{1, 0, 0, 1}));
-  g.Run(200);
+  g.Run(stepsTo200);
   EXPECT_FLOAT_EQ(rig.car->TiempoTurbo(), 200);
   EXPECT_EQ(barra->size, Vec2(200, 20));
 }
@@ -144,15 +151,21 @@ TEST_F(Turbo, ATurboFiredAtExactly100RunsAndEndsAtTheFloorWithTheValuesRestored)
   ASSERT_NE(rig.trail().material, nullptr);
   EXPECT_EQ(rig.trail().material->name, "llama_rojo");  // materiales[cocheSeleccionado + 1].
 
-  g.Run(1);  // 100 - 4 x 0.02 x 150 = 88: grey at once.
-  EXPECT_NEAR(rig.car->TiempoTurbo(), 88, 1e-3f);
+  // Each step drains 4 x the step x descargaTurbo (from the nitro table): grey at once.
+  const float drain = 4 * kStep * rig.Field("descargaTurbo").get<float>();
+  const int stepsToFloor = static_cast<int>(std::ceil(75 / drain));
+  ASSERT_GE(stepsToFloor, 3);
+  g.Run(1);
+  EXPECT_NEAR(rig.car->TiempoTurbo(), 100 - drain, 1e-3f);
   EXPECT_EQ(rig.car->barraTurbo->color, (Color{0.5f, 0.5f, 0.5f, 1}));
-  g.Run(6);  // 76, 64, 52, 40, 28, then 16: ended.
+  g.Run(stepsToFloor - 2);  // One drain above the floor of 25: still running.
+  EXPECT_TRUE(rig.car->Turbo());
+  g.Run(1);  // At or below 25: ended.
   EXPECT_FALSE(rig.car->Turbo());
   EXPECT_FALSE(llama->ActiveSelf());
   EXPECT_FLOAT_EQ(rig.car->TiempoTurbo(), 25);
-  EXPECT_EQ(rig.car->VelocidadMaxima, 9);
-  EXPECT_EQ(rig.car->aceleracion, 120);
+  EXPECT_EQ(rig.car->VelocidadMaxima, top);
+  EXPECT_EQ(rig.car->aceleracion, thrust);
 }
 
 TEST_F(Turbo, TheTurboRefusesBelow100AndBeforeTheStartAndTheButtonFiresIt) {
@@ -176,8 +189,8 @@ TEST_F(Turbo, BrakingEndsTheTurboInTheSameStep) {
   g.Run(1);
   EXPECT_FALSE(rig.car->Turbo());
   EXPECT_FLOAT_EQ(rig.car->TiempoTurbo(), 25);
-  EXPECT_EQ(rig.car->VelocidadMaxima, 9);
-  EXPECT_EQ(rig.car->aceleracion, 120);
+  EXPECT_EQ(rig.car->VelocidadMaxima, top);
+  EXPECT_EQ(rig.car->aceleracion, thrust);
   EXPECT_TRUE(rig.coche->Child(2)->Get<Sprite>()->visible);
 }
 
@@ -195,9 +208,9 @@ TEST_F(Turbo, TheTurboTrailFadesByFrameTimeAndGoesBackToTheDriftMaterial) {
 
 TEST_F(Turbo, TheEnginePitchFollowsTheSpeedOverTheTopSpeedOfTheMoment) {
   Sound* motor = rig.coche->GetAll<Sound>()[0];
-  rig.body->SetVelocity(Vec2(0, 4.5f));
+  rig.body->SetVelocity(Vec2(0, top / 2));
   g.Run(1);  // The race's frame sets the pitch.
-  EXPECT_FLOAT_EQ(motor->pitch, rig.car->velocidad / 9);
+  EXPECT_FLOAT_EQ(motor->pitch, rig.car->velocidad / top);
   rig.car->ActivarTurbo();
   rig.car->Sonido();
   EXPECT_FLOAT_EQ(motor->pitch, rig.car->velocidad / 17);
@@ -225,22 +238,23 @@ TEST_F(Driving, SteeringHasADeadZoneAndTheSecondControlSetWins) {
   };
   for (const Case& c : cases) {
     GameWorld w;
-    CarRig car(w);
+    CarRig car(w, PlayerCar(AllRated(kRating)));
     car.estado->carreraIniciada = true;
     w.input().SetVirtualAxis("Horizontal", c.horizontal);
     w.input().SetVirtualAxis("Horizontal P2", c.horizontalP2);
     if (c.keyP2) w.input().PressKey(c.keyP2);
     w.Run(1);
-    EXPECT_NEAR(car.body->AngularVelocity(), c.turn * -115 / (1 + kStep * kAngularDrag), 1e-3f)
+    EXPECT_NEAR(car.body->AngularVelocity(),
+                c.turn * car.car->giro / (1 + kStep * car.body->AngularDrag()), 1e-3f)
         << c.name;
   }
 }
 
 TEST_F(Driving, TheButtonsTurnAtFullRate) {
   rig.car->Izquierda();
-  EXPECT_NEAR(rig.body->AngularVelocity(), 115, 1e-3f);
+  EXPECT_NEAR(rig.body->AngularVelocity(), -rig.car->giro, 1e-3f);
   rig.car->Derecha();
-  EXPECT_NEAR(rig.body->AngularVelocity(), -115, 1e-3f);
+  EXPECT_NEAR(rig.body->AngularVelocity(), rig.car->giro, 1e-3f);
 }
 
 TEST_F(Driving, GripCutsTheSidewaysSpeedHardUnlessTheCarSlides) {
@@ -248,9 +262,11 @@ TEST_F(Driving, GripCutsTheSidewaysSpeedHardUnlessTheCarSlides) {
   for (float sideways : {0.3f, 0.35f, 1.0f}) {
     rig.body->SetVelocity(Vec2(sideways, 2));
     g.Run(1);
-    const float factor = sideways > 0.35f ? 0.96f : 0.4f;
-    EXPECT_NEAR(rig.Sideways(), sideways * factor / (1 + kStep * kDrag), 1e-5f) << sideways;
-    EXPECT_NEAR(rig.Forward(), 2 / (1 + kStep * kDrag), 1e-5f) << sideways;
+    // Above maxVelDrift the car slides and keeps driftFactor2 of it, else driftFactor1.
+    const float factor =
+        sideways > rig.car->maxVelDrift ? rig.car->driftFactor2 : rig.car->driftFactor1;
+    EXPECT_NEAR(rig.Sideways(), Dragged(rig, sideways * factor), 1e-5f) << sideways;
+    EXPECT_NEAR(rig.Forward(), Dragged(rig, 2), 1e-5f) << sideways;
   }
 }
 

@@ -13,10 +13,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSelection.h"
+#include "engine/ui/UiText.h"
 #include "game/camera/CameraFollow.h"
-#include "game/car/MenuPausaEscena.h"
 #include "game/hud/UIMover.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
+#include "game/level/MenuPausaEscena.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -221,12 +222,15 @@ TEST(Pause, TheClockTheCountdownAndTheTurboStandStillAndResumeStaysSelected) {
   EXPECT_EQ(rig.car->tiempoAtras, atras);
   EXPECT_EQ(rig.car->TiempoTurbo(), turbo);
   EXPECT_EQ(rig.seleccion->Selected(), &rig.Pieza("BotonResume"));
-  // Releasing "Pause" again does not resume: only the menu does.
+  // Releasing "Pause" again resumes, as the menu's resume button does; and pauses again.
+  rig.Tecla("P");
+  EXPECT_FALSE(rig.estado->pause);
+  g.Run(10);
+  EXPECT_LT(rig.car->tiempoAtras, atras);
   rig.Tecla("P");
   EXPECT_TRUE(rig.estado->pause);
   rig.Pulsar("BotonResume");
-  g.Run(10);
-  EXPECT_LT(rig.car->tiempoAtras, atras);
+  EXPECT_FALSE(rig.estado->pause);
 }
 
 TEST(Pause, TheMenuSlidesInTakesClicksAndSlidesOut) {
@@ -421,5 +425,36 @@ TEST(PauseLevel, AButtonWithAnUnknownActionIsRefusedByName) {
     EXPECT_NE(m.find("BotonPausa.accion"), std::string::npos) << m;
     EXPECT_NE(m.find("must be one of Resume, Reset, Exit"), std::string::npos) << m;
     EXPECT_NE(m.find("\"Pausa\""), std::string::npos) << m;
+  }
+}
+
+TEST(PauseLevel, EveryButtonHasALabelThatSlidesInAndOutWithTheMenu) {
+  GameWorld g;
+  RegisterLevelScenes(g.world(), LoadLevelContent(DERRAPE_CONTENT_DIR));
+  g.world().LoadSceneNow("Pista1");
+  g.Run(18, 0.25f);  // Past the countdown.
+  const char* const botones[] = {"BotonResume",     "BotonReset",  "BotonExit", "BotonCamara",
+                                 "BotonCamaraTipo", "BotonSonido", "BotonFull"};
+  auto etiqueta = [&](const char* boton) {
+    return g.world().Find(std::string("Interfaz/") + boton + "Texto");
+  };
+  for (const char* b : botones) {
+    ASSERT_NE(etiqueta(b), nullptr) << b;
+    EXPECT_FALSE(etiqueta(b)->Get<UiText>()->text.empty()) << b;
+    EXPECT_FALSE(etiqueta(b)->Get<UIMover>()->visible) << b;
+  }
+  EstadoJuego* estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
+  for (bool pausa : {true, false}) {
+    g.input().PressKey("Escape");
+    g.Run(1);
+    g.input().ReleaseKey("Escape");
+    g.Run(2);
+    ASSERT_EQ(estado->pause, pausa);
+    for (const char* b : botones) {
+      const UIMover& m = *etiqueta(b)->Get<UIMover>();
+      EXPECT_EQ(m.visible, pausa) << b;
+      EXPECT_EQ(etiqueta(b)->Get<UiText>()->position, Vec2(pausa ? m.posVisible : m.posNoVisible))
+          << b;
+    }
   }
 }

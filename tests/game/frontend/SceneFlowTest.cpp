@@ -1,11 +1,12 @@
-// The game's own scene files, one after another through the real loop: the title moves on to
-// the stand-in menu, a level button goes through the message scene to the level, and the
+// The game's own scenes, one after another through the real loop: the title moves on to the
+// menu, a level button and the start button go through the message scene to the level, and the
 // message scene leaves for the game state's next scene after its duration.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "../GameWorld.h"
+#include "../LevelRun.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/frontend/Fade.h"
@@ -24,6 +25,11 @@ bool RunUntil(GameWorld& g, const std::string& name, int frames) {
   return g.world().CurrentScene() == name;
 }
 
+// A game world with the menu built from the real level table.
+struct MenuWorld : GameWorld {
+  MenuWorld() { RegisterMenuScene(world(), LevelContentForTests()); }
+};
+
 // Level scenes come from the track builder; a plain one stands in where it is not there.
 void EnsureScene(GameWorld& g, const char* name) {
   if (!g.world().Scenes().Has(name))
@@ -33,7 +39,7 @@ void EnsureScene(GameWorld& g, const char* name) {
 }  // namespace
 
 TEST(SceneFlow, TheTitleMovesOnToTheMenuAndALevelButtonGoesThroughInicio) {
-  GameWorld g;
+  MenuWorld g;
   EnsureScene(g, "Pista2");
   g.world().LoadSceneNow("Portada");
   g.Run(1, kDt);
@@ -42,20 +48,25 @@ TEST(SceneFlow, TheTitleMovesOnToTheMenuAndALevelButtonGoesThroughInicio) {
   EXPECT_EQ(g.world().CurrentScene(), "Portada");
   ASSERT_TRUE(RunUntil(g, "Menu", 200));
 
-  // The stand-in menu waits for a button.
+  // The menu waits for a button.
   g.Run(400, kDt);
   EXPECT_EQ(g.world().CurrentScene(), "Menu");
 
   EstadoJuego* estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
+  ASSERT_TRUE(estado->CompletarNivel(1));  // Level 2 opens once level 1 is won.
+  ASSERT_TRUE(g.world().Find("Interfaz/Inicio0")->Get<Button>()->Click());  // Single player.
   ASSERT_TRUE(g.world().Find("Interfaz/Nivel2")->Get<Button>()->Click());
+  ASSERT_TRUE(g.world().Find("Interfaz/Empezar")->Get<Button>()->Click());
   EXPECT_EQ(estado->Nivel, 2);
   EXPECT_EQ(estado->escena1, "Inicio");
   EXPECT_EQ(estado->escena2, "Pista2");
   EXPECT_EQ(estado->mensaje1, "LEVEL 2");
   EXPECT_FALSE(estado->mensaje2.empty());
-  // A second click while the menu fades out changes nothing.
-  ASSERT_TRUE(g.world().Find("Interfaz/Nivel1")->Get<Button>()->Click());
+  // A second start while the menu fades out changes nothing.
+  estado->escena1 = "Inicio";
+  ASSERT_TRUE(g.world().Find("Interfaz/Empezar")->Get<Button>()->Click());
   EXPECT_EQ(estado->Nivel, 2);
+  EXPECT_EQ(g.world().Find("Camara")->Get<Fade>()->escenaSalida, "Inicio");
 
   ASSERT_TRUE(RunUntil(g, "Inicio", 60));
   g.Run(1, kDt);
@@ -67,7 +78,7 @@ TEST(SceneFlow, TheTitleMovesOnToTheMenuAndALevelButtonGoesThroughInicio) {
 }
 
 TEST(SceneFlow, TheMessageSceneLeavesForTheNextSceneAfterItsDuration) {
-  GameWorld g;
+  MenuWorld g;
   g.world().LoadSceneNow("Portada");
   g.Run(1, 0.0f);
   EstadoJuego* estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
@@ -90,7 +101,7 @@ TEST(SceneFlow, TheMessageSceneLeavesForTheNextSceneAfterItsDuration) {
 
 TEST(SceneFlow, ScenesEnteredDirectlyWithoutTheGameStateSayWhatIsMissingAndStay) {
   for (const char* scene : {"Inicio", "Menu"}) {
-    GameWorld g;
+    MenuWorld g;
     g.world().LoadSceneNow(scene);
     g.Run(800, kDt);
     EXPECT_EQ(g.world().CurrentScene(), scene);

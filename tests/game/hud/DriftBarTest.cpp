@@ -11,7 +11,7 @@
 #include "../RaceScene.h"
 #include "engine/ui/UiImage.h"
 #include "game/hud/barraDerrape.h"
-#include "game/track/LevelScene.h"
+#include "game/level/LevelScene.h"
 
 using namespace derrape;
 using namespace derrape::testing;

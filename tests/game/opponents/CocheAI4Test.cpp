@@ -9,7 +9,7 @@
 #include "../OpponentScene.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
-#include "game/car/SombraFollow.h"
+#include "game/race/SombraFollow.h"
 #include "game/track/WayPoint.h"
 
 using namespace derrape;

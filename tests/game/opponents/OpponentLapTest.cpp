@@ -9,9 +9,9 @@
 #include "../GameWorld.h"
 #include "../LevelRun.h"
 #include "engine/core/World.h"
+#include "game/level/LevelScene.h"
 #include "game/opponents/CocheAI4.h"
 #include "game/state/EstadoJuego.h"
-#include "game/track/LevelScene.h"
 
 using namespace derrape;
 using namespace derrape::testing;

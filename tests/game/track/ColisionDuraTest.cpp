@@ -161,3 +161,14 @@ TEST(ColisionDura, DestructionLevelWithoutOpponentsIsWonInItsFirstFrame) {
   EXPECT_TRUE(rig.fade->fadeOut);
   EXPECT_TRUE(rig.estado->completados[1]);
 }
+
+// The win runs once: the frames after it, up to the message scene, neither complete the level
+// again nor store it again.
+TEST(ColisionDura, DestructionWinEndsTheRaceOnceUntilTheMessageScene) {
+  GameWorld g;
+  OpponentRig rig(g, Destruccion(0));
+  ASSERT_TRUE(rig.fade->fadeOut);
+  for (int i = 0; i < 400 && g.world().CurrentScene() != "Inicio"; ++i) g.Run(1);
+  EXPECT_EQ(g.world().CurrentScene(), "Inicio");
+  EXPECT_EQ(g.CountLogged("Nivel completado: 2"), 1);
+}

@@ -10,10 +10,10 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
+#include "game/level/LevelScene.h"
 #include "game/track/Aplaude.h"
 #include "game/track/ColisionDura.h"
 #include "game/track/ColliderFriccion.h"
-#include "game/track/LevelScene.h"
 #include "game/track/PisarCono.h"
 #include "game/track/PisarOil.h"
 

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/DebugShapes.h"
 #include "engine/render/Sprite.h"
-#include "game/car/SombraFollow.h"
+#include "game/race/SombraFollow.h"
 #include "game/track/DibujaCamino.h"
 
 using namespace derrape;

@@ -1,0 +1,302 @@
+// Simulated players (the protocol only, no game) against one derrape-server process on
+// 127.0.0.1: rooms of four, each player streaming one car's state record (36 bytes: position,
+// rotation, velocity) at 20 Hz. Reports the server's CPU per player, the bytes per player per
+// second down and up (UDP payload, ENet's headers included), the server tick's p99 and
+// overruns, and the p99 time from a record's send to its arrival at the other three players.
+// The baseline, run first in the same process, is one room of four on its own; the loaded run
+// is reported against it.
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/client/EnetTransport.h"
+#include "net/client/RoomClient.h"
+
+extern char** environ;
+
+namespace derrape::net {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+      .count();
+}
+
+// A derrape-server child process on a free port; stopped with SIGTERM, its --stats line kept.
+class ServerProcess {
+ public:
+  explicit ServerProcess(int clients) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const std::string max = std::to_string(clients + 16);
+    std::vector<std::string> args = {
+        DERRAPE_SERVER_BIN,  "--port", "0",      "--bind", "127.0.0.1", "--max-clients", max,
+        "--max-per-address", max,      "--stats"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, DERRAPE_SERVER_BIN, &actions, nullptr, argv.data(), environ) != 0) {
+      pid_ = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    out_ = fdopen(fds[0], "r");
+    const std::string line = ReadLine();
+    const auto at = line.find("port ");
+    if (at != std::string::npos) port_ = static_cast<std::uint16_t>(std::stoi(line.substr(at + 5)));
+  }
+  ~ServerProcess() {
+    Stop();
+    if (out_) fclose(out_);
+  }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  std::uint16_t Port() const { return port_; }
+  // User plus system CPU time of the server so far, in microseconds.
+  double CpuMicros() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(all.substr(all.rfind(')') + 2));
+    std::string f;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+      if (i == 14) utime = std::stod(f);
+      if (i == 15) stime = std::stod(f);
+    }
+    return (utime + stime) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  }
+  // Stops the server and answers its statistics line.
+  std::string Stop() {
+    if (pid_ <= 0) return stats_;
+    kill(pid_, SIGTERM);
+    for (std::string line = ReadLine(); !line.empty(); line = ReadLine()) {
+      if (line.find("ticks") != std::string::npos) stats_ = line;
+    }
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    return stats_;
+  }
+
+ private:
+  std::string ReadLine() {
+    if (!out_) return {};
+    char buffer[512];
+    return fgets(buffer, sizeof buffer, out_) ? std::string(buffer) : std::string();
+  }
+  pid_t pid_ = -1;
+  FILE* out_ = nullptr;
+  std::uint16_t port_ = 0;
+  std::string stats_;
+};
+
+double StatField(const std::string& stats, const std::string& key) {
+  const auto at = stats.find(" " + key + " ");
+  return at == std::string::npos ? -1.0 : std::stod(stats.substr(at + key.size() + 2));
+}
+
+struct SimPlayer : RoomListener {
+  RoomClient client{*this};
+  EnetTransport* link = nullptr;  // owned by client
+  std::uint32_t object = 0;
+  std::vector<std::int64_t>* latencies = nullptr;
+
+  void OnObjectSpawned(const ObjectSpawned& o) override {
+    if (o.owner == client.LocalPlayer()) object = o.object;
+  }
+  void OnStateRecord(const StateRecord& r) override {
+    std::int64_t sent = 0;
+    if (r.state.size() >= sizeof sent) std::memcpy(&sent, r.state.data(), sizeof sent);
+    latencies->push_back(NowNs() - sent);
+  }
+};
+
+struct Result {
+  std::string failed;                         // the stage the players did not get through
+  double cpuPerPlayer = 0;                    // server CPU, microseconds per player per second
+  double downPerPlayer = 0, upPerPlayer = 0;  // bytes per second
+  double latencyP99Us = 0, passP99Us = 0;
+  double tickP99Us = 0, overruns = 0, ticks = 0;
+  bool ok = false;
+};
+
+template <class Pred>
+bool PumpUntil(std::vector<std::unique_ptr<SimPlayer>>& players, Pred done) {
+  for (int i = 0; i < 20000; ++i) {
+    for (auto& p : players) p->client.Service(0.001f);
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  for (auto& p : players) {
+    std::fprintf(stderr, "player %u: state %d, in a room of %zu, %s\n", p->client.LocalPlayer(),
+                 static_cast<int>(p->client.GetState()), p->client.Room().players.size(),
+                 p->client.LastError().c_str());
+  }
+  return false;
+}
+
+double P99(std::vector<std::int64_t>& v) {
+  if (v.empty()) return 0;
+  const auto k = static_cast<std::ptrdiff_t>(static_cast<double>(v.size()) * 0.99);
+  std::nth_element(v.begin(), v.begin() + k, v.end());
+  return static_cast<double>(v[static_cast<std::size_t>(k)]) / 1000.0;
+}
+
+Result Run(int rooms, double seconds) {
+  Result result;
+  const int count = rooms * 4;
+  ServerProcess server(count);
+  result.failed = "starting " DERRAPE_SERVER_BIN;
+  if (server.Port() == 0) return result;
+  result.failed = "connecting";
+  std::vector<std::int64_t> latencies;
+  std::vector<std::unique_ptr<SimPlayer>> players;
+  for (int i = 0; i < count; ++i) {
+    auto p = std::make_unique<SimPlayer>();
+    auto link = std::make_unique<EnetTransport>("127.0.0.1", server.Port());
+    p->link = link.get();
+    p->latencies = &latencies;
+    p->client.SetNickname("Sim" + std::to_string(i));
+    p->client.Connect(std::move(link), "v1.0");
+    players.push_back(std::move(p));
+  }
+  auto all = [&](auto pred) {
+    return std::all_of(players.begin(), players.end(), [&](auto& p) { return pred(*p); });
+  };
+  if (!PumpUntil(players, [&] {
+        return all([](SimPlayer& p) { return p.client.GetState() == RoomClient::State::kInLobby; });
+      })) {
+    return result;
+  }
+  result.failed = "creating the rooms";
+  for (int r = 0; r < rooms; ++r)
+    players[r * 4]->client.CreateRoom("R" + std::to_string(r), true, 4);
+  if (!PumpUntil(players, [&] {
+        for (int r = 0; r < rooms; ++r) {
+          if (!players[r * 4]->client.InRoom()) return false;
+        }
+        return true;
+      })) {
+    return result;
+  }
+  result.failed = "joining the rooms";
+  for (int i = 0; i < count; ++i) {
+    if (i % 4 != 0) players[i]->client.JoinRoom("R" + std::to_string(i / 4));
+  }
+  if (!PumpUntil(players, [&] {
+        return all([](SimPlayer& p) { return p.client.Room().players.size() == 4; });
+      })) {
+    return result;
+  }
+  result.failed = "spawning the cars";
+  for (auto& p : players) p->client.Spawn("Player", {});
+  if (!PumpUntil(players, [&] { return all([](SimPlayer& p) { return p.object != 0; }); }))
+    return result;
+
+  result.failed = "no record arrived";
+  std::uint64_t sent0 = 0, received0 = 0;
+  for (auto& p : players) {
+    sent0 += p->link->BytesSent();
+    received0 += p->link->BytesReceived();
+  }
+  latencies.clear();
+  latencies.reserve(static_cast<std::size_t>(count * 3 * 20 * seconds * 1.2));
+  std::vector<std::int64_t> passes;
+  const double cpu0 = server.CpuMicros();
+  const std::int64_t start = NowNs();
+  const std::int64_t period = 50'000'000;  // 20 Hz
+  std::vector<std::int64_t> next(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) next[static_cast<std::size_t>(i)] = start + period * i / count;
+  std::vector<std::uint8_t> record(36, 0);
+  const auto end = start + static_cast<std::int64_t>(seconds * 1e9);
+  for (std::int64_t now = NowNs(); now < end; now = NowNs()) {
+    for (int i = 0; i < count; ++i) {
+      auto& due = next[static_cast<std::size_t>(i)];
+      if (due > now) continue;
+      due += period;
+      const std::int64_t stamp = NowNs();
+      std::memcpy(record.data(), &stamp, sizeof stamp);
+      players[i]->client.Stream(players[i]->object, record);
+    }
+    for (auto& p : players) p->client.Service(0.0f);
+    passes.push_back(NowNs() - now);
+  }
+  const double elapsed = static_cast<double>(NowNs() - start) / 1e9;
+  const double cpu = server.CpuMicros() - cpu0;
+  std::uint64_t sent = 0, received = 0;
+  for (auto& p : players) {
+    sent += p->link->BytesSent();
+    received += p->link->BytesReceived();
+  }
+  const std::string stats = server.Stop();
+  result.cpuPerPlayer = cpu / elapsed / count;
+  result.upPerPlayer = static_cast<double>(sent - sent0) / elapsed / count;
+  result.downPerPlayer = static_cast<double>(received - received0) / elapsed / count;
+  result.latencyP99Us = P99(latencies);
+  result.passP99Us = P99(passes);
+  result.tickP99Us = StatField(stats, "p99_us");
+  result.overruns = StatField(stats, "overruns");
+  result.ticks = StatField(stats, "ticks");
+  result.ok = !latencies.empty();
+  if (result.ok) result.failed.clear();
+  return result;
+}
+
+void Report(benchmark::State& state, const Result& r, const Result& base) {
+  state.counters["server_cpu_us_per_player_s"] = r.cpuPerPlayer;
+  state.counters["down_B_per_player_s"] = r.downPerPlayer;
+  state.counters["up_B_per_player_s"] = r.upPerPlayer;
+  state.counters["record_p99_us"] = r.latencyP99Us;
+  state.counters["bench_pass_p99_us"] = r.passP99Us;
+  state.counters["server_tick_p99_us"] = r.tickP99Us;
+  state.counters["tick_overruns"] = r.overruns;
+  state.counters["server_ticks"] = r.ticks;
+  if (base.ok && base.latencyP99Us > 0) {
+    state.counters["record_p99_vs_one_room"] = r.latencyP99Us / base.latencyP99Us;
+    state.counters["record_p99_added_us"] = r.latencyP99Us - base.latencyP99Us;
+  }
+}
+
+double Seconds() {
+  const char* s = std::getenv("DERRAPE_BENCH_SECONDS");
+  return s ? std::atof(s) : 10.0;
+}
+
+void BM_RoomService(benchmark::State& state) {
+  const int rooms = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    const Result base = Run(1, Seconds());
+    const Result loaded = Run(rooms, Seconds());
+    if (!base.ok || !loaded.ok) {
+      const std::string why = "stopped at " + (base.ok ? loaded.failed : base.failed);
+      state.SkipWithError(why.c_str());
+      return;
+    }
+    Report(state, loaded, base);
+  }
+}
+BENCHMARK(BM_RoomService)->Arg(250)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace derrape::net
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+// The battle arenas "Batalla1" and "Batalla2": open ground inside four walls, with walls and
+// barrels inside to take cover behind, the two players' cars in the battle configuration at
+// opposite ends, and health kits at the kit places (the cars' racing line, which counts no laps
+// here). Split screen, HUD and pause as in the split-screen race.
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace derrape {
+
+class World;
+
+inline constexpr int kArenas = 2;
+
+// "Batalla" + n.
+std::string EscenaArena(int arena);
+
+// The scene document of arena `arena` (1 or 2). Components whose types are not registered are
+// left out and listed in `missing`.
+Json ArenaSceneDocument(int arena, const ComponentRegistry& registry,
+                        std::vector<std::string>& missing);
+
+// Registers a builder for each arena; a scene started directly brings in the game state.
+void RegisterArenaScenes(World& world);
+
+}  // namespace derrape

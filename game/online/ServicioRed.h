@@ -1,0 +1,70 @@
+#pragma once
+// The game's link to the room service, on an object that lives across scene loads. It owns the
+// room client and services it every frame; the networked component of the scene listens to it.
+// With no `servidor` set, the first game on a machine hosts the room service itself on
+// 127.0.0.1:`puerto` and every later game there connects to it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "net/client/RoomClient.h"
+#include "net/client/RoomListener.h"
+
+namespace derrape {
+
+template <class T>
+class TypeBuilder;
+
+namespace net {
+class EnetServer;
+}
+
+class ServicioRed : public Component, private net::RoomListener {
+ public:
+  std::string servidor;  // "HOST:PORT" or "HOST"; empty: this machine
+  int puerto = 7350;
+
+  ServicioRed();
+  ~ServicioRed() override;
+
+  // Opens a connection with the game version; what it says goes to the current listener.
+  void Conectar(const std::string& version);
+  net::RoomClient& Cliente() { return client_; }
+  // The component that hears the service's callbacks now (null: nobody).
+  void Escuchar(net::RoomListener* listener) { listener_ = listener; }
+  bool Anfitrion() const { return host_ != nullptr; }
+  // The service's scene load on this machine (the race scene, "Inicio").
+  void CargarEscena(const std::string& escena);
+
+  // Tests and tools replace how a connection is made (the in-process loopback link).
+  std::function<std::unique_ptr<net::ClientTransport>()> transporte;
+
+  void Frame(float dt) override;
+  void Destroyed() override;
+
+  static void Describe(TypeBuilder<ServicioRed>& b);
+
+ private:
+  void OnConnectedToMaster() override;
+  void OnJoinedLobby() override;
+  void OnRoomListUpdate() override;
+  void OnCreatedRoom() override;
+  void OnCreateRoomFailed(std::int32_t code, const std::string& message) override;
+  void OnJoinedRoom() override;
+  void OnJoinRoomFailed(std::int32_t code, const std::string& message) override;
+  void OnPlayerEnteredRoom(const net::PlayerInfo& player) override;
+  void OnPlayerLeftRoom(net::PlayerId player) override;
+  void OnLeftRoom() override;
+  void OnPropertiesChanged(net::PlayerId player, net::PlayerId by) override;
+  void OnMethodCalled(net::PlayerId sender, const std::string& method,
+                      const std::vector<net::Value>& arguments) override;
+  void OnSceneLoad(const std::string& scene) override;
+  void OnDisconnected(const std::string& reason) override;
+
+  net::RoomClient client_;
+  std::unique_ptr<net::EnetServer> host_;  // the embedded room service, when this game hosts it
+  net::RoomListener* listener_ = nullptr;
+};
+
+}  // namespace derrape

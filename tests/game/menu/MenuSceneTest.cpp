@@ -1,0 +1,98 @@
+// The menu scene built from the level table, through the real loader and loop: a button per
+// level of the table wherever the table ends, every piece of every screen movable, every screen
+// left by a button, and the longer table's extra levels reached from the Master screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "../LevelRun.h"
+#include "engine/ui/Button.h"
+#include "game/hud/UIMover.h"
+#include "game/menu/BotonMenu.h"
+#include "game/menu/UIManager.h"
+
+using namespace derrape;
+using namespace derrape::testing;
+
+namespace {
+
+// The real table cut to `n` rows, or lengthened to `n` by repeating its rows under new numbers.
+std::shared_ptr<LevelContent> TableOf(int n) {
+  auto content = std::make_shared<LevelContent>(*LevelContentForTests());
+  auto& rows = content->rows;
+  const std::vector<LevelRow> base = rows;
+  rows.clear();
+  for (int i = 0; i < n; ++i) {
+    LevelRow row = base[static_cast<std::size_t>(i) % base.size()];
+    row.nivel = i + 1;
+    row.scene = "Pista" + std::to_string(i + 1);
+    rows.push_back(row);
+  }
+  return content;
+}
+
+struct BuiltMenu {
+  explicit BuiltMenu(int niveles) {
+    RegisterMenuScene(g.world(), TableOf(niveles));
+    g.world().LoadSceneNow("Menu");
+    g.Run(1);
+    manager = g.world().Find("Camara")->Get<UIManager>();
+  }
+  GameWorld g;
+  UIManager* manager = nullptr;
+};
+
+}  // namespace
+
+TEST(MenuScene, AButtonForEachLevelOfTheTableAndNoneBeyond) {
+  for (int niveles : {60, 20, 75}) {
+    SCOPED_TRACE(niveles);
+    BuiltMenu m(niveles);
+    for (int n = 1; n <= niveles; ++n)
+      EXPECT_NE(m.g.world().Find("Interfaz/Nivel" + std::to_string(n)), nullptr) << n;
+    EXPECT_EQ(m.g.world().Find("Interfaz/Nivel" + std::to_string(niveles + 1)), nullptr);
+    EXPECT_FALSE(m.g.Logged("not registered"));
+  }
+}
+
+TEST(MenuScene, EveryPieceMovesAndEveryScreenCanBeLeft) {
+  BuiltMenu m(75);
+  const std::set<int> vacias = {12, 17};  // Numbers no screen uses.
+  for (int p = 0; p < m.manager->Pantallas(); ++p) {
+    SCOPED_TRACE(p);
+    const auto& objetos = m.manager->EscenasObjetos[static_cast<std::size_t>(p)];
+    EXPECT_EQ(objetos.empty(), vacias.count(p) == 1);
+    bool salida = false;
+    for (Object* o : objetos) {
+      ASSERT_NE(o, nullptr);
+      EXPECT_NE(o->Get<UIMover>(), nullptr) << o->Path();
+      for (BotonMenu* b : o->GetAll<BotonMenu>()) {
+        if ((b->accion == "CambiaEstado" && b->numero != p) || b->accion == "SalirJuego" ||
+            b->accion == "Salida")
+          salida = true;
+      }
+    }
+    if (!objetos.empty()) {
+      EXPECT_TRUE(salida) << "screen " << p << " has no way out";
+    }
+  }
+}
+
+TEST(MenuScene, TheLevelsPastTheSixtiethAreReachedFromTheMasterScreen) {
+  BuiltMenu m(75);
+  Object* mas = m.g.world().Find("Interfaz/S3_Mas");
+  ASSERT_NE(mas, nullptr);
+  m.manager->CambiaEstado(9);
+  ASSERT_TRUE(mas->Get<Button>()->Click());
+  const int pantalla = m.manager->estadoActual;
+  EXPECT_GE(pantalla, 19);
+  const auto& objetos = m.manager->EscenasObjetos[static_cast<std::size_t>(pantalla)];
+  EXPECT_NE(std::find(objetos.begin(), objetos.end(), m.g.world().Find("Interfaz/Nivel61")),
+            objetos.end());
+  // Only the screen shown takes clicks.
+  EXPECT_TRUE(m.g.world().Find("Interfaz/Nivel61")->Get<Button>()->interactable);
+  EXPECT_FALSE(m.g.world().Find("Interfaz/Nivel1")->Get<Button>()->interactable);
+}
