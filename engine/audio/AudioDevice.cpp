@@ -203,13 +203,19 @@ void AudioDevice::DestroyVoice(VoiceId voice) {
   voices_.erase(it);
 }
 
-void AudioDevice::Play(VoiceId voice, const ClipData& clip, bool loop) {
+void AudioDevice::PlayTimed(VoiceId voice, double seconds, bool loop) {
   Voice* v = Find(voice);
   if (!v) return;
   v->loop = loop;
   v->position = 0.0;
-  v->length = clip.Seconds();
+  v->length = seconds;
   v->playing = v->length > 0.0;
+}
+
+void AudioDevice::Play(VoiceId voice, const ClipData& clip, bool loop) {
+  Voice* v = Find(voice);
+  if (!v) return;
+  PlayTimed(voice, clip.Seconds(), loop);
   if (!al_ || v->source == 0) return;
   al_->Current();
   alSourceStop(v->source);

@@ -36,6 +36,9 @@ class AudioDevice {
   // Starts `clip` from its beginning, replacing whatever the voice played. The clip's samples
   // are uploaded once per clip name and content, then reused. An empty clip plays nothing.
   void Play(VoiceId voice, const ClipData& clip, bool loop);
+  // Starts the voice timed for `seconds` with no samples, as the silent device plays any clip:
+  // a run that plays nothing aloud never needs a clip's samples.
+  void PlayTimed(VoiceId voice, double seconds, bool loop);
   void Stop(VoiceId voice);
   // OpenAL's own state for a real voice; elapsed time against the clip's length otherwise.
   bool IsPlaying(VoiceId voice) const;

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <optional>
+
 #include "engine/audio/Sound.h"
 #include "engine/core/World.h"
 
@@ -52,21 +54,31 @@ void AudioSystem::Follow(Sound& sound, World& world) {
     m.voice = device_.CreateVoice();
   }
   m.seen = true;
-  if (!m.clip || m.clipName != sound.clip) {
+  if (!m.named || m.clipName != sound.clip) {
     m.clipName = sound.clip;
-    std::string problem;
-    m.clip = &clips_.Get(sound.clip, &problem);
-    if (!problem.empty())
-      world.GetLog().Write(LogLevel::kWarning,
-                           "Sound on \"" + sound.GetObject().Path() + "\": " + problem);
+    m.named = true;
+    m.clip = nullptr;
+    const std::optional<double> seconds = clips_.Seconds(sound.clip);
+    if (!seconds) {
+      world.GetLog().Write(LogLevel::kWarning, "Sound on \"" + sound.GetObject().Path() +
+                                                   "\": no sound called '" + sound.clip +
+                                                   "'; playing silence");
+    }
+    m.seconds = seconds.value_or(0.0);
     // The component times itself by the clip it really plays.
-    if (!m.clip->Empty()) sound.length = static_cast<float>(m.clip->Seconds());
+    if (m.seconds > 0) sound.length = static_cast<float>(m.seconds);
   }
   device_.SetVolume(m.voice, sound.volume);
   device_.SetPitch(m.voice, sound.pitch);
   const bool playing = sound.IsPlaying();
   if (playing && (sound.PlayCount() != m.playCount || !m.playing)) {
-    device_.Play(m.voice, *m.clip, sound.loop);
+    // Only a real device needs the samples; the silent one times the voice.
+    if (device_.Real()) {
+      if (!m.clip) m.clip = &clips_.Get(m.clipName);
+      device_.Play(m.voice, *m.clip, sound.loop);
+    } else {
+      device_.PlayTimed(m.voice, m.seconds, sound.loop);
+    }
   } else if (!playing && m.playing) {
     device_.Stop(m.voice);
   }

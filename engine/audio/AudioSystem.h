@@ -37,7 +37,9 @@ class AudioSystem {
     std::uint64_t creation = 0;  // Tells a new component at a reused address from the old one.
     VoiceId voice = kNoVoice;
     std::string clipName;
-    const ClipData* clip = nullptr;
+    bool named = false;              // clipName has been looked up.
+    double seconds = 0;              // The clip's length.
+    const ClipData* clip = nullptr;  // Its samples, once a real device has played it.
     int playCount = 0;
     bool playing = false;
     bool seen = false;

@@ -16,7 +16,7 @@ std::vector<std::string> ClipLibrary::Load(const std::string& contentDir) {
   const fs::path recipes = dir / "recipes.json";
   std::error_code ec;
   if (fs::exists(recipes, ec)) {
-    for (const Recipe& r : LoadRecipes(recipes.string(), problems)) Add(MakeClip(r));
+    for (Recipe& r : LoadRecipes(recipes.string(), problems)) AddRecipe(std::move(r));
   } else {
     problems.push_back(recipes.string() + ": not found; no sounds made from recipes");
   }
@@ -40,12 +40,33 @@ std::vector<std::string> ClipLibrary::Load(const std::string& contentDir) {
 
 const ClipData& ClipLibrary::Add(ClipData clip) {
   std::string name = clip.name;
-  return clips_.insert_or_assign(std::move(name), std::move(clip)).first->second;
+  const std::size_t samples = clip.samples.size();
+  Entry& e = clips_.insert_or_assign(std::move(name), Entry{std::move(clip), std::nullopt, samples})
+                 .first->second;
+  return e.clip;
+}
+
+void ClipLibrary::AddRecipe(Recipe recipe) {
+  std::string name = recipe.name;
+  Entry e;
+  e.clip.name = name;
+  e.clip.sampleRate = kClipSampleRate;
+  e.samples = ClipSampleCount(recipe);
+  e.recipe = std::move(recipe);
+  clips_.insert_or_assign(std::move(name), std::move(e));
+}
+
+const ClipData& ClipLibrary::Ready(const Entry& e) const {
+  if (e.recipe) {
+    e.clip = MakeClip(*e.recipe);
+    e.recipe.reset();
+  }
+  return e.clip;
 }
 
 const ClipData* ClipLibrary::Find(std::string_view name) const {
   const auto it = clips_.find(name);
-  return it == clips_.end() ? nullptr : &it->second;
+  return it == clips_.end() ? nullptr : &Ready(it->second);
 }
 
 const ClipData& ClipLibrary::Get(std::string_view name, std::string* problem) const {
@@ -54,10 +75,24 @@ const ClipData& ClipLibrary::Get(std::string_view name, std::string* problem) co
   return silence_;
 }
 
+std::optional<double> ClipLibrary::Seconds(std::string_view name) const {
+  const auto it = clips_.find(name);
+  if (it == clips_.end()) return std::nullopt;
+  const Entry& e = it->second;
+  // As ClipData::Seconds counts them, so a made clip and its recipe time the same.
+  return e.clip.sampleRate > 0 ? static_cast<double>(e.samples) / e.clip.sampleRate : 0.0;
+}
+
 std::vector<std::string> ClipLibrary::Names() const {
   std::vector<std::string> names;
-  for (const auto& [name, clip] : clips_) names.push_back(name);
+  for (const auto& [name, entry] : clips_) names.push_back(name);
   return names;
+}
+
+std::size_t ClipLibrary::Made() const {
+  std::size_t n = 0;
+  for (const auto& [name, entry] : clips_) n += entry.recipe ? 0 : 1;
+  return n;
 }
 
 }  // namespace derrape

@@ -1,33 +1,51 @@
 #pragma once
-// Every clip the game can play, made once at start and looked up by name: the recipes of
-// content/sounds/recipes.json, then content/sounds/*.wav (a recorded file replaces the recipe
-// of the same name).
+// Every clip the game can play, looked up by name: the recipes of content/sounds/recipes.json,
+// then content/sounds/*.wav (a recorded file replaces the recipe of the same name). A recipe's
+// samples are made the first time they are asked for: a run that plays nothing aloud (headless,
+// muted) needs only each clip's length, which is known without making them.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/ClipData.h"
+#include "engine/audio/ClipRecipes.h"
 
 namespace derrape {
 
 class ClipLibrary {
  public:
-  // Makes the recipes and reads the WAV files under `contentDir`/sounds; returns the problems
-  // (a bad recipe or file is skipped, the rest still load).
+  // Reads the recipes and the WAV files under `contentDir`/sounds; returns the problems (a bad
+  // recipe or file is skipped, the rest still load).
   std::vector<std::string> Load(const std::string& contentDir);
   // Adds or replaces a clip (tests and code-made sounds).
   const ClipData& Add(ClipData clip);
+  // Adds or replaces a clip to be made from `recipe` when first needed.
+  void AddRecipe(Recipe recipe);
 
+  // The clip with its samples (made now if they were not yet).
   const ClipData* Find(std::string_view name) const;
   // The clip called `name`, or an empty (silent) clip when there is none; then `problem`, if
   // given, says so.
   const ClipData& Get(std::string_view name, std::string* problem = nullptr) const;
+  // The clip's length in seconds at pitch 1 (0 for an empty clip), without making its samples;
+  // nullopt when there is no such clip.
+  std::optional<double> Seconds(std::string_view name) const;
   std::vector<std::string> Names() const;
+  // Clips whose samples have been made so far (files and added clips count as made).
+  std::size_t Made() const;
 
  private:
+  struct Entry {
+    mutable ClipData clip;
+    mutable std::optional<Recipe> recipe;  // Until the samples are made from it.
+    std::size_t samples = 0;               // The clip's length, made or not.
+  };
+  const ClipData& Ready(const Entry& e) const;
+
   // std::map: clip addresses stay put as clips are added, so players may keep pointers.
-  std::map<std::string, ClipData, std::less<>> clips_;
+  std::map<std::string, Entry, std::less<>> clips_;
   ClipData silence_;
 };
 

@@ -65,5 +65,7 @@ std::vector<Recipe> LoadRecipes(const std::string& path, std::vector<std::string
 // Synthesises a recipe at kClipSampleRate. Deterministic; never fails (out-of-range numbers are
 // clamped), so recipes built in code need no parsing.
 ClipData MakeClip(const Recipe& recipe);
+// How many samples MakeClip(recipe) gives, without making them.
+std::size_t ClipSampleCount(const Recipe& recipe);
 
 }  // namespace derrape

@@ -234,13 +234,8 @@ void AddLoopBed(const RecipeLayer& l, std::size_t n, std::vector<float>& mix) {
   }
 }
 
-}  // namespace
-
-ClipData MakeClip(const Recipe& recipe) {
-  ClipData clip;
-  clip.name = recipe.name;
-  clip.sampleRate = kClipSampleRate;
-  std::vector<RecipeLayer> layers;
+// The recipe's layers as they are synthesised, and the clip's length in samples.
+std::size_t ClampedLayers(const Recipe& recipe, std::vector<RecipeLayer>& layers) {
   const std::size_t used = std::min(recipe.layers.size(), kMaxRecipeLayers);
   double end = 0;
   for (std::size_t i = 0; i < used; ++i) {
@@ -249,7 +244,22 @@ ClipData MakeClip(const Recipe& recipe) {
   }
   const double wanted =
       std::isfinite(recipe.duration) && recipe.duration > 0 ? recipe.duration : end;
-  const std::size_t n = Samples(std::min<double>(wanted, kMaxRecipeSeconds));
+  return Samples(std::min<double>(wanted, kMaxRecipeSeconds));
+}
+
+}  // namespace
+
+std::size_t ClipSampleCount(const Recipe& recipe) {
+  std::vector<RecipeLayer> layers;
+  return ClampedLayers(recipe, layers);
+}
+
+ClipData MakeClip(const Recipe& recipe) {
+  ClipData clip;
+  clip.name = recipe.name;
+  clip.sampleRate = kClipSampleRate;
+  std::vector<RecipeLayer> layers;
+  const std::size_t n = ClampedLayers(recipe, layers);
   if (n == 0) return clip;
 
   std::vector<float> mix(n, 0.0f);

@@ -14,6 +14,7 @@ World::~World() {
   // Components are told first, while every object and service still exists.
   for (auto& root : roots_) CallDestroyed(*root);
   order_.clear();
+  ++orderVersion_;
   new_.clear();
   unstarted_.clear();
   byType_.clear();
@@ -144,6 +145,32 @@ void World::MergeNew() {
   std::stable_sort(order_.begin(), order_.end(), RunsBefore);
   std::stable_sort(unstarted_.begin(), unstarted_.end(), RunsBefore);
   orderDirty_ = false;
+  ++orderVersion_;
+}
+
+template <class Call>
+void World::RunPhase(int phase, std::uint8_t bit, Call call) {
+  std::vector<std::uint32_t>& list = phaseOrder_[static_cast<std::size_t>(phase)];
+  if (phaseVersion_[static_cast<std::size_t>(phase)] != orderVersion_) {
+    list.clear();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      if (order_[i]->callbacks_ & bit) list.push_back(static_cast<std::uint32_t>(i));
+    }
+    phaseVersion_[static_cast<std::size_t>(phase)] = orderVersion_;
+  }
+  const std::uint64_t version = orderVersion_;
+  for (const std::uint32_t i : list) {
+    Component* c = order_[i];
+    if (c->started_ && c->Live()) call(c);
+    if (orderVersion_ == version) continue;
+    // The run order changed under this phase (a broadcast merged new components, a failed
+    // template went): go on from the same place in the new order, one by one.
+    for (std::size_t j = i + 1; j < order_.size(); ++j) {
+      Component* d = order_[j];
+      if ((d->callbacks_ & bit) && d->started_ && d->Live()) call(d);
+    }
+    return;
+  }
 }
 
 void World::StartPending() {
@@ -180,10 +207,7 @@ void World::RunFrame(float dt) {
   while (accumulator_ + epsilon >= step && steps < settings_.maxStepsPerFrame) {
     StartPending();
     clock_.inStep_ = true;
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-      Component* c = order_[i];
-      if ((c->callbacks_ & kStepCallback) && c->started_ && c->Live()) c->Step(settings_.fixedStep);
-    }
+    RunPhase(0, kStepCallback, [this](Component* c) { c->Step(settings_.fixedStep); });
     clock_.inStep_ = false;
     physicsLoop_->Step(settings_.fixedStep);
     physicsLoop_->DispatchContacts();
@@ -196,14 +220,8 @@ void World::RunFrame(float dt) {
   if (accumulator_ < 0.0) accumulator_ = 0.0;
 
   StartPending();
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    Component* c = order_[i];
-    if ((c->callbacks_ & kFrameCallback) && c->started_ && c->Live()) c->Frame(dt);
-  }
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    Component* c = order_[i];
-    if ((c->callbacks_ & kLateFrameCallback) && c->started_ && c->Live()) c->LateFrame(dt);
-  }
+  RunPhase(1, kFrameCallback, [dt](Component* c) { c->Frame(dt); });
+  RunPhase(2, kLateFrameCallback, [dt](Component* c) { c->LateFrame(dt); });
 
   FlushDestroyed();
   ApplySceneSwitch();
@@ -232,6 +250,7 @@ void World::DestroyNow(Object& o) {
   if (it == siblings.end()) return;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
+  ++orderVersion_;
   std::erase_if(new_, [](const Component* c) { return c->dead_; });
   std::erase_if(unstarted_, [](const Component* c) { return c->dead_; });
   std::erase_if(uncreated_, [](const Component* c) { return c->dead_; });

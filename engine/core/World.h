@@ -4,6 +4,7 @@
 //
 // The physics, the input, the store and the scene-file reader live above the core; the world is
 // wired with them by whoever builds it (EngineWorld, engine/setup/) and only names their types.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -142,6 +143,10 @@ class World {
   using StorePtr = std::unique_ptr<Store, void (*)(Store*)>;
   void Register(Component& c);
   void MergeNew();
+  // Calls `call` on each started, live component of the run order whose type has `bit`, from a
+  // list of their places in the order made again only when the order changes.
+  template <class Call>
+  void RunPhase(int phase, std::uint8_t bit, Call call);
   void StartPending();
   void FlushDestroyed();
   void ClearReferencesTo(const std::vector<Object*>& doomed);
@@ -171,7 +176,12 @@ class World {
   Input* input_ = nullptr;  // The same object as inputLoop_.
   std::vector<std::unique_ptr<Object>> roots_;
 
-  std::vector<Component*> order_;      // Live run order: priority, then creation.
+  std::vector<Component*> order_;   // Live run order: priority, then creation.
+  std::uint64_t orderVersion_ = 0;  // Grows whenever order_ changes.
+  // Per phase (step, frame, late frame): where in order_ its components are, as of a version.
+  std::array<std::vector<std::uint32_t>, 3> phaseOrder_;
+  std::array<std::uint64_t, 3> phaseVersion_{~std::uint64_t{0}, ~std::uint64_t{0},
+                                             ~std::uint64_t{0}};
   std::vector<Component*> new_;        // Made since the last merge.
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.

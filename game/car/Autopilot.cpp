@@ -93,6 +93,7 @@ void Autopilot::Inside(std::span<const Vec2> points) {
       std::equal(points.begin(), points.end(), insideOf_.begin(), insideOf_.end()))
     return;
   insideOf_.assign(points.begin(), points.end());
+  radii_.clear();
   // Each point moves towards the inside of the bend it is in, as far as the bend turns (its
   // turn summed over a few neighbours), at most `insideShift`: a shorter way round, with wider
   // radii. The waypoint triggers reach across the road, so they are still passed.
@@ -154,8 +155,13 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
 
   // Speed: the most the car may go now so that it can still take every bend ahead on grip.
   const float turnMax = std::abs(car.turnRate) / kGrados * tuning_.turnShare;
+  // The line holds still between frames: each bend's radius is worked out once per line.
+  if (radii_.size() != inside_.size()) {
+    radii_.resize(inside_.size());
+    for (int i = 0; i < line.Size(); ++i) radii_[static_cast<std::size_t>(i)] = line.Radius(i);
+  }
   auto bendSpeed = [&](int i) {
-    const float r = line.Radius(i);
+    const float r = radii_[static_cast<std::size_t>(line.Wrap(i))];
     if (!std::isfinite(r)) return kSinLimite;
     return std::min(turnMax * r, std::sqrt(tuning_.gripAcceleration * r));
   };

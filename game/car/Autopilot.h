@@ -124,6 +124,7 @@ class Autopilot {
   std::vector<Vec2> line_;
   std::vector<Vec2> insideOf_;  // The points inside_ was made from.
   std::vector<Vec2> inside_;
+  std::vector<float> radii_;  // Of the bend at each point of inside_.
   std::vector<Bend> bends_;
   int stuck_ = 0;        // Frames spent stuck so far.
   int reversing_ = 0;    // Frames of backing off still to go.

@@ -384,3 +384,56 @@ TEST(WorldDrawing, ASpriteTurnedAQuarterShowsItsPictureTurnedToo) {
     EXPECT_TRUE(Near(at(c.redAt), red)) << c.rotation << ": " << at(c.redAt);
   }
 }
+
+namespace {
+
+// A 40x40-pixel square picture, its colour and opacity as given.
+std::string SquareSvg(const char* fill, const char* opacity) {
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" )";
+  svg += R"(viewBox="0 0 4 4"><rect x="0" y="0" width="4" height="4" fill=")";
+  svg += fill;
+  svg += R"(" fill-opacity=")";
+  svg += opacity;
+  svg += R"("/></svg>)";
+  return svg;
+}
+
+struct OverCase {
+  const char* what;
+  const char* picture;  // Drawn over the blue ground, untinted unless `tint` says otherwise.
+  const char* tint;
+  Rgb expected;
+};
+
+}  // namespace
+
+// Opaque pictures are copied unblended on the software renderer, on a tilted view's cells as on
+// a top-down view: the result is the picture's own colour; a picture with see-through pixels, or
+// an opaque one tinted see-through, still blends with what is under it.
+TEST(WorldDrawing, OpaquePicturesCoverAndSeeThroughOnesBlendOnEveryView) {
+  const OverCase cases[] = {
+      {"opaque", "opaco", "#ffffff", Rgb{255, 0, 0}},
+      {"half see-through picture", "medio", "#ffffff", Rgb{128, 0, 127}},
+      {"opaque picture, half see-through tint", "opaco", "[1, 1, 1, 0.5]", Rgb{128, 0, 127}},
+      {"opaque picture, green tint", "opaco", "#00ff00", Rgb{0, 0, 0}},
+  };
+  for (const bool tilted : {false, true}) {
+    for (const OverCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (tilted ? ", tilted" : ", top-down"));
+      RenderFixture f;
+      Resources& r = f.GetWorld().GetResources();
+      ASSERT_NE(r.AddSvgPicture("opaco", SquareSvg("#ff0000", "1")), nullptr);
+      ASSERT_NE(r.AddSvgPicture("medio", SquareSvg("#ff0000", "0.5")), nullptr);
+      const std::string camera =
+          tilted ? R"("position": [0, -8, -8], "rotation": [-45, 0, 0], "components": [
+            {"type": "Camera", "orthographic": false, "fieldOfView": 60,)"
+                 : R"("position": [0, 0, -10], "components": [{"type": "Camera", "size": 5,)";
+      const std::string tint = c.tint[0] == '[' ? c.tint : std::string("\"") + c.tint + "\"";
+      f.Build(R"({"objects": [{"name": "Camara", )" + camera + R"( "clearColor": "#0000ff"}]},
+        {"name": "Encima", "components": [{"type": "Sprite", "picture": ")" +
+              c.picture + R"(", "size": [6, 6], "color": )" + tint + "}]}]}");
+      f.Draw();
+      EXPECT_TRUE(Near(f.At(160, 90), c.expected, 3)) << f.At(160, 90);
+    }
+  }
+}

@@ -7,10 +7,12 @@ GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
   indices_.reserve(6144);
 }
 
-void GeometryBatch::Use(SDL_Texture* texture) {
-  if (texture == texture_) return;
+void GeometryBatch::Use(SDL_Texture* texture, bool opaque) {
+  opaque = opaque && texture;
+  if (texture == texture_ && opaque == opaque_) return;
   Flush();
   texture_ = texture;
+  opaque_ = opaque;
 }
 
 int GeometryBatch::Vertex(Vec2 at, SDL_Color color, Vec2 uv) {
@@ -34,6 +36,8 @@ void GeometryBatch::Quad(int a, int b, int c, int d) {
 
 void GeometryBatch::Flush() {
   if (!indices_.empty()) {
+    if (texture_)
+      SDL_SetTextureBlendMode(texture_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
                            static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size())) != 0 &&

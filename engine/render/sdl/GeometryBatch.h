@@ -15,7 +15,9 @@ class GeometryBatch {
   explicit GeometryBatch(SDL_Renderer* renderer);
 
   // Triangles from now on use `texture` (null: plain colour); a change flushes the queue.
-  void Use(SDL_Texture* texture);
+  // `opaque`: the texture is fully opaque and the triangles are plain white, so they are
+  // copied without blending (the same pixels; SDL's software renderer copies them far faster).
+  void Use(SDL_Texture* texture, bool opaque = false);
   // A vertex at pixel `at`; returns its index for Triangle.
   int Vertex(Vec2 at, SDL_Color color, Vec2 uv);
   void Triangle(int a, int b, int c);
@@ -34,6 +36,7 @@ class GeometryBatch {
  private:
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
+  bool opaque_ = false;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int calls_ = 0;

@@ -9,22 +9,48 @@
 
 namespace derrape::sdl {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, float resolution)
-    : renderer_(renderer), resolution_(resolution > 0 ? resolution : 1.0f) {}
+namespace {
 
-SDL_Texture* TextureCache::Get(const Picture& picture, Log& log) {
-  auto it = textures_.find(&picture);
-  if (it != textures_.end() && it->second.file == picture.file && it->second.svg == picture.svg)
-    return it->second.texture.get();
-  std::string error;
-  TexturePtr texture = Rasterise(picture, error);
-  if (!texture) log.Write(LogLevel::kError, "picture \"" + picture.name + "\": " + error);
-  SDL_Texture* raw = texture.get();
-  textures_[&picture] = Entry{picture.file, picture.svg, std::move(texture)};
-  return raw;
+// Whether every pixel of a 32-bit surface with an alpha channel is fully opaque.
+bool AllOpaque(const SDL_Surface& s) {
+  const Uint32 mask = s.format->Amask;
+  if (s.format->BytesPerPixel != 4 || mask == 0) return false;
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      if ((row[x] & mask) != mask) return false;
+    }
+  }
+  return true;
 }
 
-TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error) const {
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, float resolution)
+    : renderer_(renderer), resolution_(resolution > 0 ? resolution : 1.0f) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0)
+    format_ = info.texture_formats[0];
+}
+
+SDL_Texture* TextureCache::Get(const Picture& picture, Log& log, bool* opaque) {
+  auto it = textures_.find(&picture);
+  if (it == textures_.end() || it->second.file != picture.file || it->second.svg != picture.svg) {
+    std::string error;
+    bool solid = false;
+    TexturePtr texture = Rasterise(picture, error, solid);
+    if (!texture) log.Write(LogLevel::kError, "picture \"" + picture.name + "\": " + error);
+    it =
+        textures_
+            .insert_or_assign(&picture, Entry{picture.file, picture.svg, std::move(texture), solid})
+            .first;
+  }
+  if (opaque) *opaque = it->second.opaque;
+  return it->second.texture.get();
+}
+
+TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error, bool& opaque) const {
   if (picture.file.empty() && picture.svg.empty()) {
     error = "no file to draw it from";
     return nullptr;
@@ -53,6 +79,15 @@ TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error) c
   if (!surface) {
     error = from + ": " + IMG_GetError();
     return nullptr;
+  }
+  // An opaque picture is kept in the renderer's format and copied unblended: the same pixels,
+  // copied rather than converted and blended one by one. The others keep their own format, so
+  // their blending is done exactly as it always was.
+  opaque = AllOpaque(*surface);
+  if (opaque && format_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format_ &&
+      SDL_ISPIXELFORMAT_ALPHA(format_)) {
+    if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), format_, 0)})
+      surface = std::move(converted);
   }
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {

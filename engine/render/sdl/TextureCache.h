@@ -20,7 +20,8 @@ class TextureCache {
   explicit TextureCache(SDL_Renderer* renderer, float resolution = 1.0f);
 
   // The picture's texture, made on first use; null when it cannot be made (said once in `log`).
-  SDL_Texture* Get(const Picture& picture, Log& log);
+  // `opaque`, if given, says whether every pixel of the picture is fully opaque.
+  SDL_Texture* Get(const Picture& picture, Log& log, bool* opaque = nullptr);
   // A white disc with a soft edge.
   SDL_Texture* Dot();
   std::size_t Count() const { return textures_.size(); }
@@ -34,11 +35,15 @@ class TextureCache {
     std::string file;
     std::string svg;
     TexturePtr texture;
+    bool opaque = false;
   };
-  TexturePtr Rasterise(const Picture& picture, std::string& error) const;
+  TexturePtr Rasterise(const Picture& picture, std::string& error, bool& opaque) const;
 
   SDL_Renderer* renderer_;
   float resolution_;
+  // The renderer's own texture format: opaque pictures are kept in it, so that SDL's software
+  // renderer copies them without converting each pixel.
+  Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
   std::unordered_map<const Picture*, Entry> textures_;
   TexturePtr dot_;
 };

@@ -46,8 +46,10 @@ void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items
 }
 
 void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
-  SDL_Texture* texture = sprite.picture ? textures_.Get(*sprite.picture, log) : nullptr;
-  batch_.Use(texture);
+  bool opaque = false;
+  SDL_Texture* texture = sprite.picture ? textures_.Get(*sprite.picture, log, &opaque) : nullptr;
+  const SDL_Color tint = ToSdl(ToVec(sprite.color));
+  batch_.Use(texture, opaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255);
   const Vec2 half = sprite.DrawSize() * 0.5f;
   if (!(half.x > 0) || !(half.y > 0)) return;
   const Mat4 m = sprite.GetTransform().WorldMatrix();
@@ -182,6 +184,15 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
   if (std::all_of(v.begin(), v.end(), [&](const Corner& c) { return view.InFront(c.position); })) {
     std::array<Vec2, 4> s;
     for (int i = 0; i < 4; ++i) s[i] = view.ViewToViewport(v[i].position);
+    // Wholly in front, the patch shows inside the outline of its corners: a pixel or more past
+    // one edge of the viewport with all four (beyond where snapping could bring a cell back),
+    // none of its cells can show.
+    const PixelBox& box = view.Viewport();
+    auto allPast = [&](auto past) { return std::all_of(s.begin(), s.end(), past); };
+    if (allPast([](Vec2 p) { return p.x < -1; }) || allPast([](Vec2 p) { return p.y < -1; }) ||
+        allPast([&](Vec2 p) { return p.x > box.w + 1; }) ||
+        allPast([&](Vec2 p) { return p.y > box.h + 1; }))
+      return;
     const float across = std::max(glm::length(s[1] - s[0]), glm::length(s[2] - s[3]));
     const float up = std::max(glm::length(s[3] - s[0]), glm::length(s[2] - s[1]));
     nx = std::clamp(static_cast<int>(std::ceil(across / kCellPixels)), 1, kMaxCells);
@@ -200,10 +211,29 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
     };
     return Corner{mix(&Corner::position), mix(&Corner::uv), mix(&Corner::color)};
   };
+  // The grid's corners are shared by up to four cells: each is made and projected once.
+  const std::size_t columns = static_cast<std::size_t>(nx) + 1;
+  grid_.resize(columns * static_cast<std::size_t>(ny + 1));
+  for (int iy = 0; iy <= ny; ++iy) {
+    for (int ix = 0; ix <= nx; ++ix) {
+      GridPoint& g = grid_[static_cast<std::size_t>(iy) * columns + static_cast<std::size_t>(ix)];
+      g.corner = point(ix, iy);
+      g.front = view.InFront(g.corner.position);
+      if (g.front) g.at = Project(g.corner.position);
+    }
+  }
   for (int iy = 0; iy < ny; ++iy) {
     for (int ix = 0; ix < nx; ++ix) {
-      Cell(PatchCorners{
-          {point(ix, iy), point(ix + 1, iy), point(ix + 1, iy + 1), point(ix, iy + 1)}});
+      const std::size_t k = static_cast<std::size_t>(iy) * columns + static_cast<std::size_t>(ix);
+      const GridPoint* q[4] = {&grid_[k], &grid_[k + 1], &grid_[k + 1 + columns],
+                               &grid_[k + columns]};
+      const PatchCorners cell{{q[0]->corner, q[1]->corner, q[2]->corner, q[3]->corner}};
+      if (q[0]->front && q[1]->front && q[2]->front && q[3]->front) {
+        const std::array<Vec2, 8> at{q[0]->at, q[1]->at, q[2]->at, q[3]->at};
+        EmitAt(cell.data(), at, 4);
+      } else {
+        Cell(cell);
+      }
     }
   }
 }
@@ -234,16 +264,23 @@ void WorldPainter::Cell(const PatchCorners& c) {
   if (count >= 3) Emit(out.data(), count);
 }
 
+Vec2 WorldPainter::Project(Vec3 view) const {
+  const Vec2 a = view_->ViewToViewport(view);
+  return snap_ ? glm::round(a) : a;
+}
+
 void WorldPainter::Emit(const Corner* polygon, int count) {
-  const CameraView& view = *view_;
   std::array<Vec2, 8> at;
+  for (int i = 0; i < count; ++i) at[static_cast<std::size_t>(i)] = Project(polygon[i].position);
+  EmitAt(polygon, at, count);
+}
+
+void WorldPainter::EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, int count) {
+  const CameraView& view = *view_;
   Vec2 lo(1e30f), hi(-1e30f);
   for (int i = 0; i < count; ++i) {
-    Vec2& a = at[static_cast<std::size_t>(i)];
-    a = view.ViewToViewport(polygon[i].position);
-    if (snap_) a = glm::round(a);
-    lo = glm::min(lo, a);
-    hi = glm::max(hi, a);
+    lo = glm::min(lo, at[static_cast<std::size_t>(i)]);
+    hi = glm::max(hi, at[static_cast<std::size_t>(i)]);
   }
   const PixelBox& box = view.Viewport();
   if (hi.x < 0 || hi.y < 0 || lo.x > box.w || lo.y > box.h) return;  // Off the viewport.

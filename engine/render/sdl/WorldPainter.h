@@ -59,7 +59,19 @@ class WorldPainter {
   // `subdivide`: large shapes may be cut into cells; small ones (particles, trail pieces) not.
   void Patch(const PatchCorners& corners, bool subdivide);
   void Cell(const PatchCorners& c);
+  // A view-space point in viewport pixels, snapped when the corners are.
+  Vec2 Project(Vec3 view) const;
   void Emit(const Corner* polygon, int count);
+  // `at`: the polygon's corners already projected.
+  void EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, int count);
+
+  // A corner of a perspective patch's grid of cells, projected once for all its cells.
+  struct GridPoint {
+    Corner corner;
+    bool front = false;
+    Vec2 at{0, 0};
+  };
+  std::vector<GridPoint> grid_;  // Keeps its capacity: a steady frame allocates nothing.
 
   GeometryBatch& batch_;
   TextureCache& textures_;

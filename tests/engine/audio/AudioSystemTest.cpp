@@ -107,6 +107,22 @@ TEST_P(AudioSystemTest, AGoneSoundFreesItsVoiceAndAnUnknownClipIsSilentAndSaid) 
   EXPECT_EQ(device.VoiceCount(), 0u);
 }
 
+// A clip from a recipe is made only when a device really plays it: the silent device times
+// the voice by the recipe's length alone, and the component takes that length either way.
+TEST_P(AudioSystemTest, ARecipeIsMadeOnlyForADeviceThatPlaysIt) {
+  clips.AddRecipe(
+      Recipe{.name = "pito",
+             .layers = {RecipeLayer{.freqStart = 880, .freqEnd = 880, .duration = 0.25f}}});
+  Sound& s = AddSound("Pito", "pito");
+  s.playOnStart = true;
+  Frame();
+  EXPECT_FLOAT_EQ(s.length, 0.25f);
+  EXPECT_TRUE(device.IsPlaying(system.VoiceOf(s)));
+  EXPECT_EQ(clips.Made(), device.Real() ? 2u : 1u);  // "motor" was added made.
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FALSE(device.IsPlaying(system.VoiceOf(s)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSystemTest,
                          ::testing::Values(AudioOutput::kDevice, AudioOutput::kMute),
                          [](const auto& p) { return ::testing::PrintToString(p.param); });

@@ -25,6 +25,30 @@ TEST(ClipLibrary, MakesEveryGameSoundFromTheContentFolder) {
   }
 }
 
+// Loading makes no samples; each clip's length is known from its recipe before it is made,
+// the same as the made clip's, and the clip made on demand is the recipe's own.
+TEST(ClipLibrary, RecipesAreMadeWhenFirstAskedForAndTheirLengthKnownBefore) {
+  ClipLibrary library;
+  ASSERT_TRUE(library.Load(DERRAPE_CONTENT_DIR).empty());
+  EXPECT_EQ(library.Made(), 0u);
+  std::vector<std::string> problems;
+  const std::vector<Recipe> recipes =
+      LoadRecipes((fs::path(DERRAPE_CONTENT_DIR) / "sounds" / "recipes.json").string(), problems);
+  ASSERT_EQ(recipes.size(), library.Names().size());
+  for (const Recipe& r : recipes) {
+    SCOPED_TRACE(r.name);
+    const std::optional<double> before = library.Seconds(r.name);
+    ASSERT_TRUE(before.has_value());
+    const ClipData* made = library.Find(r.name);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(*before, made->Seconds());
+    EXPECT_EQ(made->samples, MakeClip(r).samples);
+    EXPECT_EQ(library.Find(r.name), made);  // Made once, then kept.
+  }
+  EXPECT_EQ(library.Made(), recipes.size());
+  EXPECT_FALSE(library.Seconds("sirena").has_value());
+}
+
 TEST(ClipLibrary, UnknownNamesGiveSilenceAndSaySo) {
   ClipLibrary library;
   library.Add(ClipData{.name = "bocina", .samples = {5, 6}});

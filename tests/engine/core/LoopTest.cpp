@@ -186,3 +186,39 @@ TEST(Loop, CallbacksReachEveryOverrideHoweverTheComponentWasMade) {
                                              "inherits.late"};
   EXPECT_EQ(journal, expected);
 }
+
+namespace {
+
+struct Counter : Component {
+  int frames = 0;
+  void Frame(float) override { ++frames; }
+};
+// On its first frame makes a component that runs before everything, then broadcasts: the run
+// order changes in the middle of the frame phase.
+struct Reorders : Component {
+  Counter* made = nullptr;
+  void Frame(float) override {
+    if (made) return;
+    made = &GetWorld().CreateObject("Nuevo").Add<Counter>();
+    made->SetPriority(-1);
+    GetWorld().Broadcast("hola");
+  }
+};
+
+}  // namespace
+
+// A broadcast in the middle of a phase merges the components made since into the run order;
+// the phase goes on from where it was, so what comes after still runs, and the new one waits
+// for its start.
+TEST(Loop, APhaseGoesOnWhenTheRunOrderChangesUnderIt) {
+  EngineWorld world;
+  auto& reorders = world.CreateObject("A").Add<Reorders>();
+  auto& after = world.CreateObject("C").Add<Counter>();
+  world.RunFrame(0.02f);
+  ASSERT_NE(reorders.made, nullptr);
+  EXPECT_EQ(after.frames, 1);
+  EXPECT_EQ(reorders.made->frames, 0);
+  world.RunFrame(0.02f);
+  EXPECT_EQ(after.frames, 2);
+  EXPECT_EQ(reorders.made->frames, 1);
+}
