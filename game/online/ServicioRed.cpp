@@ -20,9 +20,12 @@ void ServicioRed::Describe(TypeBuilder<ServicioRed>& b) {
 
 void ServicioRed::Conectar(const std::string& version) {
   if (transporte) {
+    relojReal_ = false;
     client_.Connect(transporte(), version);
     return;
   }
+  relojReal_ = true;
+  ultimoFrame_ = std::chrono::steady_clock::now();
   std::string host = servidor;
   auto port = static_cast<std::uint16_t>(puerto);
   if (const auto colon = host.rfind(':'); colon != std::string::npos) {
@@ -57,6 +60,11 @@ void ServicioRed::Conectar(const std::string& version) {
 void ServicioRed::CargarEscena(const std::string& escena) { GetWorld().LoadScene(escena); }
 
 void ServicioRed::Frame(float dt) {
+  if (relojReal_) {
+    const auto ahora = std::chrono::steady_clock::now();
+    dt = std::chrono::duration<float>(ahora - ultimoFrame_).count();
+    ultimoFrame_ = ahora;
+  }
   if (host_) host_->Service(0);
   client_.Service(dt);
   if (host_) host_->Service(0);

@@ -3,6 +3,7 @@
 // room client and services it every frame; the networked component of the scene listens to it.
 // With no `servidor` set, the first game on a machine hosts the room service itself on
 // 127.0.0.1:`puerto` and every later game there connects to it.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,11 @@ class ServicioRed : public Component, private net::RoomListener {
   void OnDisconnected(const std::string& reason) override;
 
   net::RoomClient client_;
+  // A real server answers in wall-clock time, whatever the frame times say (an unpaced headless
+  // run does thousands of frames a second), so its time-outs count the clock; a link made by
+  // `transporte` (tests) counts the frame times and stays deterministic.
+  bool relojReal_ = false;
+  std::chrono::steady_clock::time_point ultimoFrame_{};
   std::unique_ptr<net::EnetServer> host_;  // the embedded room service, when this game hosts it
   net::RoomListener* listener_ = nullptr;
 };

@@ -291,3 +291,16 @@ TEST(LobbyVersion, AnotherVersionOnTheServerIsSaidOnTheStatusLine) {
 }
 
 }  // namespace
+
+// A real server answers in wall-clock time: long frame times must not run out a real link's
+// wait before the server could have answered (an unpaced headless run does thousands a second).
+TEST(ServicioRedClock, FrameTimesDoNotRunOutARealConnectionsWait) {
+  GameWorld g;
+  g.Build(R"({"objects": [{"name": "ServicioRed", "components": [{"type": "ServicioRed",
+    "servidor": "127.0.0.1:9"}]}]})");
+  ServicioRed& red = *g.world().Find("ServicioRed")->Get<ServicioRed>();
+  red.Conectar("v1.0");
+  ASSERT_EQ(red.Cliente().GetState(), net::RoomClient::State::kConnecting);
+  for (int i = 0; i < 3; ++i) g.Run(1, 4.0f);  // 12 s of frames, well within a second of clock.
+  EXPECT_NE(red.Cliente().LastError(), "The server did not answer in time");
+}
