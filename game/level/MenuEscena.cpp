@@ -74,24 +74,7 @@ class Constructor {
   void Boton(int screen, const std::string& name, const std::string& label, Vec2 en, Vec2 size,
              const std::vector<Accion>& acciones, const char* picture = "boton",
              std::vector<Json> extras = {}, Json extraLabel = nullptr) {
-    Json c = Json::array({{{"type", "UiImage"},
-                           {"picture", picture},
-                           {"position", Point(en + Vec2(kFuera, 0))},
-                           {"size", Point(size)}},
-                          {{"type", "Button"},
-                           {"interactable", false},
-                           {"selectedColor", {1, 0.78, 0.2, 1}},
-                           {"highlightedColor", {1, 0.9, 0.6, 1}}}});
-    for (Json& e : extras) AddIf(c, registry_, std::move(e), missing_);
-    for (const Accion& a : acciones) {
-      Json b = {{"type", "BotonMenu"}, {"accion", a.accion}};
-      if (a.numero != 0) b["numero"] = a.numero;
-      if (!a.texto.empty()) b["texto"] = a.texto;
-      AddIf(c, registry_, std::move(b), missing_);
-    }
-    // The SonidoBoton operation is every button's click sound.
-    AddIf(c, registry_, {{"type", "BotonMenu"}, {"accion", "SonidoBoton"}}, missing_);
-    Pieza(screen, name, std::move(c), en);
+    Pieza(screen, name, Pulsador(en, size, picture, acciones, std::move(extras)), en);
     if (!label.empty())
       Texto(screen, name + "Texto", label, en, size, size.y >= 60 ? 28 : 22, std::move(extraLabel));
   }
@@ -100,22 +83,7 @@ class Constructor {
   // marker writes it, and moves with the screen as a piece of its own.
   void BotonPartido(int screen, const std::string& name, const std::string& label, Vec2 en,
                     Vec2 size, const std::vector<Accion>& acciones, std::vector<Json> extras) {
-    Json c = Json::array({{{"type", "UiImage"},
-                           {"picture", "boton"},
-                           {"position", Point(en + Vec2(kFuera, 0))},
-                           {"size", Point(size)}},
-                          {{"type", "Button"},
-                           {"interactable", false},
-                           {"selectedColor", {1, 0.78, 0.2, 1}},
-                           {"highlightedColor", {1, 0.9, 0.6, 1}}}});
-    for (Json& e : extras) AddIf(c, registry_, std::move(e), missing_);
-    for (const Accion& a : acciones) {
-      Json b = {{"type", "BotonMenu"}, {"accion", a.accion}};
-      if (a.numero != 0) b["numero"] = a.numero;
-      if (!a.texto.empty()) b["texto"] = a.texto;
-      AddIf(c, registry_, std::move(b), missing_);
-    }
-    AddIf(c, registry_, {{"type", "BotonMenu"}, {"accion", "SonidoBoton"}}, missing_);
+    Json c = Pulsador(en, size, "boton", acciones, std::move(extras));
     Json etiqueta = Json::array({{{"type", "UiText"},
                                   {"text", label},
                                   {"fontSize", 30},
@@ -163,6 +131,30 @@ class Constructor {
   Json& Hijos() { return hijos_; }
 
  private:
+  // A button's components: its image with a Button, `extras`, and one BotonMenu per action, run
+  // in order.
+  Json Pulsador(Vec2 en, Vec2 size, const char* picture, const std::vector<Accion>& acciones,
+                std::vector<Json> extras) {
+    Json c = Json::array({{{"type", "UiImage"},
+                           {"picture", picture},
+                           {"position", Point(en + Vec2(kFuera, 0))},
+                           {"size", Point(size)}},
+                          {{"type", "Button"},
+                           {"interactable", false},
+                           {"selectedColor", {1, 0.78, 0.2, 1}},
+                           {"highlightedColor", {1, 0.9, 0.6, 1}}}});
+    for (Json& e : extras) AddIf(c, registry_, std::move(e), missing_);
+    for (const Accion& a : acciones) {
+      Json b = {{"type", "BotonMenu"}, {"accion", a.accion}};
+      if (a.numero != 0) b["numero"] = a.numero;
+      if (!a.texto.empty()) b["texto"] = a.texto;
+      AddIf(c, registry_, std::move(b), missing_);
+    }
+    // The SonidoBoton operation is every button's click sound.
+    AddIf(c, registry_, {{"type", "BotonMenu"}, {"accion", "SonidoBoton"}}, missing_);
+    return c;
+  }
+
   const ComponentRegistry& registry_;
   std::vector<std::string>& missing_;
   Json hijos_ = Json::array();
@@ -342,8 +334,10 @@ void DosJugadores(Constructor& m) {
           {{{"type", "futbolInformacion"}, {"texto", info}}});
   m.Texto(kDosJugadores, "DosInformacion", "", {0, -130}, {1100, 34}, 22);
   m.Boton(kDosJugadores, "DosAtras", "BACK", {0, -280}, {260, 60}, {{"CambiaEstado", kInicio}});
+}
 
-  // Both players' cars, then the start.
+// Both players' car choosers, then the start of the chosen match.
+void CochesDosJugadores(Constructor& m) {
   m.Texto(kCocheDosJugadores, "CochesTitulo", "CHOOSE YOUR CARS", {0, 290}, {800, 70}, 52);
   const char* nombres[] = {"SPEED", "STEERING", "DRIFT", "TURBO"};
   const char* barras[] = {"Speed", "Torque", "Drift", "Nitro"};
@@ -371,8 +365,10 @@ void DosJugadores(Constructor& m) {
           {{"BotonStartPulsado"}, {"Salida"}});
   m.Boton(kCocheDosJugadores, "CochesAtras", "BACK", {0, -280}, {260, 60},
           {{"CambiaEstado", kDosJugadores}});
+}
 
-  // Back from a match: its result, the score, and the way on.
+// Back from a match: its result, the score, and the way on.
+void VueltaDosJugadores(Constructor& m) {
   m.Texto(kVueltaDosJugadores, "Vuelta2Titulo", "MATCH OVER", {0, 250}, {900, 70}, 52);
   m.Texto(kVueltaDosJugadores, "Vuelta2Resultado", "", {0, 150}, {1100, 60}, 32,
           {{"type", "MensajeCarrera"}});
@@ -463,6 +459,8 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
   Vueltas(m);
   Opciones(m);
   DosJugadores(m);
+  CochesDosJugadores(m);
+  VueltaDosJugadores(m);
   const char* online = "ONLINE PLAY IS NOT AVAILABLE YET";
   NoDisponible(m, kOnline, "Online", "ONLINE", online, kInicio);
   NoDisponible(m, kSalaPublica, "SalaPublica", "ONLINE ROOM", online, kOnline);

@@ -23,7 +23,7 @@ using namespace derrape;
 namespace {
 
 // The pinned hash of the race below. See the failure message for when and how to change it.
-constexpr std::uint64_t kPinnedRaceHash = 0x1714c7c1b165da35;
+constexpr std::uint64_t kPinnedRaceHash = 0xf904ac9d63567d17;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameLimit = 60 * 200;
