@@ -305,9 +305,10 @@ void DosJugadores(Constructor& m) {
   m.Texto(kDosJugadores, "DosMarcador", "PLAYER1 0 PLAYER2 0", {0, 235}, {600, 36}, 24,
           {{"type", "multiprogreso"}});
   for (int partido = 1; partido <= kPartidos; ++partido) {
-    const int k = partido - 1;
-    const Vec2 en{-400.0f + 160.0f * static_cast<float>(k % 6),
-                  155.0f - 95.0f * static_cast<float>(k / 6)};
+    const int columna = (partido - 1) % 6;
+    const int fila = (partido - 1) / 6;
+    const Vec2 en{-400.0f + 160.0f * static_cast<float>(columna),
+                  155.0f - 95.0f * static_cast<float>(fila)};
     const std::string numero = std::to_string(partido);
     m.BotonPartido(kDosJugadores, "Partido" + numero, numero, en, {140, 80},
                    {{"MultiPonerNivel", partido},

@@ -69,8 +69,10 @@ struct Partida {
 
 // Where the match buttons stand on the two-player screen.
 Vec2 SitioPartido(int partido) {
-  const int k = partido - 1;
-  return {-400.0f + 160.0f * static_cast<float>(k % 6), 155.0f - 95.0f * static_cast<float>(k / 6)};
+  const int columna = (partido - 1) % 6;
+  const int fila = (partido - 1) / 6;
+  return {-400.0f + 160.0f * static_cast<float>(columna),
+          155.0f - 95.0f * static_cast<float>(fila)};
 }
 
 // Drops `coche` into each waypoint of the racing line in turn, one frame each, `vueltas` times.
