@@ -6,6 +6,8 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/World.h"
 #include "game/SceneJson.h"
+#include "game/level/ArenaEscena.h"
+#include "game/level/DueloEscena.h"
 
 namespace derrape {
 
@@ -72,26 +74,33 @@ class Constructor {
   void Boton(int screen, const std::string& name, const std::string& label, Vec2 en, Vec2 size,
              const std::vector<Accion>& acciones, const char* picture = "boton",
              std::vector<Json> extras = {}, Json extraLabel = nullptr) {
-    Json c = Json::array({{{"type", "UiImage"},
-                           {"picture", picture},
-                           {"position", Point(en + Vec2(kFuera, 0))},
-                           {"size", Point(size)}},
-                          {{"type", "Button"},
-                           {"interactable", false},
-                           {"selectedColor", {1, 0.78, 0.2, 1}},
-                           {"highlightedColor", {1, 0.9, 0.6, 1}}}});
-    for (Json& e : extras) AddIf(c, registry_, std::move(e), missing_);
-    for (const Accion& a : acciones) {
-      Json b = {{"type", "BotonMenu"}, {"accion", a.accion}};
-      if (a.numero != 0) b["numero"] = a.numero;
-      if (!a.texto.empty()) b["texto"] = a.texto;
-      AddIf(c, registry_, std::move(b), missing_);
-    }
-    // The SonidoBoton operation is every button's click sound.
-    AddIf(c, registry_, {{"type", "BotonMenu"}, {"accion", "SonidoBoton"}}, missing_);
-    Pieza(screen, name, std::move(c), en);
+    Pieza(screen, name, Pulsador(en, size, picture, acciones, std::move(extras)), en);
     if (!label.empty())
       Texto(screen, name + "Texto", label, en, size, size.y >= 60 ? 28 : 22, std::move(extraLabel));
+  }
+
+  // A two-player match button: its label is a child of the button, where the match's result
+  // marker writes it, and moves with the screen as a piece of its own.
+  void BotonPartido(int screen, const std::string& name, const std::string& label, Vec2 en,
+                    Vec2 size, const std::vector<Accion>& acciones, std::vector<Json> extras) {
+    Json c = Pulsador(en, size, "boton", acciones, std::move(extras));
+    Json etiqueta = Json::array({{{"type", "UiText"},
+                                  {"text", label},
+                                  {"fontSize", 30},
+                                  {"alignment", "center"},
+                                  {"color", Rgba(kBlanco)},
+                                  {"position", Point(en + Vec2(kFuera, 0))},
+                                  {"size", Point(size)}}});
+    AddIf(etiqueta, registry_,
+          {{"type", "UIMover"},
+           {"posVisible", {en.x, en.y, 0}},
+           {"posNoVisible", {en.x + kFuera, en.y, 0}}},
+          missing_);
+    const std::string hijo = name + "Texto";
+    Pieza(screen, name, std::move(c), en);
+    hijos_.back()["children"] =
+        Json::array({{{"name", hijo}, {"components", std::move(etiqueta)}}});
+    pantallas_[screen].push_back("Interfaz/" + name + "/" + hijo);
   }
 
   void BotonCoche(int screen, const std::string& name, const char* label, Vec2 en,
@@ -127,6 +136,30 @@ class Constructor {
   Json& Hijos() { return hijos_; }
 
  private:
+  // A button's components: its image with a Button, `extras`, and one BotonMenu per action, run
+  // in order.
+  Json Pulsador(Vec2 en, Vec2 size, const char* picture, const std::vector<Accion>& acciones,
+                std::vector<Json> extras) {
+    Json c = Json::array({{{"type", "UiImage"},
+                           {"picture", picture},
+                           {"position", Point(en + Vec2(kFuera, 0))},
+                           {"size", Point(size)}},
+                          {{"type", "Button"},
+                           {"interactable", false},
+                           {"selectedColor", {1, 0.78, 0.2, 1}},
+                           {"highlightedColor", {1, 0.9, 0.6, 1}}}});
+    for (Json& e : extras) AddIf(c, registry_, std::move(e), missing_);
+    for (const Accion& a : acciones) {
+      Json b = {{"type", "BotonMenu"}, {"accion", a.accion}};
+      if (a.numero != 0) b["numero"] = a.numero;
+      if (!a.texto.empty()) b["texto"] = a.texto;
+      AddIf(c, registry_, std::move(b), missing_);
+    }
+    // The SonidoBoton operation is every button's click sound.
+    AddIf(c, registry_, {{"type", "BotonMenu"}, {"accion", "SonidoBoton"}}, missing_);
+    return c;
+  }
+
   const ComponentRegistry& registry_;
   std::vector<std::string>& missing_;
   Json hijos_ = Json::array();
@@ -278,17 +311,90 @@ void Vueltas(Constructor& m) {
           {{"CambiaEstado", kRookie}});
   m.Boton(kVueltaCarrera, "VueltaMenu", "MAIN MENU", {0, -170}, {360, 64},
           {{"CambiaEstado", kInicio}});
-
-  m.Texto(kVueltaDosJugadores, "Vuelta2Titulo", "MATCH OVER", {0, 200}, {900, 70}, 52);
-  m.Boton(kVueltaDosJugadores, "Vuelta2Seguir", "CONTINUE", {0, -80}, {360, 70},
-          {{"CambiaEstado", kInicio}});
 }
 
-void NoDisponible(Constructor& m, int screen, const std::string& p, const char* titulo,
-                  const char* texto, int atras) {
-  m.Texto(screen, p + "Titulo", titulo, {0, 250}, {900, 70}, 52);
-  m.Texto(screen, p + "Aviso", texto, {0, 60}, {1100, 50}, 30);
-  m.Boton(screen, p + "Atras", "BACK", {0, -200}, {260, 64}, {{"CambiaEstado", atras}});
+// The two-player screen: a button per split-screen match, the battle arenas and football, the
+// score and the selected button's description.
+void DosJugadores(Constructor& m) {
+  const std::string info = "Interfaz/DosInformacion";
+  m.Texto(kDosJugadores, "DosTitulo", "TWO PLAYERS", {0, 290}, {800, 70}, 52);
+  m.Texto(kDosJugadores, "DosMarcador", "PLAYER1 0 PLAYER2 0", {0, 235}, {600, 36}, 24,
+          {{"type", "multiprogreso"}});
+  for (int partido = 1; partido <= kPartidos; ++partido) {
+    const int columna = (partido - 1) % 6;
+    const int fila = (partido - 1) / 6;
+    const Vec2 en{-400.0f + 160.0f * static_cast<float>(columna),
+                  155.0f - 95.0f * static_cast<float>(fila)};
+    const std::string numero = std::to_string(partido);
+    m.BotonPartido(kDosJugadores, "Partido" + numero, numero, en, {140, 80},
+                   {{"MultiPonerNivel", partido},
+                    {"CambiaEscena2", 0, EscenaDuelo(partido)},
+                    {"CambiaMensaje1", 0, "MULTIPLAYER RACE " + numero},
+                    {"CambiaMensaje2", 0,
+                     std::to_string(kVueltasDuelo) + " laps. The first over the line wins."},
+                    {"MultiBotonPulsado", kCocheDosJugadores}},
+                   {{{"type", "MultiBloqueadoBoton"}, {"nivel", partido}},
+                    {{"type", "multiinformacion"}, {"texto", info}, {"nivel", partido}}});
+  }
+  for (int arena = 1; arena <= kArenas; ++arena) {
+    const std::string numero = std::to_string(arena);
+    m.Boton(kDosJugadores, "Batalla" + numero, "BATTLE " + numero,
+            {-400.0f + 260.0f * static_cast<float>(arena - 1), -45}, {240, 64},
+            {{"CambiaEscena2", 0, EscenaArena(arena)},
+             {"CambiaMensaje1", 0, "BATTLE " + numero},
+             {"CambiaMensaje2", 0, "Wreck your rival before the time runs out."},
+             {"MultiBotonPulsadoBatalla", kCocheDosJugadores}},
+            "boton", {{{"type", "batallaInformacion"}, {"texto", info}}});
+  }
+  // There is no football pitch in the game yet: the button only says so.
+  m.Boton(kDosJugadores, "Futbol", "SOCCER: NOT AVAILABLE YET", {250, -45}, {420, 64}, {}, "boton",
+          {{{"type", "futbolInformacion"}, {"texto", info}}});
+  m.Texto(kDosJugadores, "DosInformacion", "", {0, -130}, {1100, 34}, 22);
+  m.Boton(kDosJugadores, "DosAtras", "BACK", {0, -280}, {260, 60}, {{"CambiaEstado", kInicio}});
+}
+
+// Both players' car choosers, then the start of the chosen match.
+void CochesDosJugadores(Constructor& m) {
+  m.Texto(kCocheDosJugadores, "CochesTitulo", "CHOOSE YOUR CARS", {0, 290}, {800, 70}, 52);
+  const char* nombres[] = {"SPEED", "STEERING", "DRIFT", "TURBO"};
+  const char* barras[] = {"Speed", "Torque", "Drift", "Nitro"};
+  for (int jugador = 1; jugador <= 2; ++jugador) {
+    const std::string j = std::to_string(jugador);
+    const std::string sufijo = "Multi" + j + "P";
+    const float x = jugador == 1 ? -320.0f : 320.0f;
+    m.Texto(kCocheDosJugadores, "Jugador" + j, "PLAYER " + j, {x, 235}, {300, 40}, 30);
+    m.Imagen(kCocheDosJugadores, "Coche" + sufijo + "Dibujo", "coche_rojo", {x, 140}, {75, 150});
+    m.BotonCoche(kCocheDosJugadores, "CocheMenos" + sufijo, "<", {x - 150, 140},
+                 jugador == 1 ? "CocheMenosMulti1P" : "CocheMenosMulti2P");
+    m.BotonCoche(kCocheDosJugadores, "CocheMas" + sufijo, ">", {x + 150, 140},
+                 jugador == 1 ? "CocheMasMulti1P" : "CocheMasMulti2P");
+    for (int i = 0; i < 4; ++i) {
+      const float y = 30.0f - 35.0f * static_cast<float>(i);
+      const std::string b = std::string(barras[i]) + sufijo;
+      m.Texto(kCocheDosJugadores, "Etiqueta" + b, nombres[i], {x - 190, y}, {140, 30}, 20);
+      // A two-player bar is 22 wide per value step: 220 for a 10.
+      m.Imagen(kCocheDosJugadores, "Fondo" + b, "barra_fondo", {x - 110, y}, {220, 10}, nullptr,
+               {0, 0.5f});
+      m.Imagen(kCocheDosJugadores, "Barra" + b, "barra", {x - 110, y}, {0, 10}, nullptr, {0, 0.5f});
+    }
+  }
+  m.Boton(kCocheDosJugadores, "EmpezarDos", "START", {0, -190}, {320, 70},
+          {{"BotonStartPulsado"}, {"Salida"}});
+  m.Boton(kCocheDosJugadores, "CochesAtras", "BACK", {0, -280}, {260, 60},
+          {{"CambiaEstado", kDosJugadores}});
+}
+
+// Back from a match: its result, the score, and the way on.
+void VueltaDosJugadores(Constructor& m) {
+  m.Texto(kVueltaDosJugadores, "Vuelta2Titulo", "MATCH OVER", {0, 250}, {900, 70}, 52);
+  m.Texto(kVueltaDosJugadores, "Vuelta2Resultado", "", {0, 150}, {1100, 60}, 32,
+          {{"type", "MensajeCarrera"}});
+  m.Texto(kVueltaDosJugadores, "Vuelta2Marcador", "PLAYER1 0 PLAYER2 0", {0, 70}, {600, 40}, 28,
+          {{"type", "multiprogreso"}});
+  m.Boton(kVueltaDosJugadores, "Vuelta2Seguir", "CONTINUE", {0, -80}, {360, 70},
+          {{"CambiaEstado", kDosJugadores}});
+  m.Boton(kVueltaDosJugadores, "Vuelta2Menu", "MAIN MENU", {0, -170}, {360, 64},
+          {{"CambiaEstado", kInicio}});
 }
 
 // The lobby (14) and the waiting rooms of a public race's creator (15), of a joining player
@@ -388,6 +494,8 @@ Json Atras(int count, int series) {
   atras[kInicio] = -1;
   for (int s : {kCoche, kJunior, kSenior, kMaster}) atras[static_cast<std::size_t>(s)] = kRookie;
   for (int s : {kBorrar, kBorrarMulti}) atras[static_cast<std::size_t>(s)] = kOpciones;
+  for (int s : {kCocheDosJugadores, kVueltaDosJugadores})
+    atras[static_cast<std::size_t>(s)] = kDosJugadores;
   for (int s = 4; s < series; ++s)
     atras[static_cast<std::size_t>(PantallaSerie(s))] = PantallaSerie(s - 1);
   return atras;
@@ -403,8 +511,9 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
   Coche(m);
   Vueltas(m);
   Opciones(m);
-  NoDisponible(m, kDosJugadores, "Dos", "TWO PLAYERS", "TWO-PLAYER MODES ARE NOT AVAILABLE YET",
-               kInicio);
+  DosJugadores(m);
+  CochesDosJugadores(m);
+  VueltaDosJugadores(m);
   Online(m);
 
   const int series = (static_cast<int>(rows.size()) + kPorPantalla - 1) / kPorPantalla;
@@ -436,7 +545,17 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
          {"barraTorque", "Interfaz/BarraTorque"},
          {"barraDrift", "Interfaz/BarraDrift"},
          {"barraNitro", "Interfaz/BarraNitro"},
-         {"barraDamage", "Interfaz/BarraDamage"}},
+         {"barraDamage", "Interfaz/BarraDamage"},
+         {"CocheMulti1P", "Interfaz/CocheMulti1PDibujo"},
+         {"barraSpeedMulti1P", "Interfaz/BarraSpeedMulti1P"},
+         {"barraTorqueMulti1P", "Interfaz/BarraTorqueMulti1P"},
+         {"barraDriftMulti1P", "Interfaz/BarraDriftMulti1P"},
+         {"barraNitroMulti1P", "Interfaz/BarraNitroMulti1P"},
+         {"CocheMulti2P", "Interfaz/CocheMulti2PDibujo"},
+         {"barraSpeedMulti2P", "Interfaz/BarraSpeedMulti2P"},
+         {"barraTorqueMulti2P", "Interfaz/BarraTorqueMulti2P"},
+         {"barraDriftMulti2P", "Interfaz/BarraDriftMulti2P"},
+         {"barraNitroMulti2P", "Interfaz/BarraNitroMulti2P"}},
         missing);
   Json lobby = Json::array();
   AddIf(lobby, registry,

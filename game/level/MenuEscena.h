@@ -5,9 +5,10 @@
 // series behind their gates (7, 8, 9), a button per level of the table (levels past the 60th
 // on further screens from 19), the car screen with its start (2), the return from a race (6)
 // and from a two-player match (11), the options (3) with their "are you sure" screens (4 quit,
-// 5 erase the progress, 13 erase the two-player results), the two-player
-// screens (10, which says it is not available yet) and the online lobby (14) with the waiting
-// rooms (15, 16, 18), driven by the NetworkManager object of the scene.
+// 5 erase the progress, 13 erase the two-player results), the two-player screen (10: the
+// matches with their results and the battles) with both players' cars and the start (12), the
+// online lobby (14) with the waiting rooms (15, 16, 18), driven by the NetworkManager object of
+// the scene.
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ inline constexpr int kSenior = 8;
 inline constexpr int kMaster = 9;
 inline constexpr int kDosJugadores = 10;
 inline constexpr int kVueltaDosJugadores = 11;
+inline constexpr int kCocheDosJugadores = 12;
 inline constexpr int kBorrarMulti = 13;
 inline constexpr int kOnline = 14;
 inline constexpr int kSalaPublica = 15;

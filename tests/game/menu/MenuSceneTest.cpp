@@ -60,7 +60,7 @@ TEST(MenuScene, AButtonForEachLevelOfTheTableAndNoneBeyond) {
 
 TEST(MenuScene, EveryPieceMovesAndEveryScreenCanBeLeft) {
   BuiltMenu m(75);
-  const std::set<int> vacias = {12, 17};  // Numbers no screen uses.
+  const std::set<int> vacias = {17};  // Numbers no screen uses.
   for (int p = 0; p < m.manager->Pantallas(); ++p) {
     SCOPED_TRACE(p);
     const auto& objetos = m.manager->EscenasObjetos[static_cast<std::size_t>(p)];
