@@ -347,7 +347,7 @@ void DosJugadores(Constructor& m) {
             "boton", {{{"type", "batallaInformacion"}, {"texto", info}}});
   }
   // There is no football pitch in the game yet: the button only says so.
-  m.Boton(kDosJugadores, "Futbol", "SOCCER: NOT AVAILABLE YET", {250, -45}, {420, 64}, {}, "boton",
+  m.Boton(kDosJugadores, "Futbol", "SOCCER: NOT AVAILABLE YET", {275, -45}, {560, 64}, {}, "boton",
           {{{"type", "futbolInformacion"}, {"texto", info}}});
   m.Texto(kDosJugadores, "DosInformacion", "", {0, -130}, {1100, 34}, 22);
   m.Boton(kDosJugadores, "DosAtras", "BACK", {0, -280}, {260, 60}, {{"CambiaEstado", kInicio}});
