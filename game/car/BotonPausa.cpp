@@ -6,6 +6,7 @@
 #include "engine/core/FieldChecks.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/BotonAccion.h"
 #include "game/camera/CambiaCamara.h"
 #include "game/camera/CambiaCamaraTipo.h"
 #include "game/car/Car2DController.h"
@@ -41,13 +42,7 @@ void BotonPausa::Describe(TypeBuilder<BotonPausa>& b) {
 
 void BotonPausa::Started() {
   if (Object* o = GetWorld().Find("EstadoJuego")) estado_ = o->Get<EstadoJuego>();
-  if (accion.empty())
-    avisos_.Report(*this, kType, kSinAccion, "accion is not set; a click does nothing");
-  if (Button* boton = GetObject().Get<Button>()) {
-    boton->AddListener([this] { Pulsar(); });
-  } else {
-    avisos_.Report(*this, kType, kSinBoton, "no Button on the object; it cannot be clicked");
-  }
+  EscucharBoton(*this, kType, avisos_, {kSinAccion, kSinBoton}, accion, [this] { Pulsar(); });
 }
 
 void BotonPausa::Pulsar() {

@@ -6,6 +6,7 @@
 #include "engine/core/FieldChecks.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/BotonAccion.h"
 #include "game/menu/CambioCoche.h"
 
 namespace derrape {
@@ -53,13 +54,7 @@ void BotonCoche::Describe(TypeBuilder<BotonCoche>& b) {
 void BotonCoche::Started() {
   if (!cambio)
     avisos_.Report(*this, kType, kSinCambio, "cambio is not set; the button does nothing");
-  if (accion.empty())
-    avisos_.Report(*this, kType, kSinAccion, "accion is not set; a click does nothing");
-  if (Button* boton = GetObject().Get<Button>()) {
-    boton->AddListener([this] { Pulsar(); });
-  } else {
-    avisos_.Report(*this, kType, kSinBoton, "no Button on the object; it cannot be clicked");
-  }
+  EscucharBoton(*this, kType, avisos_, {kSinAccion, kSinBoton}, accion, [this] { Pulsar(); });
 }
 
 void BotonCoche::Pulsar() {

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/BotonAccion.h"
 #include "game/frontend/CambiaFull.h"
 #include "game/frontend/CambiaSonido.h"
 #include "game/menu/UIManager.h"
@@ -86,13 +87,7 @@ void BotonMenu::Started() {
     avisos_.Report(*this, kType, kSinManager,
                    "no UIManager on the main camera; the button does nothing");
   }
-  if (accion.empty())
-    avisos_.Report(*this, kType, kSinAccion, "accion is not set; a click does nothing");
-  if (Button* boton = GetObject().Get<Button>()) {
-    boton->AddListener([this] { Pulsar(); });
-  } else {
-    avisos_.Report(*this, kType, kSinBoton, "no Button on the object; it cannot be clicked");
-  }
+  EscucharBoton(*this, kType, avisos_, {kSinAccion, kSinBoton}, accion, [this] { Pulsar(); });
 }
 
 void BotonMenu::Pulsar() {

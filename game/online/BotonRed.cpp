@@ -6,6 +6,7 @@
 #include "engine/core/FieldChecks.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/BotonAccion.h"
 #include "game/online/NetworkManager.h"
 
 namespace derrape {
@@ -62,13 +63,7 @@ void BotonRed::Started() {
     avisos_.Report(*this, kType, kSinLobby,
                    "no NetworkManager on the object \"NetworkManager\"; the button does nothing");
   }
-  if (accion.empty())
-    avisos_.Report(*this, kType, kSinAccion, "accion is not set; a click does nothing");
-  if (Button* boton = GetObject().Get<Button>()) {
-    boton->AddListener([this] { Pulsar(); });
-  } else {
-    avisos_.Report(*this, kType, kSinBoton, "no Button on the object; it cannot be clicked");
-  }
+  EscucharBoton(*this, kType, avisos_, {kSinAccion, kSinBoton}, accion, [this] { Pulsar(); });
 }
 
 void BotonRed::Pulsar() {
