@@ -7,7 +7,8 @@
 //
 // While it waits every key is taken as the answer (Escape and Backspace too, so Pause can get
 // them): the selection stands still and the back key does not leave the screen. A click or
-// touch, or `espera` seconds with no press, gives up and changes nothing.
+// touch gives up and changes nothing (its release then acts where it lands, so a click on
+// another row chooses that one), and so do `espera` seconds with no press.
 #include <string>
 #include <vector>
 

@@ -250,20 +250,48 @@ TEST(ControlsScreen, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
   EXPECT_EQ(c.Vigentes().FindAxis("Accelerate")->negative, std::vector<std::string>{"Q"});
 }
 
-TEST(ControlsScreen, AClickOrTheTimeGivesUpTheWaitAndChangesNothing) {
+TEST(ControlsScreen, AClickOrATouchChoosesARowAndGivesUpItsWait) {
+  struct Tipo {
+    const char* nombre;
+    void (*pulsar)(Controls&, Vec2);  // A press at a canvas point (from the centre, y up).
+  };
+  const Tipo tipos[] = {
+      {"touch", [](Controls& c, Vec2 at) { c.Tap(at); }},
+      {"mouse",
+       [](Controls& c, Vec2 at) {
+         c.g.input().MoveMouse({640 + at.x, 360 - at.y});
+         c.g.Run(1);
+         c.g.input().SetMouseButton(0, true);
+         c.g.Run(1);
+         c.g.input().SetMouseButton(0, false);
+         c.g.Run(5);
+       }},
+  };
+  for (const Tipo& t : tipos) {
+    SCOPED_TRACE(t.nombre);
+    Controls c;
+    t.pulsar(c, {320, 28});  // Player 2's "Horizontal P2 +" row.
+    EXPECT_EQ(c.Screen().Esperando(), Fila("Horizontal P2 +"));
+    EXPECT_NE(c.Mensaje().find("FOR Horizontal P2 +"), std::string::npos) << c.Mensaje();
+    t.pulsar(c, {0, 0});  // Between the columns.
+    EXPECT_EQ(c.Screen().Esperando(), -1);
+    EXPECT_NE(c.Mensaje().find("Horizontal P2 + IS UNCHANGED"), std::string::npos) << c.Mensaje();
+    EXPECT_EQ(c.Vigentes(), DefaultBindings());
+    EXPECT_FALSE(fs::exists(c.archivo));
+  }
+}
+
+TEST(ControlsScreen, WithNothingPressedTheWaitEndsAndTheKeysMoveOnAgain) {
   Controls c;
-  c.Tap({-320, 160});  // Accelerate's row.
-  EXPECT_EQ(c.Screen().Esperando(), Fila("Accelerate"));
-  c.Tap({0, 0});
-  EXPECT_EQ(c.Screen().Esperando(), -1);
-  EXPECT_NE(c.Mensaje().find("Accelerate IS UNCHANGED"), std::string::npos) << c.Mensaje();
+  c.Key("Return");
+  c.Key("Down");  // Not a move: Down is the answer, and Brake/Reverse has it.
+  EXPECT_EQ(c.w().App().SelectedElement(), "Interfaz/ControlFila0");
   c.Key("Return");
   c.g.Run(static_cast<int>(c.Screen().espera / kStep) + 2);
   EXPECT_EQ(c.Screen().Esperando(), -1);
   EXPECT_NE(c.Mensaje().find("NOTHING WAS PRESSED"), std::string::npos) << c.Mensaje();
   EXPECT_EQ(c.Vigentes(), DefaultBindings());
   EXPECT_FALSE(fs::exists(c.archivo));
-  // The keys move the selection again.
   c.Key("Down");
   EXPECT_EQ(c.w().App().SelectedElement(), "Interfaz/ControlFila1");
 }
