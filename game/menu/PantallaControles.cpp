@@ -97,9 +97,13 @@ void PantallaControles::Frame(float dt) {
   }
   const Input& in = GetWorld().GetInput();
   const std::string& nombre = AccionesControles()[static_cast<std::size_t>(esperando_)].nombre;
+  bool atras = in.KeyDown("AcBack");  // A phone's back key, or a pad's Back: give up.
+  for (int pad = 0; pad < kMaxPads; ++pad) atras = atras || in.PadButtonDown(pad, "Back");
   std::string tecla;
   std::string boton;
-  if (Pulsada(tecla, boton)) {
+  if (atras) {
+    Terminar(nombre + " IS UNCHANGED");
+  } else if (Pulsada(tecla, boton)) {
     Responder(tecla, boton);
   } else if (in.MouseButtonDown(0) || in.MouseButtonDown(1) ||
              std::any_of(in.Touches().begin(), in.Touches().end(),

@@ -6,9 +6,10 @@
 // shipped bindings. Each change is in force at once and saved to the players' bindings file.
 //
 // While it waits every key is taken as the answer (Escape and Backspace too, so Pause can get
-// them): the selection stands still and the back key does not leave the screen. A click or
-// touch gives up and changes nothing (its release then acts where it lands, so a click on
-// another row chooses that one), and so do `espera` seconds with no press.
+// them): the selection stands still and the back key does not leave the screen. A pad's Back
+// or a phone's back key, a click or a touch gives up and changes nothing (its release then acts
+// where it lands, so a click on another row chooses that one), and so do `espera` seconds with no
+// press.
 #include <string>
 #include <vector>
 

@@ -184,6 +184,15 @@ TEST(ControlsScreen, AKeyTakenByAnotherActionOfThePlayerIsRefusedWithAMessage) {
   EXPECT_NE(c.Mensaje().find("PAD BUTTON \"B\" IS TAKEN BY Brake/Reverse"), std::string::npos)
       << c.Mensaje();
   EXPECT_EQ(c.Vigentes(), DefaultBindings());
+  // The pad's Back gives up the wait, and then steps back to the options.
+  c.Pad(0, "A");
+  c.Pad(0, "Back");
+  EXPECT_EQ(c.Screen().Esperando(), -1);
+  EXPECT_EQ(c.Pantalla(), pantalla::kControles);
+  EXPECT_NE(c.Mensaje().find("Accelerate IS UNCHANGED"), std::string::npos) << c.Mensaje();
+  c.Pad(0, "Back");
+  EXPECT_EQ(c.Pantalla(), pantalla::kOpciones);
+  EXPECT_EQ(c.Vigentes(), DefaultBindings());
 }
 
 TEST(ControlsScreen, ANewKeyIsInForceAtOnceAndSavedThenRestoreDefaultsBringsBackTheShippedOnes) {
