@@ -38,6 +38,7 @@
 #include "game/menu/CompletadoSerie.h"
 #include "game/menu/MensajeCarrera.h"
 #include "game/menu/MultiBloqueadoBoton.h"
+#include "game/menu/PantallaControles.h"
 #include "game/menu/QuitOnBackKey.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/VolverMenu.h"
@@ -150,6 +151,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<BloqueadoBotonCampeonato>("BloqueadoBotonCampeonato");
   registry.Add<progreso>("progreso");
   registry.Add<CompletadoSerie>("CompletadoSerie");
+  registry.Add<PantallaControles>("PantallaControles");
   registry.Add<VolverMenu>("VolverMenu");
   registry.Add<MensajeCarrera>("MensajeCarrera");
   registry.Add<tituloPresentacion>("tituloPresentacion");

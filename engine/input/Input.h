@@ -42,6 +42,10 @@ class Input final : public LoopInput {
   // Lays the file's entries over the current bindings. Returns "" or the problem; on a
   // problem the bindings stay as they were.
   std::string LoadBindingsFile(const std::filesystem::path& path);
+  // The players' own bindings file: laid over the shipped bindings at the start, and where the
+  // controls screen saves a change. Empty when there is no data folder to keep one in.
+  void SetPlayersBindingsFile(std::filesystem::path file) { playersFile_ = std::move(file); }
+  const std::filesystem::path& PlayersBindingsFile() const { return playersFile_; }
 
   // --- The frame ----------------------------------------------------------------------------
   // Applies the events due on this frame (scripted, then those queued by devices).
@@ -143,6 +147,7 @@ class Input final : public LoopInput {
   void Settle();
 
   Bindings bindings_;
+  std::filesystem::path playersFile_;
   std::map<std::string, ResolvedAxis, std::less<>> axes_;
   std::map<std::string, ResolvedButton, std::less<>> buttons_;
 

@@ -40,6 +40,7 @@ inline constexpr int kBorrarMulti = 13;
 inline constexpr int kOnline = 14;
 inline constexpr int kSalaPublica = 15;
 inline constexpr int kSalaUnido = 16;
+inline constexpr int kControles = 17;
 inline constexpr int kSalaPrivada = 18;
 inline constexpr int kMasNiveles = 19;  // The first screen of levels past the 60th.
 }  // namespace pantalla
