@@ -144,11 +144,11 @@ std::string CampoFutbolSvg() {
                     "\" height=\"" + Numero(h * kPixeles) + "\" viewBox=\"" + Numero(-w / 2) + " " +
                     Numero(-h / 2) + " " + Numero(w) + " " + Numero(h) + "\">";
   svg += "<rect x=\"" + Numero(-w / 2) + "\" y=\"" + Numero(-h / 2) + "\" width=\"" + Numero(w) +
-         "\" height=\"" + Numero(h) + "\" fill=\"#3d8b3a\"/>";
+         "\" height=\"" + Numero(h) + "\" fill=\"#4c9437\"/>";
   // Mowing bands across the pitch, two units each.
   for (float y = -hy; y < hy; y += 4) {
     svg += "<rect x=\"" + Numero(-hx) + "\" y=\"" + Numero(y) + "\" width=\"" + Numero(kAncho) +
-           "\" height=\"2\" fill=\"#47994a\"/>";
+           "\" height=\"2\" fill=\"#55a13e\"/>";
   }
   const float caja = 7;       // The penalty box's width.
   const float cajaFondo = 3;  // Its depth.
@@ -187,6 +187,15 @@ Json FutbolSceneDocument(const ComponentRegistry& registry, std::vector<std::str
   // The cars' kick-off spots (the football car puts them back there), facing each other.
   const GridSlot uno{{0, -1.5f}, 90};
   const GridSlot dos{{0.5f, 1.5f}, 270};
+  // Grass as far as a camera sees past the walls, under the pitch's own lawn.
+  Json fondo = {{"name", "Alrededor"},
+                {"position", Point(kCentro)},
+                {"components", Json::array({{{"type", "Sprite"},
+                                             {"picture", "cesped"},
+                                             {"size", {60, 70}},
+                                             {"tile", {2.56f, 2.56f}},
+                                             {"layer", "Fondo"},
+                                             {"order", -1}}})}};
   Json suelo = {
       {"name", "Cesped"},
       {"position", Point(kCentro)},
@@ -197,9 +206,18 @@ Json FutbolSceneDocument(const ComponentRegistry& registry, std::vector<std::str
   AddIf(sitio["components"], registry, {{"type", "WayPointP1"}, {"currentWP", 0}}, missing);
   Json camino = {{"name", "Camino"}, {"children", Json::array({sitio})}};
   Json circuito = {{"name", "Circuito"},
-                   {"children", Json::array({suelo, Muros(registry, missing), camino})}};
+                   {"children", Json::array({fondo, suelo, Muros(registry, missing), camino})}};
   Json hud = DueloHud(registry, missing);
-  for (Json& hijo : hud["children"]) {
+  // The middle line goes first: the countdown and the goal's banner are drawn over it.
+  Json& hijos = hud["children"];
+  for (std::size_t i = 0; i < hijos.size(); ++i) {
+    if (hijos[i].value("name", "") != "Division") continue;
+    Json linea = hijos[i];
+    hijos.erase(i);
+    hijos.insert(hijos.begin(), std::move(linea));
+    break;
+  }
+  for (Json& hijo : hijos) {
     // The score sits under the time left, above the middle line, which stops lower.
     const std::string nombre = hijo.value("name", "");
     if (nombre == "Pos1") {
