@@ -3,6 +3,7 @@
 // driving (no auto-throttle, the stronger reverse) and the touch layout at its exact borders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -348,4 +349,24 @@ TEST(Futbol, TouchesDoNothingDuringACountdown) {
   p.g.Run(5);
   EXPECT_FALSE(p.estado->pause);
   EXPECT_EQ(p.Velocidad(*p.c1), Vec2(0, 0));
+}
+
+TEST(Futbol, EachFootballCarListsItsSplitScreenFieldsWithoutTheSmokeAndItsFlagInTheBattlesPlace) {
+  GameWorld g;
+  const auto nombres = [&](const char* tipo) {
+    std::vector<std::string> n;
+    for (const FieldInfo& f : g.world().Types().Find(tipo)->Fields()) n.push_back(f.name);
+    return n;
+  };
+  std::vector<std::string> uno = nombres("Car2DControllerP1");
+  std::erase(uno, "humo2");
+  std::replace(uno.begin(), uno.end(), std::string("batalla"), std::string("futbol"));
+  uno.insert(uno.end(), {"hasMarcado", "pelota"});
+  EXPECT_EQ(nombres("Car2DControllerFutbolP1"), uno);
+  std::vector<std::string> dos = nombres("Car2DControllerP2");
+  std::erase(dos, "humo2");
+  EXPECT_EQ(nombres("Car2DControllerFutbolP2"), dos);
+  const auto* tipo = g.world().Types().Find("Car2DControllerFutbolP1");
+  EXPECT_TRUE(tipo->FindField("hasMarcado")->readOnly);
+  EXPECT_FALSE(tipo->FindField("futbol")->readOnly);
 }
