@@ -370,3 +370,67 @@ TEST(Futbol, EachFootballCarListsItsSplitScreenFieldsWithoutTheSmokeAndItsFlagIn
   EXPECT_TRUE(tipo->FindField("hasMarcado")->readOnly);
   EXPECT_FALSE(tipo->FindField("futbol")->readOnly);
 }
+
+TEST(Futbol, WithSeveralTouchesEachThrottleCountsAndTheLastSteeringDecides) {
+  struct Caso {
+    std::vector<Vec2> toques;  // From the bottom left, in the order they began.
+    float empujes;             // Throttle forces added in the step.
+    float giro;                // The angular velocity's sign against giro: -1 left, +1 right.
+  };
+  const Caso casos[] = {{{{1000, 700}}, 1, 0},
+                        {{{1000, 700}, {1100, 650}}, 2, 0},
+                        {{{1000, 50}, {1000, 120}}, 0, 1},
+                        {{{1000, 120}, {1000, 50}}, 0, -1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.toques.size());
+    Partido p(true);
+    p.Jugar();
+    for (std::size_t i = 0; i < c.toques.size(); ++i) {
+      p.g.input().Touch(static_cast<int>(i), TouchPhase::kBegan,
+                        Vec2(c.toques[i].x, 720 - c.toques[i].y));
+    }
+    p.g.Run(1);
+    Body& cuerpo = *p.c1->Get<Body>();
+    const float uno = p.p1->aceleracion / cuerpo.Mass() * kStep / (1 + kStep * cuerpo.LinearDrag());
+    EXPECT_NEAR(glm::length(cuerpo.Velocity()), c.empujes * uno, 0.02f * uno);
+    if (c.giro == 0) {
+      EXPECT_EQ(cuerpo.AngularVelocity(), 0);
+    } else {
+      EXPECT_GT(cuerpo.AngularVelocity() * c.giro * p.p1->giro, 0);
+    }
+  }
+}
+
+TEST(Futbol, WallsSoundTheCrashOfTheCarThatHitsThemAndTheBallKnocksOnEveryHit) {
+  Partido p;
+  p.Jugar();
+  // Player 1 into the right-hand wall, the ball into the left-hand one, twice.
+  p.c1->GetTransform().SetPosition(Vec3(6.5f, -4, 0));
+  p.c1->Get<Body>()->SetVelocity(Vec2(8, 0));
+  p.pelota->GetTransform().SetPosition(Vec3(-5.8f, 4, 0));
+  p.pelota->Get<Body>()->SetVelocity(Vec2(-6, 0));
+  p.g.Run(30);
+  p.pelota->GetTransform().SetPosition(Vec3(-5.8f, 4, 0));
+  p.pelota->Get<Body>()->SetVelocity(Vec2(-6, 0));
+  p.g.Run(30);
+  int choques1 = 0, choques2 = 0, toques = 0;
+  for (const SoundStart* s : p.g.world().GetSoundStarts().InOrder()) {
+    choques1 += s->path == "CocheP1" && s->clip == "choque";
+    choques2 += s->path == "CocheP2" && s->clip == "choque";
+    toques += s->path == "Pelota" && s->clip == "pelota";
+  }
+  EXPECT_GE(choques1, 1);
+  EXPECT_EQ(choques2, 0);
+  EXPECT_GE(toques, 2);
+}
+
+TEST(Futbol, AGoalWithNoCarToScoreForIsReportedOnceAndStillSlowsTheBall) {
+  Partido p;
+  p.Jugar();
+  p.g.world().Find(kGolArriba)->Get<ColliderFriccionFutbolP1>()->coche = nullptr;
+  p.Gol(kGolArriba);
+  p.Gol(kGolArriba);
+  EXPECT_EQ(p.estado->golesp1, 0);
+  EXPECT_EQ(p.g.CountLogged("coche is not set"), 1);
+  EXPECT_FLOAT_EQ(p.pelota->Get<Body>()->LinearDrag(), ColliderFriccionFutbolP1::kDragPelota);
+}
