@@ -71,11 +71,16 @@
 #include "game/track/WayPoint.h"
 #include "game/twoplayer/CalculaVidaP1.h"
 #include "game/twoplayer/CalculaVidaP2.h"
+#include "game/twoplayer/Car2DControllerFutbolP1.h"
+#include "game/twoplayer/Car2DControllerFutbolP2.h"
 #include "game/twoplayer/Car2DControllerP1.h"
 #include "game/twoplayer/Car2DControllerP2.h"
 #include "game/twoplayer/ColisionBotiquin.h"
 #include "game/twoplayer/ColisionCoche.h"
+#include "game/twoplayer/ColisionDuraFutbolP1.h"
 #include "game/twoplayer/ColisionDuraP1.h"
+#include "game/twoplayer/ColisionPelota.h"
+#include "game/twoplayer/ColliderFriccionFutbolP1.h"
 #include "game/twoplayer/ColliderFriccionP1.h"
 #include "game/twoplayer/DibujaCamino2P.h"
 #include "game/twoplayer/WayPointP1.h"
@@ -141,6 +146,12 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<ColisionBotiquin>("ColisionBotiquin");
   registry.Add<CalculaVidaP1>("CalculaVidaP1");
   registry.Add<CalculaVidaP2>("CalculaVidaP2");
+  // Football.
+  registry.Add<Car2DControllerFutbolP1>("Car2DControllerFutbolP1");
+  registry.Add<Car2DControllerFutbolP2>("Car2DControllerFutbolP2");
+  registry.Add<ColliderFriccionFutbolP1>("ColliderFriccionFutbolP1");
+  registry.Add<ColisionDuraFutbolP1>("ColisionDuraFutbolP1");
+  registry.Add<ColisionPelota>("ColisionPelota");
   registry.Add<UIManager>("UIManager");
   registry.Add<BotonMenu>("BotonMenu");
   registry.Add<CambioCoche>("CambioCoche");

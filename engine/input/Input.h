@@ -65,6 +65,8 @@ class Input final : public LoopInput {
 
   // --- Direct input (devices only, no on-screen controls) -----------------------------------
   float DirectAxis(std::string_view name) const;
+  // A named button held on its keys or pad buttons, whatever the on-screen controls say.
+  bool DirectButton(std::string_view name) const;
   bool Key(std::string_view name) const;
   bool KeyDown(std::string_view name) const;
   bool KeyUp(std::string_view name) const;

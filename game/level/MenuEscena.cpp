@@ -8,6 +8,7 @@
 #include "game/SceneJson.h"
 #include "game/level/ArenaEscena.h"
 #include "game/level/DueloEscena.h"
+#include "game/level/FutbolEscena.h"
 #include "game/menu/Controles.h"
 
 namespace derrape {
@@ -347,9 +348,13 @@ void DosJugadores(Constructor& m) {
              {"MultiBotonPulsadoBatalla", kCocheDosJugadores}},
             "boton", {{{"type", "batallaInformacion"}, {"texto", info}}});
   }
-  // There is no football pitch in the game yet: the button only says so.
-  m.Boton(kDosJugadores, "Futbol", "SOCCER: NOT AVAILABLE YET", {275, -45}, {560, 64}, {}, "boton",
-          {{{"type", "futbolInformacion"}, {"texto", info}}});
+  // Football keeps no result: the match can always be played again.
+  m.Boton(kDosJugadores, "Futbol", "SOCCER", {275, -45}, {560, 64},
+          {{"CambiaEscena2", 0, kEscenaFutbol},
+           {"CambiaMensaje1", 0, "SOCCER"},
+           {"CambiaMensaje2", 0, "90 seconds. The most goals win."},
+           {"MultiBotonPulsadoBatalla", kCocheDosJugadores}},
+          "boton", {{{"type", "futbolInformacion"}, {"texto", info}}});
   m.Texto(kDosJugadores, "DosInformacion", "", {0, -130}, {1100, 34}, 22);
   m.Boton(kDosJugadores, "DosAtras", "BACK", {0, -280}, {260, 60}, {{"CambiaEstado", kInicio}});
 }
