@@ -172,6 +172,7 @@ void NetworkManager::CreatePrivate() {
   partidaPrivada = true;
   const int code = Azar(1000, 9998);
   servicio_->Cliente().CreateRoom(std::to_string(code), false, kMaxJugadores);
+  GetWorld().GetLog().Write(LogLevel::kDebug, "Carrera privada " + std::to_string(code));
   if (TextoCodigo) TextoCodigo->text = kCodigoVacio + std::to_string(code);
 }
 
