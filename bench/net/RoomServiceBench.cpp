@@ -244,6 +244,7 @@ Result Run(int rooms, double seconds) {
     auto link = std::make_unique<EnetTransport>("127.0.0.1", server.Port());
     p->link = link.get();
     p->client.SetNickname("Sim" + std::to_string(i));
+    p->client.streamRate = 0.0f;  // the players keep their own 20 Hz, to the clock
     p->client.Connect(std::move(link), "v1.0");
     players.push_back(std::move(p));
   }
