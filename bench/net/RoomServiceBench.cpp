@@ -9,7 +9,9 @@
 // read as soon as it lands; how long a thread's pass over its ready sockets takes is reported
 // too (it bounds the players' own share of the delay). The baseline, run first in the same
 // process, is one room of four on its own (one thread): the added latency is the loaded p99
-// less the baseline's.
+// less the baseline's. server_preempted_per_s counts the times the kernel took the processor
+// from the server while it could run: when it is high, the machine is busier than its cores and
+// the delays measure that, not the server.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
@@ -92,6 +94,15 @@ class ServerProcess {
     }
     return (utime + stime) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
+  // How often the kernel took the processor from the server while it could run: on a machine
+  // busier than its cores each one can hold a record for milliseconds, whatever the server does.
+  double Preemptions() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) return std::stod(line.substr(27));
+    }
+    return 0;
+  }
   // Stops the server and answers its statistics line.
   std::string Stop() {
     if (pid_ <= 0) return stats_;
@@ -145,6 +156,7 @@ struct Result {
   double tickP99Us = 0, overruns = 0, ticks = 0;
   double holdP50Us = 0, holdP99Us = 0, holdMaxUs = 0, heldOver1ms = 0;
   double serverCores = 0;  // the server's CPU time over the wall time
+  double preemptionsPerSecond = 0;
   bool ok = false;
 };
 
@@ -295,12 +307,14 @@ Result Run(int rooms, double seconds) {
     players[static_cast<std::size_t>(i)]->latencies = &s.latencies;
   }
   const double cpu0 = server.CpuMicros();
+  const double preempted0 = server.Preemptions();
   const std::int64_t start = NowNs();
   const auto end = start + static_cast<std::int64_t>(seconds * 1e9);
   for (Stream& s : streams) s.Start(start, end, count);
   for (Stream& s : streams) s.thread.join();
   const double elapsed = static_cast<double>(NowNs() - start) / 1e9;
   const double cpu = server.CpuMicros() - cpu0;
+  result.preemptionsPerSecond = (server.Preemptions() - preempted0) / elapsed;
   std::uint64_t sent = 0, received = 0;
   for (auto& p : players) {
     sent += p->link->BytesSent();
@@ -336,6 +350,7 @@ void Report(benchmark::State& state, const Result& r, const Result& base) {
   state.counters["down_B_per_player_s"] = r.downPerPlayer;
   state.counters["up_B_per_player_s"] = r.upPerPlayer;
   state.counters["server_cpu_cores"] = r.serverCores;
+  state.counters["server_preempted_per_s"] = r.preemptionsPerSecond;
   state.counters["record_p50_us"] = r.latencyP50Us;
   state.counters["record_p99_us"] = r.latencyP99Us;
   state.counters["client_pass_p99_us"] = r.passP99Us;
