@@ -1,11 +1,13 @@
 #include "apps/derrape/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "apps/derrape/Demo.h"
 #include "apps/derrape/GameAudio.h"
@@ -108,7 +110,8 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   if (std::filesystem::exists(settings.contentDir + "/levels.json", ec)) {
     const auto content = LoadLevelContent(settings.contentDir);
     RegisterLevelScenes(*world, content);
-    RegisterMenuScene(*world, content, options.server);  // A button per level of the table.
+    // A button per level of the table.
+    RegisterMenuScene(*world, content, options.server, options.roomPort);
     RegisterOnlineRaceScenes(*world);
   }
 
@@ -212,7 +215,13 @@ int RunHeadless(const Options& options) {
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) autopilot = std::make_unique<Autopilot>();
   bool written = shoot(0);
+  const auto begun = std::chrono::steady_clock::now();
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
+    // Frame i starts no sooner than i - 1 frame times after the first; a slow frame is not
+    // made up for by skipping, the run only falls behind the clock.
+    if (options.realtime) {
+      std::this_thread::sleep_until(begun + std::chrono::duration<double>(options.dt * (i - 1)));
+    }
     if (autopilot) autopilot->Drive(*world);
     world->RunFrame(options.dt);
     audio.Update(*world, options.dt);

@@ -640,15 +640,16 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
 }
 
 void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content,
-                       const std::string& servidor) {
-  world.Scenes().AddBuilder("Menu", [content, servidor](World& w) {
+                       const std::string& servidor, int puerto) {
+  world.Scenes().AddBuilder("Menu", [content, servidor, puerto](World& w) {
     std::vector<std::string> missing;
     Json doc = MenuSceneDocument(content->rows, w.Types(), missing);
     // The link to the room service outlives the menu (the race uses it): the first menu makes
     // it, later ones find it.
     if (!w.Find("ServicioRed")) {
       Json servicio = Json::array();
-      AddIf(servicio, w.Types(), {{"type", "ServicioRed"}, {"servidor", servidor}}, missing);
+      AddIf(servicio, w.Types(),
+            {{"type", "ServicioRed"}, {"servidor", servidor}, {"puerto", puerto}}, missing);
       doc["objects"].push_back(
           {{"name", "ServicioRed"}, {"survivesLoad", true}, {"components", servicio}});
     }
