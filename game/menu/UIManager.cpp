@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSelection.h"
 #include "game/frontend/Fade.h"
+#include "game/frontend/OpcionesJuego.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
 
@@ -206,19 +207,10 @@ void UIManager::CambiaCoche(const std::string& pCoche) {
   if (estadoJuego) estadoJuego->coche = pCoche;
 }
 
-void UIManager::Fullscreen() {
-  AppState& app = GetWorld().App();
-  app.SetFullScreen(!app.FullScreen());
-}
+void UIManager::Fullscreen() { AlternarPantallaCompleta(GetWorld().App()); }
 
 void UIManager::Sonido() {
-  if (!estadoJuego) return;
-  estadoJuego->CambiaSonido();
-  if (estadoJuego->EsSonido()) {
-    estadoJuego->IniciarMusica();
-  } else {
-    estadoJuego->PararMusica();
-  }
+  if (estadoJuego) AlternarSonido(*estadoJuego);
 }
 
 }  // namespace derrape
