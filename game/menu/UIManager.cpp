@@ -7,6 +7,7 @@
 #include "engine/ui/UiSelection.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/OpcionesJuego.h"
+#include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
 
@@ -59,13 +60,17 @@ void UIManager::Started() {
 void UIManager::MostrarPantalla(int pantalla, bool visible) {
   for (Object* o : EscenasObjetos[static_cast<std::size_t>(pantalla)]) {
     UIMover* mover = o ? o->Get<UIMover>() : nullptr;
+    UIComponent* widget = o && !mover ? o->Get<UIComponent>() : nullptr;  // A sprite piece.
     if (Button* boton = o ? o->Get<Button>() : nullptr) boton->interactable = visible;
     if (mover) {
       mover->visible = visible;
+    } else if (widget) {
+      widget->visible = visible;
     } else {
       avisos_.Report(*this, kType, kSinMover,
                      "an object of screen " + std::to_string(pantalla) +
-                         " is missing or has no UIMover; it stays where it is");
+                         " is missing or has neither a UIMover nor a UIComponent; it stays where "
+                         "it is");
     }
   }
 }

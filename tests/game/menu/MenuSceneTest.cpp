@@ -10,6 +10,7 @@
 
 #include "../LevelRun.h"
 #include "engine/ui/Button.h"
+#include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/menu/BotonMenu.h"
 #include "game/menu/UIManager.h"
@@ -68,7 +69,8 @@ TEST(MenuScene, EveryPieceMovesAndEveryScreenCanBeLeft) {
     bool salida = false;
     for (Object* o : objetos) {
       ASSERT_NE(o, nullptr);
-      EXPECT_NE(o->Get<UIMover>(), nullptr) << o->Path();
+      // Canvas pieces move by their UIMover, the sprite buttons by their UIComponent.
+      EXPECT_TRUE(o->Get<UIMover>() || o->Get<UIComponent>()) << o->Path();
       for (BotonMenu* b : o->GetAll<BotonMenu>()) {
         if ((b->accion == "CambiaEstado" && b->numero != p) || b->accion == "SalirJuego" ||
             b->accion == "Salida")
