@@ -1,5 +1,6 @@
 #include "game/level/MenuEscena.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -187,6 +188,30 @@ class Constructor {
     pantallas_[screen].push_back(name);
   }
   Json& Sprites() { return sprites_; }
+
+  // Moves the pieces `names` onto a canvas of their own, "Interfaz/Encima", drawn over the
+  // menu's and first in the hierarchy, so that a click on them is theirs (a panel over a
+  // screen). Their paths in the screens follow them.
+  void Encima(const std::vector<std::string>& names, Json canvas) {
+    Json encima = Json::array();
+    Json resto = Json::array();
+    for (Json& h : hijos_) {
+      const bool sube = std::find(names.begin(), names.end(), h["name"].get<std::string>()) !=
+                        names.end();
+      (sube ? encima : resto).push_back(std::move(h));
+    }
+    for (auto& [screen, paths] : pantallas_) {
+      for (std::string& path : paths) {
+        for (const std::string& n : names) {
+          if (path == "Interfaz/" + n) path = "Interfaz/Encima/" + n;
+        }
+      }
+    }
+    resto.insert(resto.begin(), Json{{"name", "Encima"},
+                                     {"components", std::move(canvas)},
+                                     {"children", std::move(encima)}});
+    hijos_ = std::move(resto);
+  }
 
   // The piece `name`, made later, starts inactive (shown by a button).
   void Inactiva(const std::string& name) { inactivas_.push_back(name); }
@@ -567,19 +592,21 @@ void Online(Constructor& m) {
 
 void Opciones(Constructor& m) {
   const Forma& f = m.Shape();
-  // About the game: a panel over the options, shown by its button; the whole panel is the
-  // button that hides it again. It comes first so that a click on it is the panel's.
+  // About the game: a panel over the options (on the canvas above, see Encima), shown by its
+  // button; the whole panel is the button that hides it again.
   for (const char* pieza : {"Acerca", "AcercaTexto"}) m.Inactiva(pieza);
-  m.Boton(kOpciones, "Acerca", "", {0, 60}, f.Tam({900, 330}, {900, 420}), {}, "panel",
-          {{{"type", "MostrarOcultarObjeto"}, {"accion", "ocultar"}, {"objeto", "Interfaz/Acerca"}},
+  m.Boton(kOpciones, "Acerca", "", f.En({0, 60}, {0, 45}), f.Tam({900, 330}, {900, 380}), {}, "panel",
+          {{{"type", "MostrarOcultarObjeto"},
+            {"accion", "ocultar"},
+            {"objeto", "Interfaz/Encima/Acerca"}},
            {{"type", "MostrarOcultarObjeto"},
             {"accion", "ocultar"},
-            {"objeto", "Interfaz/AcercaTexto"}}});
+            {"objeto", "Interfaz/Encima/AcercaTexto"}}});
   m.Texto(kOpciones, "AcercaTexto",
           "DERRAPE 0.1\nA top-down racing game: 60 levels in four series, two players on one "
           "screen, races online.\nBuilt on SDL2, Box2D, OpenAL, SQLite and ENet.\n\nPRESS TO "
           "CLOSE",
-          {0, 60}, f.Tam({840, 300}, {840, 400}), 24);
+          f.En({0, 60}, {0, 45}), f.Tam({840, 300}, {840, 340}), 24);
   m.Texto(kOpciones, "OpcionesTitulo", "OPTIONS", {0, 290}, {800, 70}, 52);
   m.Texto(kOpciones, "OpcionSonidoTexto", "SOUND", {-90, 118}, {160, 30}, 20);
   m.Texto(kOpciones, "OpcionFullTexto", "FULL SCREEN", {90, 118}, {180, 30}, 20);
@@ -606,10 +633,12 @@ void Opciones(Constructor& m) {
   m.Boton(kOpciones, "OpcionFacebook", "FACEBOOK", f.En({0, -95}, {0, -180}), web, {{"Facebook"}});
   m.Boton(kOpciones, "OpcionTwitter", "TWITTER", f.En({300, -95}, {310, -180}), web, {{"Twitter"}});
   m.Boton(kOpciones, "OpcionAcerca", "ABOUT", f.En({0, -180}, {0, -300}), {260, 60}, {}, "boton",
-          {{{"type", "MostrarOcultarObjeto"}, {"accion", "mostrar"}, {"objeto", "Interfaz/Acerca"}},
+          {{{"type", "MostrarOcultarObjeto"},
+            {"accion", "mostrar"},
+            {"objeto", "Interfaz/Encima/Acerca"}},
            {{"type", "MostrarOcultarObjeto"},
             {"accion", "mostrar"},
-            {"objeto", "Interfaz/AcercaTexto"}}});
+            {"objeto", "Interfaz/Encima/AcercaTexto"}}});
   m.Boton(kOpciones, "OpcionesAtras", "BACK", f.En({0, -280}, {0, -440}), {260, 60},
           {{"CambiaEstado", kInicio}});
 
@@ -672,6 +701,11 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
   const int series = (static_cast<int>(rows.size()) + kPorPantalla - 1) / kPorPantalla;
   const int count = std::max(kMasNiveles, PantallaSerie(std::max(series, 4) - 1) + 1);
   m.AplicarInactivas();
+  Json encima = Json::array({{{"type", "UiCanvas"},
+                              {"referenceSize", vertical ? Json{960, 1280} : Json{1280, 720}},
+                              {"order", 1}}});
+  if (vertical) AddIf(encima, registry, {{"type", "scaleCanvas"}}, missing);
+  m.Encima({"Acerca", "AcercaTexto"}, std::move(encima));
   m.Hijos().push_back(
       {{"name", "Seleccion"}, {"components", Json::array({{{"type", "UiSelection"}}})}});
   // The fader's black covers the whole canvas of either shape.

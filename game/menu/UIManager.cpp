@@ -85,7 +85,8 @@ void UIManager::CambiaEstado(int pNuevo) {
     if (seleccion_) {
       Object* primero = nullptr;
       for (Object* o : EscenasObjetos[static_cast<std::size_t>(pNuevo)]) {
-        if (o && o->Get<Button>()) {
+        // A piece a button shows later (a panel) is not selected while it is hidden.
+        if (o && o->ActiveInHierarchy() && o->Get<Button>()) {
           primero = o;
           break;
         }

@@ -23,7 +23,7 @@ using namespace derrape;
 namespace {
 
 // The pinned hash of the race below. See the failure message for when and how to change it.
-constexpr std::uint64_t kPinnedRaceHash = 0xfef80e63091bf1fd;
+constexpr std::uint64_t kPinnedRaceHash = 0x79f2180ca7c8a3ae;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameLimit = 60 * 200;
