@@ -1,6 +1,7 @@
 #include "game/level/MenuEscena.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -25,9 +26,10 @@ const Color kBlanco{1, 1, 1, 1};
 // same pieces are larger and spread down the screen, and the wide rows are folded.
 struct Forma {
   bool vertical = false;
-  static constexpr float kX = 1.3f;  // Upright: across,
-  static constexpr float kY = 1.9f;  // down the screen,
-  static constexpr float kS = 1.3f;  // and the pieces' sizes and letters.
+  static constexpr float kX = 1.3f;          // Upright: across,
+  static constexpr float kY = 1.9f;          // down the screen,
+  static constexpr float kS = 1.3f;          // and the pieces' sizes and letters.
+  static constexpr float kMedioAncho = 470;  // Half the upright canvas, less a margin.
 
   Vec2 P(Vec2 en) const { return vertical ? Vec2(en.x * kX, en.y * kY) : en; }
   Vec2 S(Vec2 size) const { return vertical ? size * kS : size; }
@@ -76,6 +78,8 @@ class Constructor {
     en = forma_.P(en);
     size = forma_.S(size);
     font = forma_.F(font);
+    // Upright, a text box grown past the canvas' sides is kept inside them (it wraps there).
+    if (forma_.vertical) size.x = std::min(size.x, 2 * (Forma::kMedioAncho - std::abs(en.x)));
     Json c = Json::array({{{"type", "UiText"},
                            {"text", texto},
                            {"fontSize", font},
@@ -196,8 +200,8 @@ class Constructor {
     Json encima = Json::array();
     Json resto = Json::array();
     for (Json& h : hijos_) {
-      const bool sube = std::find(names.begin(), names.end(), h["name"].get<std::string>()) !=
-                        names.end();
+      const bool sube =
+          std::find(names.begin(), names.end(), h["name"].get<std::string>()) != names.end();
       (sube ? encima : resto).push_back(std::move(h));
     }
     for (auto& [screen, paths] : pantallas_) {
@@ -595,7 +599,8 @@ void Opciones(Constructor& m) {
   // About the game: a panel over the options (on the canvas above, see Encima), shown by its
   // button; the whole panel is the button that hides it again.
   for (const char* pieza : {"Acerca", "AcercaTexto"}) m.Inactiva(pieza);
-  m.Boton(kOpciones, "Acerca", "", f.En({0, 60}, {0, 45}), f.Tam({900, 330}, {900, 380}), {}, "panel",
+  m.Boton(kOpciones, "Acerca", "", f.En({0, 60}, {0, 45}), f.Tam({900, 330}, {900, 380}), {},
+          "panel",
           {{{"type", "MostrarOcultarObjeto"},
             {"accion", "ocultar"},
             {"objeto", "Interfaz/Encima/Acerca"}},
