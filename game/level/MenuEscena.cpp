@@ -34,7 +34,7 @@ struct Forma {
   Vec2 P(Vec2 en) const { return vertical ? Vec2(en.x * kX, en.y * kY) : en; }
   Vec2 S(Vec2 size) const { return vertical ? size * kS : size; }
   int F(int font) const {
-    return vertical ? static_cast<int>(static_cast<float>(font) * kS + 0.5f) : font;
+    return vertical ? static_cast<int>(std::lround(static_cast<float>(font) * kS)) : font;
   }
   // A place given on the upright canvas, as P would take it.
   Vec2 Arriba(Vec2 en) const { return Vec2(en.x / kX, en.y / kY); }
@@ -350,8 +350,9 @@ void Series(Constructor& m, const std::vector<LevelRow>& rows) {
       const int n = row.nivel;
       // Five to a row wide, three upright.
       const int columnas = f.vertical ? 3 : 5;
+      const int filaEntera = k / columnas;
       const auto columna = static_cast<float>(k % columnas);
-      const auto fila = static_cast<float>(k / columnas);
+      const auto fila = static_cast<float>(filaEntera);
       const Vec2 en = f.En({-440.0f + 220.0f * columna, 175.0f - 100.0f * fila},
                            {-300.0f + 300.0f * columna, 580.0f - 120.0f * fila});
       m.Boton(screen, "Nivel" + std::to_string(n), std::to_string(n), en,
@@ -444,8 +445,9 @@ void DosJugadores(Constructor& m) {
   for (int partido = 1; partido <= kPartidos; ++partido) {
     // Six to a row wide, four upright.
     const int columnas = f.vertical ? 4 : 6;
+    const int filaEntera = (partido - 1) / columnas;
     const auto columna = static_cast<float>((partido - 1) % columnas);
-    const auto fila = static_cast<float>((partido - 1) / columnas);
+    const auto fila = static_cast<float>(filaEntera);
     const Vec2 en = f.En({-400.0f + 160.0f * columna, 155.0f - 95.0f * fila},
                          {-330.0f + 220.0f * columna, 520.0f - 120.0f * fila});
     const std::string numero = std::to_string(partido);
@@ -553,7 +555,8 @@ void Online(Constructor& m) {
   // The code's digits: one row wide, two rows of five upright.
   for (int d = 0; d <= 9; ++d) {
     const auto c = static_cast<float>(d % 5);
-    const auto r = static_cast<float>(d / 5);
+    const int filaEntera = d / 5;
+    const auto r = static_cast<float>(filaEntera);
     const Vec2 en = f.En({-360.0f + 80.0f * static_cast<float>(d), -20},
                          {-360.0f + 180.0f * c, 30.0f - 110.0f * r});
     m.Boton(kOnline, "Digito" + std::to_string(d), std::to_string(d), en,
