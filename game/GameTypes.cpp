@@ -16,6 +16,8 @@
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
+#include "game/frontend/SonidoBoton.h"
+#include "game/frontend/scaleCanvas.h"
 #include "game/hud/CalculaVida.h"
 #include "game/hud/EtiquetaPausa.h"
 #include "game/hud/MostrarMensaje.h"
@@ -36,13 +38,20 @@
 #include "game/menu/BotonMenu.h"
 #include "game/menu/CambioCoche.h"
 #include "game/menu/CompletadoSerie.h"
+#include "game/menu/GUIBoton.h"
+#include "game/menu/HighlightFix.h"
 #include "game/menu/MensajeCarrera.h"
+#include "game/menu/MostrarOcultarObjeto.h"
 #include "game/menu/MultiBloqueadoBoton.h"
 #include "game/menu/PantallaControles.h"
 #include "game/menu/QuitOnBackKey.h"
+#include "game/menu/RotarUIImage.h"
+#include "game/menu/UIButton.h"
 #include "game/menu/UIManager.h"
+#include "game/menu/UIManagerAUX.h"
 #include "game/menu/VolverMenu.h"
 #include "game/menu/batallaInformacion.h"
+#include "game/menu/colorDemo.h"
 #include "game/menu/futbolInformacion.h"
 #include "game/menu/informacion.h"
 #include "game/menu/multiinformacion.h"
@@ -168,6 +177,16 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<tituloPresentacion>("tituloPresentacion");
   registry.Add<pressParpadea>("pressParpadea");
   registry.Add<QuitOnBackKey>("QuitOnBackKey");
+  registry.Add<SonidoBoton>("SonidoBoton");
+  registry.Add<scaleCanvas>("scaleCanvas");
+  registry.Add<UIManagerAUX>("UIManagerAUX");
+  registry.Add<UIButton>("UIButton");
+  registry.Add<UIButtonCarrera>("UIButtonCarrera");
+  registry.Add<GUIBoton>("GUIBoton");
+  registry.Add<HighlightFix>("HighlightFix");
+  registry.Add<RotarUIImage>("RotarUIImage");
+  registry.Add<MostrarOcultarObjeto>("MostrarOcultarObjeto");
+  registry.Add<colorDemo>("colorDemo");
   registry.Add<informacion>("informacion");
   registry.Add<multiinformacion>("multiinformacion");
   registry.Add<batallaInformacion>("batallaInformacion");

@@ -28,6 +28,7 @@
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/level/CarreraOnlineEscena.h"
+#include "game/level/GameStateImport.h"
 #include "game/level/LevelScene.h"
 #include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
@@ -87,6 +88,22 @@ std::string ApplyCarChoice(World& world, int car) {
     return "--car " + std::to_string(car) + ": there are " + std::to_string(cars) + " cars (0 to " +
            std::to_string(cars - 1) + ")";
   estado->cocheSeleccionado = car;
+  return "";
+}
+
+std::string ApplyMenuScreen(World& world, int screen) {
+  if (screen < 0) return "";
+  // A menu entered directly shows the stored progress, as if the game had started from the
+  // title.
+  try {
+    BringInGameState(world, 1);
+  } catch (const std::exception& e) {
+    return "--menu-screen " + std::to_string(screen) + ": " + e.what();
+  }
+  Object* o = world.Find("EstadoJuego");
+  EstadoJuego* estado = o ? o->Get<EstadoJuego>() : nullptr;
+  if (!estado) return "--menu-screen " + std::to_string(screen) + ": the scene has no game state";
+  estado->estadoInicial = screen;
   return "";
 }
 
@@ -182,18 +199,21 @@ int RunHeadless(const Options& options) {
     return 2;
   }
   const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+  // Scenes built for the screen's shape (the menu) read its size while they are built.
+  world->App().SetScreenSize(options.width, options.height);
   try {
     world->LoadSceneNow(scene);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
   }
-  if (const std::string error = ApplyCarChoice(*world, options.car); !error.empty()) {
+  for (const std::string& error :
+       {ApplyCarChoice(*world, options.car), ApplyMenuScreen(*world, options.menuScreen)}) {
+    if (error.empty()) continue;
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
   ShowStoreNotice(*world);
-  world->App().SetScreenSize(options.width, options.height);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {

@@ -28,6 +28,7 @@ struct Options {
   int width = 1280;  // Headless: the screen's size in pixels (screenshots, the pointer).
   int height = 720;
   int car = -1;                    // Car index to race with; -1 keeps the game state's.
+  int menuScreen = -1;             // The menu screen to open on entry; -1: as the game says.
   bool autopilot = false;          // The autopilot drives the player's car.
   std::string untilScene;          // Headless: stop once this scene is the current one.
   std::string logLevel = "debug";  // What the log keeps (and echoes, when given).

@@ -72,6 +72,8 @@ class Input final : public LoopInput {
   bool KeyUp(std::string_view name) const;
   // Anything at all went down this frame: a key, a mouse button, a pad button or a touch.
   bool AnyPressDown() const;
+  // Anything at all is held now: a key, a mouse button, a pad button or a finger.
+  bool AnyHeld() const;
   bool MouseButton(int button) const;
   bool MouseButtonDown(int button) const;
   bool MouseButtonUp(int button) const;
