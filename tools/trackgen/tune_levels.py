@@ -4,7 +4,9 @@ finishes every level about its target margin ahead of (or behind) the opponent f
 
 Run by hand after make_levels.py (which writes the rows with first-guess speeds from the
 autopilot's pace) and after any change to the tracks, the cars or the autopilot:
-    tools/trackgen/tune_levels.py [--jobs N] [--rounds N]
+    tools/trackgen/tune_levels.py [--jobs N] [--rounds N] [LEVEL_SCENE...]
+With level scenes named, only those are raced and tuned; the other rows keep their speeds (what
+make_levels.py leaves after a change to some rows' tracks).
 Each round races every level with scripts/check-levels on a copy of the content that differs
 only in its levels.json, reads each level's margin, and moves the field's speed of each level
 that is off its target: between the two nearest speeds tried that bracket the target, or else by
@@ -52,12 +54,13 @@ def write(rows, path):
         f.write("\n  ]\n}\n")
 
 
-def race(rows, content, jobs):
-    """Races every level; scene -> (result, margin or None, seconds of the run)."""
+def race(rows, content, jobs, only):
+    """Races every level, or those named in only; scene -> (result, margin or None, seconds of
+    the run)."""
     write(rows, os.path.join(content, "levels.json"))
     out = os.path.join(content, "margins.tsv")
     subprocess.run([os.path.join(ROOT, "scripts", "check-levels"), "--jobs", str(jobs),
-                    "--content", content, "--margins", out], check=False,
+                    "--content", content, "--margins", out] + only, check=False,
                    stdout=subprocess.DEVNULL)
     found = {}
     for line in open(out):
@@ -83,10 +86,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--rounds", type=int, default=8)
+    parser.add_argument("levels", nargs="*", metavar="LEVEL_SCENE",
+                        help="tune only these levels (default: all)")
     args = parser.parse_args()
     rows = json.load(open(LEVELS))["levels"]
+    unknown = set(args.levels) - {r["scene"] for r in rows}
+    if unknown:
+        parser.error("no such level: " + ", ".join(sorted(unknown)))
     for row in rows:
-        if row["opponents"]:
+        if row["opponents"] and (not args.levels or row["scene"] in args.levels):
             set_field(row, row["opponents"][0]["speed"])
     with tempfile.TemporaryDirectory(prefix="tune-levels-") as content:
         for entry in os.listdir(os.path.join(ROOT, "content")):
@@ -94,7 +102,7 @@ def main():
                 os.symlink(os.path.join(ROOT, "content", entry), os.path.join(content, entry))
         tried = {r["scene"]: [] for r in rows}
         for round_ in range(args.rounds):
-            found = race(rows, content, args.jobs)
+            found = race(rows, content, args.jobs, args.levels)
             off = 0
             for n, row in enumerate(rows, 1):
                 result, margin, seconds = found.get(row["scene"], ("", None, 0))
