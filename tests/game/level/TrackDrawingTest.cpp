@@ -1,5 +1,5 @@
 // How the shipped tracks are drawn: a bridge deck covers the road below from wall to wall with
-// no barrier drawn over that road, an opponent bumped against a deck's rail stays on the deck,
+// no barrier drawn over that road, an opponent rammed against a deck's rail stays on the deck,
 // and the road's pieces follow its bends finely and carry one tarmac pattern from piece to
 // piece.
 #include <gtest/gtest.h>
@@ -106,19 +106,22 @@ TEST(TrackDrawing, NoBarrierIsDrawnOverTheRoadUnderABridge) {
   }
 }
 
-struct Bump {
+struct Ram {
   const char* name;
   float side;   // +1 towards the deck's left wall.
-  float speed;  // Units per second across the deck.
+  float speed;  // Of the player's car, units per second across the deck.
 };
 
-void PrintTo(const Bump& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Ram& r, std::ostream* os) { *os << r.name; }
 
-class BumpedOnTheDeck : public ::testing::TestWithParam<Bump> {};
+class RammedOnTheDeck : public ::testing::TestWithParam<Ram> {};
 
-// An opponent knocked sideways on the figure of eight's bridge, right over the crossing, meets
-// the deck's wall and stays on the deck and its layer: never past the wall over the road below.
-TEST_P(BumpedOnTheDeck, TheOpponentStaysOnTheDeck) {
+// The player's car drives into an opponent on the figure of eight's bridge, right over the
+// crossing, and pins it against the deck's wall: the opponent stays on the deck's layer, and
+// the deck's picture lies under the whole of it all the while, so it is never drawn over the
+// road below.
+TEST_P(RammedOnTheDeck, TheOpponentStaysOnTheDeck) {
+  const Ram& ram = GetParam();
   const TrackGeometry& g = Track("ocho").geometry;
   std::size_t first = 0, last = 0;
   for (std::size_t s = 0; s < g.centre.size(); ++s) {
@@ -128,32 +131,40 @@ TEST_P(BumpedOnTheDeck, TheOpponentStaysOnTheDeck) {
     }
   }
   const CentrePoint& over = g.centre[(first + last) / 2];
-  const float wall = 0.5f * Track("ocho").layout.width + Track("ocho").layout.wallOffset;
   GameWorld gw;
   RegisterLevelScenes(gw.world(), LevelContentForTests());
   gw.world().LoadSceneNow("Pista7");
-  gw.Run(2);
+  gw.Run(2);  // The countdown holds the opponent's own driving.
   Object* car = gw.world().Find("Enemigo1");
-  ASSERT_NE(car, nullptr);
+  Object* me = gw.world().Find("Coche");
+  ASSERT_TRUE(car && me);
   car->Get<CocheAI4>()->CambiaLayer(kCapaPuente);
-  car->GetTransform().SetPosition(Vec3(over.at, 0));
-  car->GetTransform().SetRotation(RotationZ(std::atan2(over.dir.y, over.dir.x) * kDeg - 90));
-  car->Get<Body>()->SetVelocity(over.left * (GetParam().side * GetParam().speed) + over.dir * 3.0f);
+  me->SetLayer(kCapaPuente);
+  const float along = std::atan2(over.dir.y, over.dir.x) * kDeg;
+  car->GetTransform().SetPosition(Vec3(over.at + over.left * (ram.side * 1.5f), 0));
+  car->GetTransform().SetRotation(RotationZ(along - 90));
+  me->GetTransform().SetPosition(Vec3(over.at - over.left * (ram.side * 0.5f), 0));
+  me->GetTransform().SetRotation(RotationZ(along + (ram.side > 0 ? 0 : 180)));
+  const Vec2 half(0.23f, 0.48f);  // The car's collider.
   float widest = 0;
-  for (int frame = 0; frame < 60; ++frame) {
+  for (int frame = 0; frame < 90; ++frame) {
+    me->Get<Body>()->SetVelocity(over.left * (ram.side * ram.speed));
     gw.Run(1);
-    const Vec2 at(car->GetTransform().Position());
-    widest = std::max(widest, std::fabs(glm::dot(at - over.at, over.left)));
+    const Transform& t = car->GetTransform();
+    widest = std::max(widest, std::fabs(glm::dot(Vec2(t.Position()) - over.at, over.left)));
+    for (const Vec2& corner : {half, Vec2(-half.x, half.y), -half, Vec2(half.x, -half.y)}) {
+      const Vec2 p(t.TransformPoint(Vec3(corner, 0)));
+      ASSERT_GT(InsideDeck(g, p), 0.0f)
+          << "frame " << frame << ", corner at " << p.x << ", " << p.y;
+    }
   }
   EXPECT_EQ(gw.world().Layers().Name(car->Layer()), kCapaPuente);
-  // The car's centre keeps at least half its width off the wall.
-  EXPECT_LT(widest, wall - 0.2f);
-  EXPECT_GT(widest, 0.5f * wall);  // It did go across the deck.
+  EXPECT_GT(widest, 2.0f);  // It was pushed right across, against the wall.
 }
 
-INSTANTIATE_TEST_SUITE_P(Bumps, BumpedOnTheDeck,
-                         ::testing::Values(Bump{"LeftGently", 1, 6}, Bump{"LeftHard", 1, 20},
-                                           Bump{"RightGently", -1, 6}, Bump{"RightHard", -1, 20}),
+INSTANTIATE_TEST_SUITE_P(Rams, RammedOnTheDeck,
+                         ::testing::Values(Ram{"LeftSlowly", 1, 8}, Ram{"LeftHard", 1, 30},
+                                           Ram{"RightSlowly", -1, 8}, Ram{"RightHard", -1, 30}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // The layouts whose bends a new player saw drawn as polygons.
