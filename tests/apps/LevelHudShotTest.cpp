@@ -1,7 +1,8 @@
 // The level HUD as the player sees it: a headless run of a drift level pictured off-screen shows
 // the track's map in the lower left corner with the player's yellow dot on it, and the drift
 // bar's backing along the bottom; an opponent with its health bar and a spectator under the
-// timer and the map, even on the topmost drawing layer, leave the HUD as it was.
+// timer and the map, even on the topmost drawing layer, leave the HUD as it was, and nothing
+// shows through the map's backing.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST(LevelHudShot, OpponentsAndSpectatorsStayUnderTheTimerAndTheMap) {
       for (const auto& [at, box] : {std::pair{under(640, 80), std::array{440, 16, 840, 140}},
                                     std::pair{under(136, 614), std::array{16, 524, 256, 704}}}) {
         o->GetTransform().SetPosition(at);
-        o->GetTransform().SetLocalScale(Vec3(4, 4, 1));  // Big enough to cover the piece.
+        o->GetTransform().SetLocalScale(Vec3(10, 10, 1));  // Big enough to cover the piece.
         const std::string file = (dir / (o->Name() + layer + ".png")).string();
         ASSERT_EQ(view.Shoot(*world, file), "");
         const Shot before(dir / "antes.png");
@@ -162,9 +163,22 @@ TEST(LevelHudShot, OpponentsAndSpectatorsStayUnderTheTimerAndTheMap) {
             timer ? KeptIn(before, after, box[0], box[1], box[2], box[3], 255, 255, 255)
                   : KeptIn(before, after, box[0], box[1], box[2], box[3], 0x9a, 0xa0, 0xaa);
         EXPECT_GT(k.before, 1000);
-        // The car or the spectator is really there, among the HUD's pixels.
-        EXPECT_GT(Changed(before, after, box[0], box[1], box[2], box[3]), 2000);
-        EXPECT_EQ(k.still, k.before) << (timer ? "timer" : "map");
+        // The car or the spectator is really there: among the timer's digits, or showing
+        // above the map, which hides what is under it.
+        if (timer) {
+          EXPECT_GT(Changed(before, after, box[0], box[1], box[2], box[3]), 2000);
+        } else {
+          EXPECT_GT(Changed(before, after, box[0], box[1] - 100, box[2], box[1]), 300);
+        }
+        // Only the smoothed pixels along the pieces' edges blend with what is below.
+        EXPECT_GE(k.still, k.before - k.before / 500) << (timer ? "timer" : "map");
+        if (!timer) {
+          // The map's backing is opaque: nothing below shows through it.
+          const Kept backing =
+              KeptIn(before, after, box[0], box[1], box[2], box[3], 0x22, 0x26, 0x2e);
+          EXPECT_GT(backing.before, 5000);
+          EXPECT_GE(backing.still, backing.before - backing.before / 500) << "map backing";
+        }
       }
     }
   }
