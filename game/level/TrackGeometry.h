@@ -70,7 +70,7 @@ struct TrackGeometry {
 };
 
 // Degrees the drawn road turns at most between two of its pieces.
-inline constexpr float kGiroPorPieza = 2.5f;
+inline constexpr float kGiroPorPieza = 4.0f;
 
 // The width of a bridge deck: the middles of the picture's rails (6 of its 128 pixels in from
 // each side) stand on the deck's walls, so the deck covers the road below from wall to wall.
