@@ -2,7 +2,7 @@
 // the track's map in the lower left corner with the player's yellow dot on it, and the drift
 // bar's backing along the bottom; an opponent with its health bar and a spectator under the
 // timer and the map, even on the topmost drawing layer, leave the HUD as it was, and nothing
-// shows through the map's backing.
+// shows through the map's backing; on an upright screen the hidden pause menu stays out of sight.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -80,6 +80,28 @@ TEST(LevelHudShot, ADriftLevelShowsTheMapWithThePlayersDotAndTheDriftBar) {
   EXPECT_GT(shot.Count(16, 524, 256, 704, 255, 217, 26), 20);
   // The drift bar's dark backing, 504x14 pixels centred on x = 640, 40 above the bottom.
   EXPECT_GT(shot.Count(400, 675, 880, 686, 0x1a, 0x1d, 0x25), 3000);
+}
+
+// Held upright the canvas grows taller than its 720 reference pixels: the pause menu and the
+// banner, waiting above the screen while the race runs, must still be out of sight, and the
+// timer's digits clear.
+TEST(LevelHudShot, OnAnUprightScreenTheTimerIsClearOfThePauseMenu) {
+  const testutil::ScratchDir scratch("derrape-hudupright");
+  const fs::path& dir = scratch.Path();
+  Options options;
+  options.headless = true;
+  options.store = "memory";
+  options.scene = "Pista3";
+  options.frames = 300;
+  options.width = 720;
+  options.height = 1280;
+  options.screenshot = (dir / "pista3.png").string();
+  ASSERT_EQ(RunHeadless(options), 0);
+  const Shot shot(dir / "pista3.png");
+  ASSERT_NE(shot.rgba, nullptr);
+  ASSERT_EQ(shot.rgba->h, 1280);
+  // The timer, centred at the top, in plain white; under the menu's panel it was dimmed.
+  EXPECT_GT(shot.Count(200, 0, 520, 90, 255, 255, 255), 800);
 }
 
 namespace {

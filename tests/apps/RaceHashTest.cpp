@@ -23,7 +23,7 @@ using namespace derrape;
 namespace {
 
 // The pinned hash of the race below. See the failure message for when and how to change it.
-constexpr std::uint64_t kPinnedRaceHash = 0xda4a191d84980d5e;
+constexpr std::uint64_t kPinnedRaceHash = 0xaa7f66470698e1be;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameLimit = 60 * 200;
