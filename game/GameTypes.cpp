@@ -70,6 +70,8 @@
 #include "game/track/WayPoint.h"
 #include "game/twoplayer/CalculaVidaP1.h"
 #include "game/twoplayer/CalculaVidaP2.h"
+#include "game/twoplayer/Car2DControllerBatallaP1.h"
+#include "game/twoplayer/Car2DControllerBatallaP2.h"
 #include "game/twoplayer/Car2DControllerP1.h"
 #include "game/twoplayer/Car2DControllerP2.h"
 #include "game/twoplayer/ColisionBotiquin.h"
@@ -131,6 +133,8 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   // The two-player race.
   registry.Add<Car2DControllerP1>("Car2DControllerP1");
   registry.Add<Car2DControllerP2>("Car2DControllerP2");
+  registry.Add<Car2DControllerBatallaP1>("Car2DControllerBatallaP1");
+  registry.Add<Car2DControllerBatallaP2>("Car2DControllerBatallaP2");
   registry.Add<WayPointP1>("WayPointP1");
   registry.Add<DibujaCamino2P>("DibujaCamino2P");
   registry.Add<ColliderFriccionP1>("ColliderFriccionP1");

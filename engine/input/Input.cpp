@@ -219,6 +219,10 @@ bool Input::ButtonSourcesHeld(std::string_view name) const {
   if (auto v = virtualButtons_.find(name); v != virtualButtons_.end() && v->second.held) {
     return true;
   }
+  return DirectButton(name);
+}
+
+bool Input::DirectButton(std::string_view name) const {
   const auto b = buttons_.find(name);
   if (b == buttons_.end()) return false;
   for (int k : b->second.keys) {

@@ -61,6 +61,8 @@ class Input final : public LoopInput {
 
   // --- Direct input (devices only, no on-screen controls) -----------------------------------
   float DirectAxis(std::string_view name) const;
+  // Held by one of its keys or pad buttons (an on-screen control does not count).
+  bool DirectButton(std::string_view name) const;
   bool Key(std::string_view name) const;
   bool KeyDown(std::string_view name) const;
   bool KeyUp(std::string_view name) const;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Trail.h"
 #include "engine/ui/UiImage.h"
 #include "game/car/Car2DControllerAvisos.h"
+#include "game/car/ToquesArena.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
@@ -34,6 +36,8 @@ constexpr float kAlturaBarra = 20;
 constexpr float kVidaEstelaDerrape = 0.65f;
 constexpr float kVidaEstelaTurbo = 0.5f;
 constexpr int kSonidoChoque = 7;
+constexpr float kFreno = 3;         // The brake and reverse force is `aceleracion` over this,
+constexpr float kFrenoArena = 1.5;  // or over this in an arena.
 
 }  // namespace
 
@@ -173,36 +177,11 @@ void ConduccionCoche::PasoConduccion(float dt) {
 
   if (iniciada) {
     const Input& input = Mundo().GetInput();
-    // Step 5: auto-throttle.
-    if (velocidad < VelocidadMaxima && input.Axis(mandos_.frenar) < 0.5f) Empujar(aceleracion);
-    const bool acelera =
-        input.Axis(mandos_.acelerar) < -0.5f || (DosJugadores() && input.Button(mandos_.acelerar));
-    if (acelera && !TurboActivado) {
-      // Step 6: accelerate.
-      if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
-      if (velocidad < VelocidadMaxima) Empujar(aceleracion);
-      if (derrapando2) MostrarFreno();
-    } else if (input.Button(mandos_.frenar) || input.Button(mandos_.frenar2) ||
-               input.Axis(mandos_.frenar) > 0.5f) {
-      // Step 7: brake, or reverse once stopped; no brake force while sliding.
-      if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
-      if (glm::length(RightVelocity()) < activarDerrape) Empujar(-aceleracion / 3);
-      MostrarFreno();
-      if (TurboActivado) DesactivarTurbo();
+    if (!reglas_.arena || input.Platform() != PlatformKind::kIos) {
+      Mandos();
+    } else if (!input.Touches().empty()) {
+      Toques();
     }
-    // Step 8: turbo trigger.
-    if ((input.Button(mandos_.turbo) || input.Button(mandos_.turbo2)) && !TurboActivado &&
-        tiempoTurbo >= kTurboDisparo) {
-      ActivarTurbo();
-    }
-    // Step 9: steering; for the single-player car the second control set's write wins.
-    if (DosJugadores()) {
-      Dirigir(input.Axis(mandos_.horizontal));
-    } else if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta) {
-      rb->SetAngularVelocity(input.Axis(mandos_.horizontal) * giro);
-    }
-    if (!DosJugadores() && rb && std::abs(input.Axis(mandos_.horizontal2)) > kZonaMuerta)
-      rb->SetAngularVelocity(input.DirectAxis(mandos_.horizontal2) * giro);
   }
 
   // Step 10: drift start.
@@ -224,7 +203,9 @@ void ConduccionCoche::PasoConduccion(float dt) {
     if (contadorDerrapando > 2.0f) {
       contadorDerrapando = 0;
       derrapando = false;
-      if (DosJugadores() && trail) trail->time = 0;
+      // On iOS an arena car's marks fade on their own, as the single-player car's do.
+      const bool tactil = reglas_.arena && Mundo().GetInput().Platform() == PlatformKind::kIos;
+      if (DosJugadores() && !tactil && trail) trail->time = 0;
     }
   }
 
@@ -233,6 +214,73 @@ void ConduccionCoche::PasoConduccion(float dt) {
     const Vec2 lateral = RightVelocity();
     const float factor = glm::length(lateral) > maxVelDrift ? driftFactor2 : driftFactor1;
     rb->SetVelocity(ForwardVelocity() + lateral * factor);
+  }
+}
+
+void ConduccionCoche::Mandos() {
+  const Input& input = Mundo().GetInput();
+  // An arena car reads only the keys and pads, never the on-screen controls.
+  const bool arena = reglas_.arena;
+  auto eje = [&](const char* n) { return arena ? input.DirectAxis(n) : input.Axis(n); };
+  auto boton = [&](const char* n) { return arena ? input.DirectButton(n) : input.Button(n); };
+  // Step 5: auto-throttle (not in an arena).
+  if (!arena && velocidad < VelocidadMaxima && eje(mandos_.frenar) < 0.5f) Empujar(aceleracion);
+  const bool acelera = eje(mandos_.acelerar) < -0.5f || (DosJugadores() && boton(mandos_.acelerar));
+  if (acelera && !TurboActivado) {
+    // Step 6: accelerate.
+    if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
+    if (velocidad < VelocidadMaxima) Empujar(aceleracion);
+    if (derrapando2) MostrarFreno();
+  } else if (boton(mandos_.frenar) || boton(mandos_.frenar2) || eje(mandos_.frenar) > 0.5f) {
+    // Step 7: brake, or reverse once stopped; no brake force while sliding.
+    if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
+    if (glm::length(RightVelocity()) < activarDerrape)
+      Empujar(-aceleracion / (arena ? kFrenoArena : kFreno));
+    MostrarFreno();
+    if (TurboActivado) DesactivarTurbo();
+  }
+  // Step 8: turbo trigger.
+  if ((boton(mandos_.turbo) || boton(mandos_.turbo2)) && !TurboActivado &&
+      tiempoTurbo >= kTurboDisparo) {
+    ActivarTurbo();
+  }
+  // Step 9: steering; for the single-player car the second control set's write wins.
+  if (DosJugadores()) {
+    Dirigir(eje(mandos_.horizontal));
+  } else if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta) {
+    rb->SetAngularVelocity(input.Axis(mandos_.horizontal) * giro);
+  }
+  if (!DosJugadores() && rb && std::abs(input.Axis(mandos_.horizontal2)) > kZonaMuerta)
+    rb->SetAngularVelocity(input.DirectAxis(mandos_.horizontal2) * giro);
+}
+
+void ConduccionCoche::Toques() {
+  World& mundo = Mundo();
+  const int ancho = mundo.App().ScreenWidth();
+  const int alto = mundo.App().ScreenHeight();
+  // Every touch acts, in the order they began: each throttle pushes, the last steering wins.
+  for (const TouchPoint& t : mundo.GetInput().Touches()) {
+    const Vec2 desdeAbajo(t.position.x, static_cast<float>(alto) - t.position.y);
+    switch (ZonaToqueArena(reglas_.jugador, desdeAbajo, ancho, alto)) {
+      case ZonaToque::kIzquierda:
+        Izquierda();
+        break;
+      case ZonaToque::kDerecha:
+        Derecha();
+        break;
+      case ZonaToque::kAcelerar:
+        if (velocidad < VelocidadMaxima) Empujar(aceleracion);
+        if (derrapando) MostrarFreno();
+        break;
+      case ZonaToque::kTurbo:
+        if (!TurboActivado && tiempoTurbo >= kTurboDisparo) ActivarTurbo();
+        break;
+      case ZonaToque::kPausa:
+        if (!Pausa() && reglas_.pausaTactil) reglas_.pausaTactil();
+        break;
+      case ZonaToque::kNada:
+        break;
+    }
   }
 }
 
@@ -277,7 +325,11 @@ void ConduccionCoche::Veredicto() {
 }
 
 void ConduccionCoche::ActivarTurbo() {
-  if (TurboActivado || !CarreraIniciada() || tiempoTurbo < kTurboDisparo) return;
+  // An arena car's callers make the start and charge tests; its own is only that charge is left.
+  if (reglas_.arena ? TurboActivado || tiempoTurbo <= 0
+                    : TurboActivado || !CarreraIniciada() || tiempoTurbo < kTurboDisparo) {
+    return;
+  }
   TurboActivado = true;
   Llama(true);
   VelocidadMaximaGuardada = VelocidadMaxima;

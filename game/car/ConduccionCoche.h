@@ -8,6 +8,7 @@
 // Sounds by index: 0 engine, 1 skid, 2 second engine, 3-6 countdown, 7 crash, 8 time
 // extension, 9 last lap, 10 opponent destroyed, 11 drift success, 12 drift fail.
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,12 @@ struct ReglasConduccion {
   // Player 1: nothing after the speed is read runs before the start (no turbo bar, no drift,
   // no grip), so the car keeps any sideways speed it has until "GO!".
   bool quietoHastaSalida = false;
+  // The arena's driving: the engine's own keys and pads (no on-screen controls), no
+  // auto-throttle, braking and reversing at `aceleracion` / 1.5, a turbo whose own test is
+  // only that it is off with charge left, and on iOS the player's touch layout (ToquesArena.h)
+  // in place of the keys; a touch in the pause zone calls `pausaTactil`.
+  bool arena = false;
+  std::function<void()> pausaTactil;
 };
 
 class ConduccionCoche {
@@ -182,6 +189,8 @@ class ConduccionCoche {
   void Empujar(float fuerza);  // A force along the nose (negative: against it).
   bool DosJugadores() const { return reglas_.jugador != 0; }
   void Dirigir(float eje);   // Step 9 of a two-player car: one axis, mirrored in reverse.
+  void Mandos();             // Steps 5 to 9 from the keys and pads.
+  void Toques();             // Steps 5 to 9 from the arena's touch layout.
   int CocheElegido() const;  // The car index this player chose.
   void MostrarFreno();
   void ColorBarra(bool lista);

@@ -138,10 +138,9 @@ Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
   return o;
 }
 
-Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
-                std::vector<std::string>& missing) {
+Json AjustesCocheDuelo(int jugador, const std::string& tipo, bool batalla,
+                       const ComponentRegistry& registry, std::vector<std::string>& missing) {
   const std::string n = std::to_string(jugador);
-  const std::string tipo = "Car2DControllerP" + n;
   Json settings = {{"pathGroup", kGrupoCamino},
                    {"TotalVueltas", kVueltasDuelo},
                    {"vueltasTexto", "Interfaz/Vueltas" + n},
@@ -161,17 +160,25 @@ Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const Component
                      {"botonReset", "Interfaz/BotonReset"},
                      {"imagePause", "Interfaz/PanelPausa"}});
   }
+  // Only the fields the controller has: the arena's cars have no path or battle flag.
   Json fields = Json::object();
   const ComponentType* type = registry.Find(tipo);
   if (!type) missing.push_back(tipo);
   for (const auto& [key, value] : settings.items()) {
     if (type && type->FindField(key)) {
       fields[key] = value;
-    } else if (type) {
+    } else if (type && !(key == "pathGroup" || key == "batalla")) {
       missing.push_back(tipo + "." + key);
     }
   }
-  Json overrides = {{tipo, fields}};
+  return fields;
+}
+
+Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
+                std::vector<std::string>& missing) {
+  const std::string n = std::to_string(jugador);
+  const std::string tipo = "Car2DControllerP" + n;
+  Json overrides = {{tipo, AjustesCocheDuelo(jugador, tipo, batalla, registry, missing)}};
   if (batalla) {
     // The health bars over the car show in a battle only.
     overrides["VidaFondo:Sprite"] = {{"visible", true}};

@@ -36,6 +36,11 @@ Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
 Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
                 std::vector<std::string>& missing);
 Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missing);
+// The fields of player `jugador`'s controller `tipo` in a split-screen scene (its texts, bar,
+// camera, path and laps; player 1's the clock, countdown, other car and pause menu), only
+// those the controller has.
+Json AjustesCocheDuelo(int jugador, const std::string& tipo, bool batalla,
+                       const ComponentRegistry& registry, std::vector<std::string>& missing);
 
 // Registers a builder for each match's scene; the tracks are taken in name order, again from
 // the first when the matches outnumber them. A scene started directly brings in the game state

@@ -5,20 +5,17 @@
 // driving does nothing past reading the speed, so it keeps any sideways slide until the start.
 #include <string_view>
 
-#include "game/car/PausaCarrera.h"
-#include "game/race/FinCarrera.h"
 #include "game/twoplayer/CocheDuelo.h"
+#include "game/twoplayer/PrimerJugador.h"
 
 namespace derrape {
 
 template <class T>
 class TypeBuilder;
 class Car2DControllerP2;
-class UiSelection;
 
-class Car2DControllerP1 : public CocheDuelo, public PausaCarrera {
+class Car2DControllerP1 : public PrimerJugador<CocheDuelo> {
  public:
-  UiText* posTextoP2 = nullptr;                // Player 2's position, written here.
   Car2DControllerP2* EnemigoActual = nullptr;  // The other car.
 
   Car2DControllerP1();
@@ -29,23 +26,13 @@ class Car2DControllerP1 : public CocheDuelo, public PausaCarrera {
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
 
-  // The pause menu, for the whole scene; only this car's body is frozen.
-  void PonerPause();
-  void QuitarPause();
-  void Resume() override;
-  void Reset() override;
-  void Exit() override;
-
   static void Describe(TypeBuilder<Car2DControllerP1>& b);
 
  private:
-  void TextosPosicion();
-  void CalculaPosicionDuelo();
-
-  void FinBatalla();  // A battle's end checks of player 1: its health, then the time.
-
-  FinCarrera fin_;  // Only its fader check: a match ends through TerminarDuelo.
-  UiSelection* seleccion_ = nullptr;
+  // The place against the other car.
+  void CalcularPuesto() override;
+  // A battle's end checks of player 1: its health, then the time.
+  void ComprobarFin() override;
 };
 
 }  // namespace derrape

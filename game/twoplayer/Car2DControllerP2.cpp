@@ -92,14 +92,10 @@ void Car2DControllerP2::Started() {
   PrepararJugadorDuelo(2);
 }
 
-void Car2DControllerP2::Frame(float dt) {
-  if (Pausa()) return;
-  ApagarEstelaTurbo(dt);
-  TeclasCamara();
-  TextoVueltas();
+void Car2DControllerP2::Frame(float dt) { FrameSegundoJugador(dt); }
+
+void Car2DControllerP2::ComprobarFin() {
   if (batalla && vida <= 0) TerminarConGanador(1);
-  Sonido();
-  AnimarSalto(dt);
 }
 
 void Car2DControllerP2::SiguienteWaypoint(int wp) {

@@ -28,6 +28,10 @@ class Car2DControllerP2 : public CocheDuelo {
   void Exit() override {}
 
   static void Describe(TypeBuilder<Car2DControllerP2>& b);
+
+ private:
+  // A battle's end check of player 2: its health.
+  void ComprobarFin() override;
 };
 
 }  // namespace derrape

@@ -1,0 +1,63 @@
+#pragma once
+// What every car of a two-player match shares, whichever player drives it and whatever the
+// match: its player's input names and driving rules, its camera and the camera's options
+// (reset to top-down and far at the start, changed by the player's own keys), the set-up steps
+// in their order, the lap count and the last lap's banner, and the end of the match with a
+// winner. The split-screen race and battle cars (CocheDuelo) and the free arena cars build on
+// it and add what is theirs.
+#include <string>
+
+#include "game/car/CocheJugador.h"
+#include "game/twoplayer/CamaraJugador.h"
+
+namespace derrape {
+
+class Camera;
+
+class CocheDosJugadores : public CocheJugador {
+ public:
+  Camera* MiCamara = nullptr;  // This player's camera, with its player follow camera.
+
+  void CambiaCamarTipo() override;
+  void CambiaCamaraAltura() override;
+
+ protected:
+  // `msj` in the message banner for 3 seconds.
+  void Mensaje(const std::string& msj);
+
+  // `jugador` is 1 or 2; `tipo` names the controller in reports; `reglas` how it drives.
+  CocheDosJugadores(int jugador, const char* tipo, const ReglasConduccion& reglas);
+
+  // Set-up, first part: the link to the driving part and the game state, the race part, the
+  // path when `conCamino`, and the car's own pieces.
+  void PrepararComun(bool conCamino);
+  // Set-up, second part: the game state's race fields, the sounds, the chosen car and the
+  // tables, and the camera reset to top-down, far.
+  void PrepararJugadorDuelo(std::size_t sonidosParados);
+  // The camera keys of this player ("Camera", "Camera Zoom" and their "P2" forms).
+  void TeclasCamara();
+  // A waypoint: the lap count (none when `cuentaVueltas` is off) and the last lap announced;
+  // true when this car has completed its last lap.
+  bool PasarDuelo(int wp, bool cuentaVueltas);
+  // The match end with `ganador`'s text; `guarda` stores the winner in `DosPlayers`.
+  void TerminarConGanador(int ganador, bool guarda);
+  // The frame update of player 2: nothing while paused; the turbo trail, the camera keys, the
+  // lap text, the match's end check, the engine's pitch and the jump.
+  void FrameSegundoJugador(float dt);
+  // The match's end checks of this car's frame update (a battle's); none by default.
+  virtual void ComprobarFin() {}
+
+  int Jugador() const { return jugador_; }
+  const char* TipoDuelo() const { return tipoDuelo_; }
+
+ private:
+  int& CamaraTipo();
+  int& CamaraDistancia();
+
+  int jugador_;
+  const char* tipoDuelo_;
+  ReglasConduccion reglas_;
+  CamaraJugador camara_;
+};
+
+}  // namespace derrape
