@@ -79,6 +79,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--height", out.height, "Headless: screen height in pixels")
       ->check(CLI::Range(64, 8192));
   app.add_option("--car", out.car, "Car index to race with")->check(CLI::Range(0, 63));
+  app.add_flag("--list-two-player", out.listTwoPlayer,
+               "Print every two-player scene and its mode (race, battle, arena), one a line");
   app.add_flag("--autopilot", out.autopilot,
                "The autopilot drives the player's car round the racing line");
   app.add_option("--until-scene", out.untilScene,
