@@ -79,6 +79,7 @@
 #include "game/twoplayer/ColisionDuraP1.h"
 #include "game/twoplayer/ColliderFriccionP1.h"
 #include "game/twoplayer/DibujaCamino2P.h"
+#include "game/twoplayer/MandosTactilesDuelo.h"
 #include "game/twoplayer/WayPointP1.h"
 
 namespace derrape {
@@ -141,6 +142,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<ColisionDuraP1>("ColisionDuraP1");
   // The battle.
   registry.Add<ColisionCoche>("ColisionCoche");
+  registry.Add<MandosTactilesDuelo>("MandosTactilesDuelo");
   registry.Add<ColisionBotiquin>("ColisionBotiquin");
   registry.Add<CalculaVidaP1>("CalculaVidaP1");
   registry.Add<CalculaVidaP2>("CalculaVidaP2");
