@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/audio/Sound.h"
+#include "engine/core/App.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/App.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"

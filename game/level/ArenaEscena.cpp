@@ -134,10 +134,12 @@ Json Circuito(const Arena& a, bool choque, const ComponentRegistry& registry,
        {{h.x + kGrosor / 2, 0}, {kGrosor, a.size.y}, "muro"}}};
   int n = 0;
   for (const Bloque& b : borde)
-    muros["children"].push_back(Solido("Borde" + std::to_string(n++), b, choque, registry, missing));
+    muros["children"].push_back(
+        Solido("Borde" + std::to_string(n++), b, choque, registry, missing));
   n = 0;
   for (const Bloque& b : a.bloques)
-    muros["children"].push_back(Solido("Cobertura" + std::to_string(n++), b, choque, registry, missing));
+    muros["children"].push_back(
+        Solido("Cobertura" + std::to_string(n++), b, choque, registry, missing));
   Json camino = {{"name", "Camino"}, {"children", Json::array()}};
   n = 0;
   for (const Vec2& p : a.sitios) {
@@ -203,7 +205,8 @@ Json ArenaLibreSceneDocument(const Resources& resources, const ComponentRegistry
   Json hud = DueloHud(registry, missing);
   // Nothing in the arena places the cars: the position texts stay hidden.
   for (Json& hijo : hud["children"]) {
-    if (hijo.value("name", "") == "Pos1" || hijo.value("name", "") == "Pos2") hijo["active"] = false;
+    if (hijo.value("name", "") == "Pos1" || hijo.value("name", "") == "Pos2")
+      hijo["active"] = false;
   }
   objects.push_back(std::move(hud));
   return {{"layers", TrackLayers()}, {"noCollide", TrackNoCollide()}, {"objects", objects}};
@@ -215,8 +218,8 @@ void RegisterArenaScenes(World& world) {
     std::vector<std::string> missing;
     const Json doc = ArenaLibreSceneDocument(w.GetResources(), w.Types(), missing);
     for (const std::string& what : missing)
-      w.GetLog().Write(LogLevel::kWarning,
-                       std::string(kArenaLibre) + ": " + what + " is missing; left out of the scene");
+      w.GetLog().Write(LogLevel::kWarning, std::string(kArenaLibre) + ": " + what +
+                                               " is missing; left out of the scene");
     SceneLoader loader(w, kArenaLibre);
     loader.Build(doc);
   });

@@ -25,8 +25,8 @@ constexpr const char* kType = "Car2DControllerBatallaP1";
 // Pausing needs no started race of its own: the pause button and the touch pause zone both
 // act only once the race runs.
 Car2DControllerBatallaP1::Car2DControllerBatallaP1()
-    : PrimerJugador<CocheDosJugadores>(kType, false,
-                                       ReglasConduccion{1, false, true, [this] { PonerPause(); }}) {}
+    : PrimerJugador<CocheDosJugadores>(
+          kType, false, ReglasConduccion{1, false, true, [this] { PonerPause(); }}) {}
 
 void Car2DControllerBatallaP1::Describe(TypeBuilder<Car2DControllerBatallaP1>& b) {
   b.Field("VelocidadMaxima", &Car2DControllerBatallaP1::VelocidadMaxima)

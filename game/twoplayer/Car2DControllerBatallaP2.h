@@ -20,11 +20,6 @@ class Car2DControllerBatallaP2 : public CocheDosJugadores {
   // Every lap counts up to the last, which wins the match for player 2.
   void SiguienteWaypoint(int wp) override;
 
-  // The pause menu is player 1's: these are never asked of player 2 and do nothing.
-  void Resume() override {}
-  void Reset() override {}
-  void Exit() override {}
-
   static void Describe(TypeBuilder<Car2DControllerBatallaP2>& b);
 };
 

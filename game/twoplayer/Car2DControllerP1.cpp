@@ -30,8 +30,7 @@ constexpr float kTiempoAtras = 9000;
 
 }  // namespace
 
-Car2DControllerP1::Car2DControllerP1()
-    : PrimerJugador<CocheDuelo>(kType, true) {}
+Car2DControllerP1::Car2DControllerP1() : PrimerJugador<CocheDuelo>(kType, true) {}
 
 void Car2DControllerP1::Describe(TypeBuilder<Car2DControllerP1>& b) {
   b.Field("VelocidadMaxima", &Car2DControllerP1::VelocidadMaxima)

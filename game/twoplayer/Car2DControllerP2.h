@@ -22,11 +22,6 @@ class Car2DControllerP2 : public CocheDuelo {
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
 
-  // The pause menu is player 1's: these are never asked of player 2 and do nothing.
-  void Resume() override {}
-  void Reset() override {}
-  void Exit() override {}
-
   static void Describe(TypeBuilder<Car2DControllerP2>& b);
 
  private:

@@ -18,8 +18,7 @@ constexpr int kSonidoUltimaVuelta = 9;
 
 }  // namespace
 
-CocheDosJugadores::CocheDosJugadores(int jugador, const char* tipo,
-                                     const ReglasConduccion& reglas)
+CocheDosJugadores::CocheDosJugadores(int jugador, const char* tipo, const ReglasConduccion& reglas)
     : jugador_(jugador), tipoDuelo_(tipo), reglas_(reglas) {
   HaciaAtras = false;
   defaultResolutionWidth = 1500;

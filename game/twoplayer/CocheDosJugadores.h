@@ -21,6 +21,11 @@ class CocheDosJugadores : public CocheJugador {
   void CambiaCamarTipo() override;
   void CambiaCamaraAltura() override;
 
+  // The pause menu is player 1's (PrimerJugador): player 2's car is never asked these.
+  void Resume() override {}
+  void Reset() override {}
+  void Exit() override {}
+
  protected:
   // `msj` in the message banner for 3 seconds.
   void Mensaje(const std::string& msj);
