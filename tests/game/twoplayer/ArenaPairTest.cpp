@@ -13,6 +13,8 @@
 #include "game/state/EstadoJuego.h"
 #include "game/twoplayer/Car2DControllerBatallaP1.h"
 #include "game/twoplayer/Car2DControllerBatallaP2.h"
+#include "game/twoplayer/ColisionCoche.h"
+#include "game/twoplayer/ColisionDuraP1.h"
 
 namespace derrape::testing {
 namespace {
@@ -61,9 +63,12 @@ TEST(ArenaPair, NeitherCarMovesUntilItsPlayerAcceleratesAndOnlyPlayer2LeavesMark
   // Only player 2 keeps its tyre marks.
   EXPECT_FALSE(rig.c1->Get<Trail>()->visible);
   EXPECT_TRUE(rig.c2->Get<Trail>()->visible);
-  // No match rules: health stays, nothing ends.
+  // No match rules: health stays, nothing ends, and nothing in the arena calls the cars' crash
+  // (no hard obstacle tells them, no ram sits on them).
   EXPECT_FLOAT_EQ(rig.p1->vida, 100);
   EXPECT_EQ(g.world().CurrentScene(), kArenaLibre);
+  EXPECT_TRUE(g.world().ComponentsOf<ColisionDuraP1>().empty());
+  EXPECT_TRUE(g.world().ComponentsOf<ColisionCoche>().empty());
 }
 
 TEST(ArenaPair, TheBrakeReversesTwiceAsHardAsTheSplitScreenCarsAndTheOnScreenControlsDoNothing) {
