@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/audio/Sound.h"
 #include "engine/core/App.h"
@@ -46,7 +47,7 @@ void ConduccionCoche::Enlazar(Component& dueno, const char* tipo, MandosCoche ma
   dueno_ = &dueno;
   tipo_ = tipo;
   mandos_ = mandos;
-  reglas_ = reglas;
+  reglas_ = std::move(reglas);
 }
 
 MandosCoche ConduccionCoche::MandosJugador(int jugador) {

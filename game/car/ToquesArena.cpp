@@ -8,8 +8,11 @@ ZonaToque ZonaToqueArena(int jugador, Vec2 toque, int ancho, int alto) {
   const double y = toque.y;
   const double w = ancho;
   const double h = alto;
-  const double octavoAlto = alto / 8;
-  const double cuartoAlto = alto / 4;
+  const int octavoEntero = alto / 8;
+  const int cuartoEntero = alto / 4;
+  const int octavoAncho = ancho / 8;
+  const double octavoAlto = octavoEntero;
+  const double cuartoAlto = cuartoEntero;
   const bool abajo = y < octavoAlto;
   const bool segundaFranja = y > octavoAlto && y < cuartoAlto;
   const bool arriba = y > 0.87 * h;
@@ -24,7 +27,7 @@ ZonaToque ZonaToqueArena(int jugador, Vec2 toque, int ancho, int alto) {
     }
     return x > 0.25 * w && x < 0.75 * w ? ZonaToque::kPausa : ZonaToque::kNada;
   }
-  if (x >= ancho / 8) return ZonaToque::kNada;
+  if (x >= octavoAncho) return ZonaToque::kNada;
   if (arriba) return ZonaToque::kIzquierda;
   if (bajoArriba) return ZonaToque::kDerecha;
   if (abajo) return ZonaToque::kAcelerar;

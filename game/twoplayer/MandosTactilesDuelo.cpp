@@ -25,7 +25,8 @@ ZonaDuelo ZonaToqueDuelo(int jugador, Vec2 toque, int ancho, int alto) {
     x = static_cast<float>(ancho) - toque.x;
   }
   if (x <= 0 || y <= 0 || y >= static_cast<float>(alto)) return ZonaDuelo::kNada;
-  const float octavo = static_cast<float>(alto - alto / 8);  // The top eighth starts here.
+  const int octavoEntero = alto / 8;
+  const float octavo = static_cast<float>(alto - octavoEntero);  // The top eighth starts here.
   if (y > octavo) return jugador == 1 ? ZonaDuelo::kPausa : ZonaDuelo::kNada;
   if (y == octavo) return ZonaDuelo::kNada;
   const float borde = static_cast<float>(cuarto);
@@ -36,8 +37,9 @@ ZonaDuelo ZonaToqueDuelo(int jugador, Vec2 toque, int ancho, int alto) {
   if (exterior) return jugador == 1 ? ZonaDuelo::kIzquierda : ZonaDuelo::kDerecha;
   if (interior) return jugador == 1 ? ZonaDuelo::kDerecha : ZonaDuelo::kIzquierda;
   if (!(x > medio && x < static_cast<float>(mitad))) return ZonaDuelo::kNada;
-  const float tercio = static_cast<float>(alto / 3);
-  const float dosTercios = static_cast<float>(2 * (alto / 3));
+  const int tercioEntero = alto / 3;
+  const float tercio = static_cast<float>(tercioEntero);
+  const float dosTercios = static_cast<float>(2 * tercioEntero);
   if (y < tercio) return ZonaDuelo::kAcelerar;
   if (y > tercio && y < dosTercios) return ZonaDuelo::kFrenar;
   if (y > dosTercios) return ZonaDuelo::kTurbo;
@@ -45,7 +47,14 @@ ZonaDuelo ZonaToqueDuelo(int jugador, Vec2 toque, int ancho, int alto) {
 }
 
 void MandosTactilesDuelo::Describe(TypeBuilder<MandosTactilesDuelo>& b) {
-  b.Field("jugador", &MandosTactilesDuelo::jugador);
+  b.Field("jugador", &MandosTactilesDuelo::jugador)
+      .ReadOnly("giro", &MandosTactilesDuelo::giro_)
+      .ReadOnly("acelera", &MandosTactilesDuelo::acelera_)
+      .ReadOnly("frena", &MandosTactilesDuelo::frena_)
+      .ReadOnly("turbo", &MandosTactilesDuelo::turbo_)
+      .ReadOnly("freno", &MandosTactilesDuelo::freno_)
+      .ReadOnly("pausa", &MandosTactilesDuelo::pausa_)
+      .ReadOnly("enviado", &MandosTactilesDuelo::enviado_);
 }
 
 void MandosTactilesDuelo::Started() {
