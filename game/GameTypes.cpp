@@ -38,6 +38,7 @@
 #include "game/menu/CompletadoSerie.h"
 #include "game/menu/MensajeCarrera.h"
 #include "game/menu/MultiBloqueadoBoton.h"
+#include "game/menu/PantallaControles.h"
 #include "game/menu/QuitOnBackKey.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/VolverMenu.h"
@@ -72,11 +73,16 @@
 #include "game/twoplayer/CalculaVidaP2.h"
 #include "game/twoplayer/Car2DControllerBatallaP1.h"
 #include "game/twoplayer/Car2DControllerBatallaP2.h"
+#include "game/twoplayer/Car2DControllerFutbolP1.h"
+#include "game/twoplayer/Car2DControllerFutbolP2.h"
 #include "game/twoplayer/Car2DControllerP1.h"
 #include "game/twoplayer/Car2DControllerP2.h"
 #include "game/twoplayer/ColisionBotiquin.h"
 #include "game/twoplayer/ColisionCoche.h"
+#include "game/twoplayer/ColisionDuraFutbolP1.h"
 #include "game/twoplayer/ColisionDuraP1.h"
+#include "game/twoplayer/ColisionPelota.h"
+#include "game/twoplayer/ColliderFriccionFutbolP1.h"
 #include "game/twoplayer/ColliderFriccionP1.h"
 #include "game/twoplayer/DibujaCamino2P.h"
 #include "game/twoplayer/MandosTactilesDuelo.h"
@@ -146,6 +152,12 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<ColisionBotiquin>("ColisionBotiquin");
   registry.Add<CalculaVidaP1>("CalculaVidaP1");
   registry.Add<CalculaVidaP2>("CalculaVidaP2");
+  // Football.
+  registry.Add<Car2DControllerFutbolP1>("Car2DControllerFutbolP1");
+  registry.Add<Car2DControllerFutbolP2>("Car2DControllerFutbolP2");
+  registry.Add<ColliderFriccionFutbolP1>("ColliderFriccionFutbolP1");
+  registry.Add<ColisionDuraFutbolP1>("ColisionDuraFutbolP1");
+  registry.Add<ColisionPelota>("ColisionPelota");
   registry.Add<UIManager>("UIManager");
   registry.Add<BotonMenu>("BotonMenu");
   registry.Add<CambioCoche>("CambioCoche");
@@ -156,6 +168,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<BloqueadoBotonCampeonato>("BloqueadoBotonCampeonato");
   registry.Add<progreso>("progreso");
   registry.Add<CompletadoSerie>("CompletadoSerie");
+  registry.Add<PantallaControles>("PantallaControles");
   registry.Add<VolverMenu>("VolverMenu");
   registry.Add<MensajeCarrera>("MensajeCarrera");
   registry.Add<tituloPresentacion>("tituloPresentacion");

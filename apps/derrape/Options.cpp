@@ -100,6 +100,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                  "game on 127.0.0.1:7350)")
       ->type_name("HOST:PORT")
       ->check(ServerAddress());
+  app.add_option("--room-port", out.roomPort,
+                 "Without --server: the port of this machine's room service, which the first "
+                 "game hosts on 127.0.0.1 and the others find there (default 7350)")
+      ->check(CLI::Range(1, 65535));
+  app.add_flag("--realtime", out.realtime,
+               "Headless: run no faster than --dt seconds of the clock a frame, so a script's "
+               "frames keep pace with other games met over the room service");
   app.footer(
       "The report: frames, steps, gameTime, scenesLoaded, scene, store, quit;\n"
       "  log (kept lines, a repeat as \"Acelerar x 1402\"), logWarnings (\"warning: ...\"),\n"

@@ -35,7 +35,9 @@ struct Options {
   bool logLevelGiven = false;      // --log-level was on the command line: echo to stderr.
   std::string trace;               // Where the watched objects' state goes every K frames.
   int traceEvery = 1;
-  std::string server;  // Room service "HOST:PORT"; empty: the one on this machine.
+  std::string server;     // Room service "HOST:PORT"; empty: the one on this machine.
+  int roomPort = 7350;    // The port of this machine's own room service (no --server).
+  bool realtime = false;  // Headless: each frame takes at least --dt seconds of the clock.
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once (help,

@@ -42,6 +42,10 @@ class Input final : public LoopInput {
   // Lays the file's entries over the current bindings. Returns "" or the problem; on a
   // problem the bindings stay as they were.
   std::string LoadBindingsFile(const std::filesystem::path& path);
+  // The players' own bindings file: laid over the shipped bindings at the start, and where the
+  // controls screen saves a change. Empty when there is no data folder to keep one in.
+  void SetPlayersBindingsFile(std::filesystem::path file) { playersFile_ = std::move(file); }
+  const std::filesystem::path& PlayersBindingsFile() const { return playersFile_; }
 
   // --- The frame ----------------------------------------------------------------------------
   // Applies the events due on this frame (scripted, then those queued by devices).
@@ -61,7 +65,7 @@ class Input final : public LoopInput {
 
   // --- Direct input (devices only, no on-screen controls) -----------------------------------
   float DirectAxis(std::string_view name) const;
-  // Held by one of its keys or pad buttons (an on-screen control does not count).
+  // A named button held on its keys or pad buttons, whatever the on-screen controls say.
   bool DirectButton(std::string_view name) const;
   bool Key(std::string_view name) const;
   bool KeyDown(std::string_view name) const;
@@ -145,6 +149,7 @@ class Input final : public LoopInput {
   void Settle();
 
   Bindings bindings_;
+  std::filesystem::path playersFile_;
   std::map<std::string, ResolvedAxis, std::less<>> axes_;
   std::map<std::string, ResolvedButton, std::less<>> buttons_;
 

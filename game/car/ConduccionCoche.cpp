@@ -19,7 +19,7 @@
 #include "engine/render/Trail.h"
 #include "engine/ui/UiImage.h"
 #include "game/car/Car2DControllerAvisos.h"
-#include "game/car/ToquesArena.h"
+#include "game/car/ZonasTactiles.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
@@ -37,8 +37,6 @@ constexpr float kAlturaBarra = 20;
 constexpr float kVidaEstelaDerrape = 0.65f;
 constexpr float kVidaEstelaTurbo = 0.5f;
 constexpr int kSonidoChoque = 7;
-constexpr float kFreno = 3;         // The brake and reverse force is `aceleracion` over this,
-constexpr float kFrenoArena = 1.5;  // or over this in an arena.
 
 }  // namespace
 
@@ -177,11 +175,10 @@ void ConduccionCoche::PasoConduccion(float dt) {
   if (barraTurbo) barraTurbo->size = Vec2(tiempoTurbo, kAlturaBarra);
 
   if (iniciada) {
-    const Input& input = Mundo().GetInput();
-    if (!reglas_.arena || input.Platform() != PlatformKind::kIos) {
-      Mandos();
-    } else if (!input.Touches().empty()) {
-      Toques();
+    if (reglas_.arena) {
+      MandosArena();
+    } else {
+      MandosCarrera();
     }
   }
 
@@ -204,9 +201,8 @@ void ConduccionCoche::PasoConduccion(float dt) {
     if (contadorDerrapando > 2.0f) {
       contadorDerrapando = 0;
       derrapando = false;
-      // On iOS an arena car's marks fade on their own, as the single-player car's do.
-      const bool tactil = reglas_.arena && Mundo().GetInput().Platform() == PlatformKind::kIos;
-      if (DosJugadores() && !tactil && trail) trail->time = 0;
+      // On iOS the arena cars leave the tyre marks to fade by themselves.
+      if (DosJugadores() && trail && !Tactil()) trail->time = 0;
     }
   }
 
@@ -218,36 +214,30 @@ void ConduccionCoche::PasoConduccion(float dt) {
   }
 }
 
-void ConduccionCoche::Mandos() {
+void ConduccionCoche::MandosCarrera() {
   const Input& input = Mundo().GetInput();
-  // An arena car reads only the keys and pads, never the on-screen controls.
-  const bool arena = reglas_.arena;
-  auto eje = [&](const char* n) { return arena ? input.DirectAxis(n) : input.Axis(n); };
-  auto boton = [&](const char* n) { return arena ? input.DirectButton(n) : input.Button(n); };
-  // Step 5: auto-throttle (not in an arena).
-  if (!arena && velocidad < VelocidadMaxima && eje(mandos_.frenar) < 0.5f) Empujar(aceleracion);
-  const bool acelera = eje(mandos_.acelerar) < -0.5f || (DosJugadores() && boton(mandos_.acelerar));
+  // Step 5: auto-throttle.
+  if (velocidad < VelocidadMaxima && input.Axis(mandos_.frenar) < 0.5f) Empujar(aceleracion);
+  const bool acelera =
+      input.Axis(mandos_.acelerar) < -0.5f || (DosJugadores() && input.Button(mandos_.acelerar));
   if (acelera && !TurboActivado) {
     // Step 6: accelerate.
     if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
-    if (velocidad < VelocidadMaxima) Empujar(aceleracion);
-    if (derrapando2) MostrarFreno();
-  } else if (boton(mandos_.frenar) || boton(mandos_.frenar2) || eje(mandos_.frenar) > 0.5f) {
+    Acelerar(derrapando2);
+  } else if (input.Button(mandos_.frenar) || input.Button(mandos_.frenar2) ||
+             input.Axis(mandos_.frenar) > 0.5f) {
     // Step 7: brake, or reverse once stopped; no brake force while sliding.
     if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
-    if (glm::length(RightVelocity()) < activarDerrape)
-      Empujar(-aceleracion / (arena ? kFrenoArena : kFreno));
-    MostrarFreno();
-    if (TurboActivado) DesactivarTurbo();
+    Frenar(aceleracion / 3);
   }
   // Step 8: turbo trigger.
-  if ((boton(mandos_.turbo) || boton(mandos_.turbo2)) && !TurboActivado &&
+  if ((input.Button(mandos_.turbo) || input.Button(mandos_.turbo2)) && !TurboActivado &&
       tiempoTurbo >= kTurboDisparo) {
     ActivarTurbo();
   }
   // Step 9: steering; for the single-player car the second control set's write wins.
   if (DosJugadores()) {
-    Dirigir(eje(mandos_.horizontal));
+    Dirigir(input.Axis(mandos_.horizontal));
   } else if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta) {
     rb->SetAngularVelocity(input.Axis(mandos_.horizontal) * giro);
   }
@@ -255,31 +245,64 @@ void ConduccionCoche::Mandos() {
     rb->SetAngularVelocity(input.DirectAxis(mandos_.horizontal2) * giro);
 }
 
-void ConduccionCoche::Toques() {
-  World& mundo = Mundo();
-  const int ancho = mundo.App().ScreenWidth();
-  const int alto = mundo.App().ScreenHeight();
-  // Every touch acts, in the order they began: each throttle pushes, the last steering wins.
-  for (const TouchPoint& t : mundo.GetInput().Touches()) {
-    const Vec2 desdeAbajo(t.position.x, static_cast<float>(alto) - t.position.y);
-    switch (ZonaToqueArena(reglas_.jugador, desdeAbajo, ancho, alto)) {
-      case ZonaToque::kIzquierda:
-        Izquierda();
+void ConduccionCoche::Acelerar(bool luzFreno) {
+  if (velocidad < VelocidadMaxima) Empujar(aceleracion);
+  if (luzFreno) MostrarFreno();
+}
+
+void ConduccionCoche::Frenar(float fuerza) {
+  // No brake force while sliding.
+  if (glm::length(RightVelocity()) < activarDerrape) Empujar(-fuerza);
+  MostrarFreno();
+  if (TurboActivado) DesactivarTurbo();
+}
+
+bool ConduccionCoche::Tactil() const {
+  return reglas_.arena && Mundo().GetInput().Platform() == PlatformKind::kIos;
+}
+
+void ConduccionCoche::MandosArena() {
+  if (Tactil()) {
+    MandosTactiles();
+    return;
+  }
+  const Input& input = Mundo().GetInput();
+  // No auto-throttle: the car moves only while its player accelerates.
+  if ((input.DirectButton(mandos_.acelerar) || input.DirectAxis(mandos_.acelerar) < -0.5f) &&
+      !TurboActivado) {
+    Acelerar(derrapando2);
+  } else if (input.DirectButton(mandos_.frenar) || input.DirectAxis(mandos_.frenar) > 0.5f) {
+    Frenar(aceleracion / 1.5f);  // Twice the split-screen car's push.
+  }
+  if (input.DirectButton(mandos_.turbo) && !TurboActivado && tiempoTurbo >= kTurboDisparo)
+    ActivarTurbo();
+  Dirigir(input.DirectAxis(mandos_.horizontal));
+}
+
+void ConduccionCoche::MandosTactiles() {
+  const Input& input = Mundo().GetInput();
+  const AppState& app = Mundo().App();
+  const int alto = app.ScreenHeight();
+  for (const TouchPoint& t : input.Touches()) {
+    // Touches come in window pixels from the top; the zones count from the bottom.
+    const Vec2 p(t.position.x, static_cast<float>(alto) - t.position.y);
+    switch (ZonaTactil(reglas_.jugador, p, app.ScreenWidth(), alto)) {
+      case AccionTactil::kIzquierda:
+        if (rb) rb->SetAngularVelocity(-giro);
         break;
-      case ZonaToque::kDerecha:
-        Derecha();
+      case AccionTactil::kDerecha:
+        if (rb) rb->SetAngularVelocity(giro);
         break;
-      case ZonaToque::kAcelerar:
-        if (velocidad < VelocidadMaxima) Empujar(aceleracion);
-        if (derrapando) MostrarFreno();
+      case AccionTactil::kAcelerar:
+        Acelerar(derrapando);
         break;
-      case ZonaToque::kTurbo:
+      case AccionTactil::kTurbo:
         if (!TurboActivado && tiempoTurbo >= kTurboDisparo) ActivarTurbo();
         break;
-      case ZonaToque::kPausa:
+      case AccionTactil::kPausa:
         if (!Pausa() && reglas_.pausaTactil) reglas_.pausaTactil();
         break;
-      case ZonaToque::kNada:
+      case AccionTactil::kNada:
         break;
     }
   }
@@ -326,11 +349,10 @@ void ConduccionCoche::Veredicto() {
 }
 
 void ConduccionCoche::ActivarTurbo() {
-  // An arena car's callers make the start and charge tests; its own is only that charge is left.
-  if (reglas_.arena ? TurboActivado || tiempoTurbo <= 0
-                    : TurboActivado || !CarreraIniciada() || tiempoTurbo < kTurboDisparo) {
+  // The arena's callers test the start and a full charge themselves.
+  if (TurboActivado ||
+      (reglas_.arena ? tiempoTurbo <= 0 : !CarreraIniciada() || tiempoTurbo < kTurboDisparo))
     return;
-  }
   TurboActivado = true;
   Llama(true);
   VelocidadMaximaGuardada = VelocidadMaxima;

@@ -52,11 +52,12 @@ struct ReglasConduccion {
   // Player 1: nothing after the speed is read runs before the start (no turbo bar, no drift,
   // no grip), so the car keeps any sideways speed it has until "GO!".
   bool quietoHastaSalida = false;
-  // The arena's driving: the engine's own keys and pads (no on-screen controls), no
-  // auto-throttle, braking and reversing at `aceleracion` / 1.5, a turbo whose own test is
-  // only that it is off with charge left, and on iOS the player's touch layout (ToquesArena.h)
-  // in place of the keys; a touch in the pause zone calls `pausaTactil`.
+  // The arena step (the football cars, the arena pair): only the engine's own keys and pads
+  // are read, there is no auto-throttle, braking and reversing push at `aceleracion` / 1.5, the
+  // turbo starts on any charge left (its callers test the start and a full charge), and on
+  // iOS this player's touch layout (ZonasTactiles.h) takes the place of the keys.
   bool arena = false;
+  // Player 1's touch pause zone, in an arena on iOS.
   std::function<void()> pausaTactil;
 };
 
@@ -188,10 +189,16 @@ class ConduccionCoche {
   Vec2 Up() const;
   void Empujar(float fuerza);  // A force along the nose (negative: against it).
   bool DosJugadores() const { return reglas_.jugador != 0; }
-  void Dirigir(float eje);   // Step 9 of a two-player car: one axis, mirrored in reverse.
-  void Mandos();             // Steps 5 to 9 from the keys and pads.
-  void Toques();             // Steps 5 to 9 from the arena's touch layout.
-  int CocheElegido() const;  // The car index this player chose.
+  void Dirigir(float eje);  // Step 9 of a two-player car: one axis, mirrored in reverse.
+  // Steps 5 to 9 of the split-screen and single-player cars, from the virtual input.
+  void MandosCarrera();
+  // Steps 6 to 9 of the arena step, from the engine's own input; on iOS its touches.
+  bool Tactil() const;  // The arena's touch layout takes the place of the keys (iOS).
+  void MandosArena();
+  void MandosTactiles();
+  void Acelerar(bool luzFreno);  // Thrust along the nose below the top speed.
+  void Frenar(float fuerza);     // Brake, or reverse once stopped; off goes the turbo.
+  int CocheElegido() const;      // The car index this player chose.
   void MostrarFreno();
   void ColorBarra(bool lista);
   void Llama(bool visible);

@@ -57,9 +57,9 @@ Json CocheLibre(int jugador, const GridSlot& slot, const Template& plantilla,
     const std::string t = c.value("type", "");
     if (t == "ColisionCoche") continue;
     if (t == deDuelo) {
-      Json ajustes = AjustesCocheDuelo(jugador, tipo, false, registry, missing);
+      // One lap: no lap text in the arena.
+      Json ajustes = AjustesCocheDuelo(jugador, tipo, {{"TotalVueltas", 1}}, registry, missing);
       ajustes["type"] = tipo;
-      ajustes["TotalVueltas"] = 1;  // No lap text in the arena.
       if (registry.Find(tipo)) components.push_back(std::move(ajustes));
       continue;
     }
@@ -174,7 +174,7 @@ Json ArenaSceneDocument(int arena, const ComponentRegistry& registry,
   Json objects = Json::array(
       {DueloCamara(1, uno.at, registry, missing), DueloCamara(2, dos.at, registry, missing),
        Circuito(a, true, registry, missing), DueloCoche(1, uno, true, registry, missing),
-       DueloCoche(2, dos, true, registry, missing), DueloHud(registry, missing)});
+       DueloCoche(2, dos, true, registry, missing), DueloHud(true, registry, missing)});
   int n = 0;
   for (const Vec2& p : a.botiquines) {
     objects.push_back({{"name", "Botiquin" + std::to_string(n++)},
@@ -202,7 +202,8 @@ Json ArenaLibreSceneDocument(const Resources& resources, const ComponentRegistry
     }
     ++jugador;
   }
-  Json hud = DueloHud(registry, missing);
+  // The arena pair reads its own touch layout on iOS, not the split-screen controls.
+  Json hud = DueloHud(false, registry, missing);
   // Nothing in the arena places the cars: the position texts stay hidden.
   for (Json& hijo : hud["children"]) {
     if (hijo.value("name", "") == "Pos1" || hijo.value("name", "") == "Pos2")

@@ -120,7 +120,8 @@ Json MandosTactiles(int jugador, const ComponentRegistry& registry,
 
 }  // namespace
 
-Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
+Json DueloHud(bool mandosDuelo, const ComponentRegistry& registry,
+              std::vector<std::string>& missing) {
   Json children = Json::array();
   // Player 1 on the left half, player 2 on the right; shared texts in the middle.
   children.push_back(Texto("Vueltas1", {0, 1}, {24, -16}, 32, "left", {400, 60}));
@@ -142,8 +143,10 @@ Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missi
   // The one countdown for both players straddles the middle line: drawn after it, not cut.
   children.push_back(Texto("Cuenta", {0.5f, 0.5f}, {0, 40}, 96, "center", {600, 200}));
   // The phone's touch zones, under the banner and the pause menu.
-  children.push_back(MandosTactiles(1, registry, missing));
-  children.push_back(MandosTactiles(2, registry, missing));
+  if (mandosDuelo) {
+    children.push_back(MandosTactiles(1, registry, missing));
+    children.push_back(MandosTactiles(2, registry, missing));
+  }
   AddBanner(children, registry, missing);
   // The fader's overlay covers the rest; the pause menu draws above its pause layer.
   children.push_back(
@@ -189,7 +192,33 @@ Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
   return o;
 }
 
-Json AjustesCocheDuelo(int jugador, const std::string& tipo, bool batalla,
+Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
+                std::vector<std::string>& missing) {
+  Json extra = Json::object();
+  if (batalla) extra = {{"batalla", true}, {"TotalVueltas", 1}};
+  Json coche = DueloCocheVariante("", jugador, slot, extra, registry, missing);
+  if (batalla) {
+    // The health bars over the car show in a battle only.
+    coche["overrides"]["VidaFondo:Sprite"] = {{"visible", true}};
+    coche["overrides"]["Vida:Sprite"] = {{"visible", true}};
+  }
+  return coche;
+}
+
+Json DueloCocheVariante(const std::string& variante, int jugador, const GridSlot& slot,
+                        const Json& extra, const ComponentRegistry& registry,
+                        std::vector<std::string>& missing) {
+  const std::string n = std::to_string(jugador);
+  const std::string tipo = "Car2DController" + variante + "P" + n;
+  return {{"name", "CocheP" + n},
+          {"template", "Coche" + variante + "P" + n},
+          {"layer", kCapaSuelo},
+          {"position", Point(slot.at)},
+          {"rotation", NoseRotation(slot.angle)},
+          {"overrides", {{tipo, AjustesCocheDuelo(jugador, tipo, extra, registry, missing)}}}};
+}
+
+Json AjustesCocheDuelo(int jugador, const std::string& tipo, const Json& extra,
                        const ComponentRegistry& registry, std::vector<std::string>& missing) {
   const std::string n = std::to_string(jugador);
   Json settings = {{"pathGroup", kGrupoCamino},
@@ -197,7 +226,7 @@ Json AjustesCocheDuelo(int jugador, const std::string& tipo, bool batalla,
                    {"vueltasTexto", "Interfaz/Vueltas" + n},
                    {"barraTurbo", "Interfaz/BarraTurbo" + n},
                    {"MiCamara", "Camara" + n}};
-  if (batalla) settings.update({{"batalla", true}, {"TotalVueltas", 1}});
+  settings.update(extra);
   if (jugador == 1) {
     settings.update({{"tiempoTexto", "Interfaz/Tiempo"},
                      {"posTexto", "Interfaz/Pos1"},
@@ -225,24 +254,6 @@ Json AjustesCocheDuelo(int jugador, const std::string& tipo, bool batalla,
   return fields;
 }
 
-Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
-                std::vector<std::string>& missing) {
-  const std::string n = std::to_string(jugador);
-  const std::string tipo = "Car2DControllerP" + n;
-  Json overrides = {{tipo, AjustesCocheDuelo(jugador, tipo, batalla, registry, missing)}};
-  if (batalla) {
-    // The health bars over the car show in a battle only.
-    overrides["VidaFondo:Sprite"] = {{"visible", true}};
-    overrides["Vida:Sprite"] = {{"visible", true}};
-  }
-  return {{"name", "CocheP" + n},
-          {"template", "CocheP" + n},
-          {"layer", kCapaSuelo},
-          {"position", Point(slot.at)},
-          {"rotation", NoseRotation(slot.angle)},
-          {"overrides", overrides}};
-}
-
 std::string EscenaDuelo(int partido) { return "Multi" + std::to_string(partido); }
 
 Json DueloSceneDocument(const TrackData& track, int /*partido*/, const ComponentRegistry& registry,
@@ -257,7 +268,7 @@ Json DueloSceneDocument(const TrackData& track, int /*partido*/, const Component
   Json objects = Json::array(
       {DueloCamara(1, uno.at, registry, missing), DueloCamara(2, dos.at, registry, missing),
        std::move(circuito), DueloCoche(1, uno, false, registry, missing),
-       DueloCoche(2, dos, false, registry, missing), DueloHud(registry, missing)});
+       DueloCoche(2, dos, false, registry, missing), DueloHud(true, registry, missing)});
   return {{"layers", TrackLayers()}, {"noCollide", TrackNoCollide()}, {"objects", objects}};
 }
 

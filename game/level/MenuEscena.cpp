@@ -8,6 +8,8 @@
 #include "game/SceneJson.h"
 #include "game/level/ArenaEscena.h"
 #include "game/level/DueloEscena.h"
+#include "game/level/FutbolEscena.h"
+#include "game/menu/Controles.h"
 
 namespace derrape {
 
@@ -346,9 +348,13 @@ void DosJugadores(Constructor& m) {
              {"MultiBotonPulsadoBatalla", kCocheDosJugadores}},
             "boton", {{{"type", "batallaInformacion"}, {"texto", info}}});
   }
-  // There is no football pitch in the game yet: the button only says so.
-  m.Boton(kDosJugadores, "Futbol", "SOCCER: NOT AVAILABLE YET", {275, -45}, {560, 64}, {}, "boton",
-          {{{"type", "futbolInformacion"}, {"texto", info}}});
+  // Football keeps no result: the match can always be played again.
+  m.Boton(kDosJugadores, "Futbol", "SOCCER", {275, -45}, {560, 64},
+          {{"CambiaEscena2", 0, kEscenaFutbol},
+           {"CambiaMensaje1", 0, "SOCCER"},
+           {"CambiaMensaje2", 0, "90 seconds. The most goals win."},
+           {"MultiBotonPulsadoBatalla", kCocheDosJugadores}},
+          "boton", {{{"type", "futbolInformacion"}, {"texto", info}}});
   m.Texto(kDosJugadores, "DosInformacion", "", {0, -130}, {1100, 34}, 22);
   m.Boton(kDosJugadores, "DosAtras", "BACK", {0, -280}, {260, 60}, {{"CambiaEstado", kInicio}});
 }
@@ -458,6 +464,8 @@ void Opciones(Constructor& m) {
   m.Boton(kOpciones, "OpcionWeb", "WEB", {-300, -95}, {260, 60}, {{"Web"}});
   m.Boton(kOpciones, "OpcionFacebook", "FACEBOOK", {0, -95}, {260, 60}, {{"Facebook"}});
   m.Boton(kOpciones, "OpcionTwitter", "TWITTER", {300, -95}, {260, 60}, {{"Twitter"}});
+  m.Boton(kOpciones, "OpcionControles", "CONTROLS", {0, -175}, {600, 60},
+          {{"CambiaEstado", kControles}});
   m.Boton(kOpciones, "OpcionesAtras", "BACK", {0, -280}, {260, 60}, {{"CambiaEstado", kInicio}});
 
   struct Pregunta {
@@ -488,12 +496,62 @@ void Opciones(Constructor& m) {
   }
 }
 
+// The controls screen: each player's actions in a column, a row each with its keys and pad
+// buttons (the PantallaControles on the canvas fills them in), the last message, and the way
+// back.
+void Controles(Constructor& m) {
+  m.Texto(kControles, "ControlesTitulo", "CONTROLS", {0, 290}, {800, 70}, 52);
+  const auto& acciones = AccionesControles();
+  for (std::size_t i = 0; i < acciones.size(); ++i) {
+    const AccionControl& a = acciones[i];
+    const float x = a.jugador == 0 ? -320.0f : 320.0f;
+    const int enColumna = static_cast<int>(i) % 8;
+    if (enColumna == 0) {
+      const std::string j = std::to_string(a.jugador + 1);
+      m.Texto(kControles, "ControlesJugador" + j, "PLAYER " + j, {x, 232}, {300, 36}, 28);
+      m.Texto(kControles, "ControlesAccion" + j, "ACTION", {x - 185, 198}, {210, 26}, 18);
+      m.Texto(kControles, "ControlesTeclas" + j, "KEYS", {x + 15, 198}, {190, 26}, 18);
+      m.Texto(kControles, "ControlesPad" + j, "PAD", {x + 200, 198}, {180, 26}, 18);
+    }
+    const float y = 160.0f - 44.0f * static_cast<float>(enColumna);
+    const std::string n = std::to_string(i);
+    m.Boton(kControles, "ControlFila" + n, "", {x, y}, {600, 40}, {});
+    m.Texto(kControles, "ControlNombre" + n, a.nombre, {x - 185, y}, {210, 40}, 20);
+    m.Texto(kControles, "ControlTeclas" + n, "", {x + 15, y}, {190, 40}, 20);
+    m.Texto(kControles, "ControlPad" + n, "", {x + 200, y}, {180, 40}, 20);
+  }
+  m.Texto(kControles, "ControlesMensaje", "CHOOSE AN ACTION, THEN PRESS ITS NEW KEY OR PAD BUTTON",
+          {0, -192}, {1240, 34}, 22);
+  m.Boton(kControles, "ControlesRestaurar", "RESTORE DEFAULTS", {-180, -275}, {360, 60}, {});
+  m.Boton(kControles, "ControlesAtras", "BACK", {180, -275}, {260, 60},
+          {{"CambiaEstado", kOpciones}});
+}
+
+// The PantallaControles of the controls screen, tied to its pieces.
+Json PantallaDeControles() {
+  Json filas = Json::array();
+  Json teclas = Json::array();
+  Json botones = Json::array();
+  for (std::size_t i = 0; i < AccionesControles().size(); ++i) {
+    const std::string n = std::to_string(i);
+    filas.push_back("Interfaz/ControlFila" + n);
+    teclas.push_back("Interfaz/ControlTeclas" + n);
+    botones.push_back("Interfaz/ControlPad" + n);
+  }
+  return {{"type", "PantallaControles"},
+          {"filas", std::move(filas)},
+          {"teclas", std::move(teclas)},
+          {"botones", std::move(botones)},
+          {"mensaje", "Interfaz/ControlesMensaje"},
+          {"restaurar", "Interfaz/ControlesRestaurar"}};
+}
+
 // Per screen, where the back key leads; -1 on the opening screen: quit.
 Json Atras(int count, int series) {
   std::vector<int> atras(static_cast<std::size_t>(count), kInicio);
   atras[kInicio] = -1;
   for (int s : {kCoche, kJunior, kSenior, kMaster}) atras[static_cast<std::size_t>(s)] = kRookie;
-  for (int s : {kBorrar, kBorrarMulti}) atras[static_cast<std::size_t>(s)] = kOpciones;
+  for (int s : {kBorrar, kBorrarMulti, kControles}) atras[static_cast<std::size_t>(s)] = kOpciones;
   for (int s : {kCocheDosJugadores, kVueltaDosJugadores})
     atras[static_cast<std::size_t>(s)] = kDosJugadores;
   for (int s = 4; s < series; ++s)
@@ -511,6 +569,7 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
   Coche(m);
   Vueltas(m);
   Opciones(m);
+  Controles(m);
   DosJugadores(m);
   CochesDosJugadores(m);
   VueltaDosJugadores(m);
@@ -557,6 +616,7 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
          {"barraDriftMulti2P", "Interfaz/BarraDriftMulti2P"},
          {"barraNitroMulti2P", "Interfaz/BarraNitroMulti2P"}},
         missing);
+  AddIf(interfaz, registry, PantallaDeControles(), missing);
   Json lobby = Json::array();
   AddIf(lobby, registry,
         {{"type", "NetworkManager"},
@@ -580,15 +640,16 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
 }
 
 void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content,
-                       const std::string& servidor) {
-  world.Scenes().AddBuilder("Menu", [content, servidor](World& w) {
+                       const std::string& servidor, int puerto) {
+  world.Scenes().AddBuilder("Menu", [content, servidor, puerto](World& w) {
     std::vector<std::string> missing;
     Json doc = MenuSceneDocument(content->rows, w.Types(), missing);
     // The link to the room service outlives the menu (the race uses it): the first menu makes
     // it, later ones find it.
     if (!w.Find("ServicioRed")) {
       Json servicio = Json::array();
-      AddIf(servicio, w.Types(), {{"type", "ServicioRed"}, {"servidor", servidor}}, missing);
+      AddIf(servicio, w.Types(),
+            {{"type", "ServicioRed"}, {"servidor", servidor}, {"puerto", puerto}}, missing);
       doc["objects"].push_back(
           {{"name", "ServicioRed"}, {"survivesLoad", true}, {"components", servicio}});
     }

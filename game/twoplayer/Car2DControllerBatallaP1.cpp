@@ -25,8 +25,7 @@ constexpr const char* kType = "Car2DControllerBatallaP1";
 // Pausing needs no started race of its own: the pause button and the touch pause zone both
 // act only once the race runs.
 Car2DControllerBatallaP1::Car2DControllerBatallaP1()
-    : PrimerJugador<CocheDosJugadores>(
-          kType, false, ReglasConduccion{1, false, true, [this] { PonerPause(); }}) {}
+    : PrimerJugador<CocheDosJugadores>(kType, false, ReglasArena(1, [this] { PonerPause(); })) {}
 
 void Car2DControllerBatallaP1::Describe(TypeBuilder<Car2DControllerBatallaP1>& b) {
   b.Field("VelocidadMaxima", &Car2DControllerBatallaP1::VelocidadMaxima)
@@ -102,8 +101,7 @@ void Car2DControllerBatallaP1::Describe(TypeBuilder<Car2DControllerBatallaP1>& b
 }
 
 void Car2DControllerBatallaP1::Started() {
-  PrepararComun(false);
-  if (trail) trail->visible = false;  // Player 1 draws no tyre marks in an arena.
+  PrepararComun(false, false);  // No waypoints; player 1 draws no tyre marks in an arena.
   milisegundos = 0;
   PrepararJugadorDuelo(3);
   PrepararPrimerJugador(EnemigoActual != nullptr);

@@ -23,7 +23,7 @@ constexpr int kJugador = 2;
 }  // namespace
 
 Car2DControllerBatallaP2::Car2DControllerBatallaP2()
-    : CocheDosJugadores(kJugador, kType, ReglasConduccion{kJugador, false, true, {}}) {}
+    : CocheDosJugadores(kJugador, kType, ReglasArena(kJugador)) {}
 
 void Car2DControllerBatallaP2::Describe(TypeBuilder<Car2DControllerBatallaP2>& b) {
   b.Field("VelocidadMaxima", &Car2DControllerBatallaP2::VelocidadMaxima)
@@ -86,7 +86,7 @@ void Car2DControllerBatallaP2::Describe(TypeBuilder<Car2DControllerBatallaP2>& b
 }
 
 void Car2DControllerBatallaP2::Started() {
-  PrepararComun(true);  // Player 2 keeps its tyre marks.
+  PrepararComun(true, true);  // Player 2 keeps its tyre marks.
   PrepararJugadorDuelo(2);
 }
 

@@ -27,12 +27,26 @@ class Car2DControllerP1 : public PrimerJugador<CocheDuelo> {
   void SiguienteWaypoint(int wp) override;
 
   static void Describe(TypeBuilder<Car2DControllerP1>& b);
+  // Player 1's fields in their order, for this car and the variants built on it: `nombre` and
+  // `bandera` are the mode flag listed in the battle's place, `conHumo` lists the damage smoke.
+  template <class T, class B>
+  static void DescribeJugador1(TypeBuilder<T>& b, const char* nombre, bool B::*bandera,
+                               bool conHumo);
+
+ protected:
+  // A variant of player 1's car names itself `tipo` in reports and drives by `reglas`; with
+  // `soloIniciada` off its pause needs no started race of its own (every caller checks it).
+  Car2DControllerP1(const char* tipo, bool soloIniciada, const ReglasConduccion& reglas);
+
+  // Whether the match runs on the time left (the battle's time text and its extra second of
+  // hidden clock).
+  virtual bool PartidoCronometrado() const { return batalla; }
+  // A battle's end checks of player 1: its health, then the time.
+  void ComprobarFin() override;
 
  private:
   // The place against the other car.
   void CalcularPuesto() override;
-  // A battle's end checks of player 1: its health, then the time.
-  void ComprobarFin() override;
 };
 
 }  // namespace derrape

@@ -1,9 +1,11 @@
 #include "game/twoplayer/CocheDosJugadores.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Trail.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/state/EstadoJuego.h"
 #include "game/twoplayer/AvisosDos.h"
@@ -24,7 +26,16 @@ CocheDosJugadores::CocheDosJugadores(int jugador, const char* tipo, const Reglas
   defaultResolutionWidth = 1500;
 }
 
-void CocheDosJugadores::PrepararComun(bool conCamino) {
+ReglasConduccion CocheDosJugadores::ReglasDuelo(int jugador) {
+  return ReglasConduccion{jugador, jugador == 1, false, {}};
+}
+
+ReglasConduccion CocheDosJugadores::ReglasArena(int jugador, std::function<void()> pausaTactil) {
+  // The arena step drifts and grips before the start too: no car is held still until "GO!".
+  return ReglasConduccion{jugador, false, true, std::move(pausaTactil)};
+}
+
+void CocheDosJugadores::PrepararComun(bool conCamino, bool conEstela) {
   Enlazar(*this, tipoDuelo_, MandosJugador(jugador_), reglas_);
   sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
   BuscarEstadoJuego();
@@ -32,6 +43,7 @@ void CocheDosJugadores::PrepararComun(bool conCamino) {
   EnlazarCarrera(*this, tipoDuelo_, avisos_, estadoJuego, sounds, nullptr);
   if (conCamino) GetPath();
   PrepararPiezas();
+  if (!conEstela && trail) trail->visible = false;
 }
 
 void CocheDosJugadores::PrepararJugadorDuelo(std::size_t sonidosParados) {

@@ -3,8 +3,9 @@
 // match: its player's input names and driving rules, its camera and the camera's options
 // (reset to top-down and far at the start, changed by the player's own keys), the set-up steps
 // in their order, the lap count and the last lap's banner, and the end of the match with a
-// winner. The split-screen race and battle cars (CocheDuelo) and the free arena cars build on
-// it and add what is theirs.
+// winner. The split-screen race and battle cars (CocheDuelo, with the football cars on them)
+// and the free arena cars build on it and add what is theirs.
+#include <functional>
 #include <string>
 
 #include "game/car/CocheJugador.h"
@@ -33,9 +34,16 @@ class CocheDosJugadores : public CocheJugador {
   // `jugador` is 1 or 2; `tipo` names the controller in reports; `reglas` how it drives.
   CocheDosJugadores(int jugador, const char* tipo, const ReglasConduccion& reglas);
 
+  // How player `jugador` drives on the split screen: the race's driving (player 1 still until
+  // "GO!"), or the arena's (the football cars and the arena pair), where a touch in player 1's
+  // pause zone calls `pausaTactil`.
+  static ReglasConduccion ReglasDuelo(int jugador);
+  static ReglasConduccion ReglasArena(int jugador, std::function<void()> pausaTactil = {});
+
   // Set-up, first part: the link to the driving part and the game state, the race part, the
-  // path when `conCamino`, and the car's own pieces.
-  void PrepararComun(bool conCamino);
+  // path when `conCamino`, and the car's own pieces; without `conEstela` the trail is shown
+  // and at once hidden, so the car draws no tyre marks.
+  void PrepararComun(bool conCamino, bool conEstela);
   // Set-up, second part: the game state's race fields, the sounds, the chosen car and the
   // tables, and the camera reset to top-down, far.
   void PrepararJugadorDuelo(std::size_t sonidosParados);

@@ -6,7 +6,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Particles.h"
-#include "engine/render/Trail.h"
 #include "game/track/WayPoint.h"
 #include "game/twoplayer/AvisosDos.h"
 
@@ -21,8 +20,10 @@ constexpr int kParticulasHumo = 100;
 }  // namespace
 
 CocheDuelo::CocheDuelo(int jugador, const char* tipo)
-    : CocheDosJugadores(jugador, tipo, ReglasConduccion{jugador, jugador == 1, false, {}}),
-      azar_(static_cast<unsigned>(jugador)) {}
+    : CocheDuelo(jugador, tipo, ReglasDuelo(jugador)) {}
+
+CocheDuelo::CocheDuelo(int jugador, const char* tipo, const ReglasConduccion& reglas)
+    : CocheDosJugadores(jugador, tipo, reglas), azar_(static_cast<unsigned>(jugador)) {}
 
 void CocheDuelo::HumoPorVida(Particles& humo, float v) {
   struct Fila {
@@ -46,7 +47,7 @@ void CocheDuelo::HumoPorVida(Particles& humo, float v) {
 }
 
 void CocheDuelo::PrepararDuelo() {
-  PrepararComun(true);
+  PrepararComun(true, !(batalla || sinEstela_));  // No tyre marks in a battle.
   if (batalla) {
     Object* hijo = GetObject().Child(kHumoDano);
     humo2 = hijo ? hijo->Get<Particles>() : nullptr;
@@ -56,7 +57,6 @@ void CocheDuelo::PrepararDuelo() {
       avisos_.Report(*this, TipoDuelo(), dos::kSinHumoDano,
                      "no damage smoke Particles on child 9; hits show no smoke");
     }
-    if (trail) trail->visible = false;  // No tyre marks in a battle.
   }
   HaciaAtras = batalla;  // A battle counts its time down.
 }

@@ -2,7 +2,7 @@
 // The split-screen race and battle cars, whichever player drives: the two-player car with the
 // battle configuration (`batalla`): health, the hits that take it, the damage smoke, and the
 // health kits that give it back. Each player's controller derives from it and adds what is
-// its own.
+// its own; the football cars are variants of those controllers.
 #include <random>
 #include <string>
 
@@ -38,11 +38,14 @@ class CocheDuelo : public CocheDosJugadores {
   static void HumoPorVida(Particles& humo, float vida);
 
  protected:
-  // `jugador` is 1 or 2; `tipo` names the controller in reports.
+  // `jugador` is 1 or 2; `tipo` names the controller in reports; `reglas` how it drives (by
+  // default the race's driving).
   CocheDuelo(int jugador, const char* tipo);
+  CocheDuelo(int jugador, const char* tipo, const ReglasConduccion& reglas);
 
-  // Set-up steps of both players, in their order: the shared first part with the path, then in
-  // a battle the damage smoke, with the trail shown and at once hidden.
+  // Set-up steps of both players, in their order: the shared first part with the path (in a
+  // battle, or for a variant with `sinEstela_`, with the trail shown and at once hidden), then
+  // in a battle the damage smoke.
   void PrepararDuelo();
   // A waypoint: laps count only in a race; true when this car has completed its last lap.
   bool PasarDuelo(int wp) { return CocheDosJugadores::PasarDuelo(wp, !batalla); }
@@ -50,6 +53,7 @@ class CocheDuelo : public CocheDosJugadores {
   void TerminarConGanador(int ganador) { CocheDosJugadores::TerminarConGanador(ganador, !batalla); }
 
   Particles* humo2 = nullptr;
+  bool sinEstela_ = false;  // A variant that draws no tyre marks (the football cars).
 
  private:
   std::minstd_rand azar_;

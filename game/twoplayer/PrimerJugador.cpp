@@ -37,18 +37,25 @@ void PrimerJugador<Coche>::FramePrimerJugador(float dt) {
   this->ApagarEstelaTurbo(dt);
   this->TeclasCamara();
   this->TextoVueltas();
-  this->TextoTiempo();  // A battle shows the time left.
+  this->TextoTiempo();  // A timed match shows the time left.
   this->ComprobarFin();
   CopiarReloj();
   this->Cronometrar(dt);
-  if (!this->CarreraIniciada()) this->CuentaAtras(dt);
-  // Both position texts, from last frame's place.
-  if (this->posTexto) this->posTexto->text = this->posicion == 1 ? "1st" : "2nd";
-  if (posTextoP2) posTextoP2->text = this->posicion == 1 ? "2nd" : "1st";
+  if (!this->CarreraIniciada()) {
+    this->CuentaAtras(dt);
+    if (this->CarreraIniciada()) TrasCuentaAtras();
+  }
+  TextosPosicion();  // Last frame's place.
   this->ConvertirTiempo();
   CalcularPuesto();
   this->Sonido();
   this->AnimarSalto(dt);
+}
+
+template <class Coche>
+void PrimerJugador<Coche>::TextosPosicion() {
+  if (this->posTexto) this->posTexto->text = this->posicion == 1 ? "1st" : "2nd";
+  if (posTextoP2) posTextoP2->text = this->posicion == 1 ? "2nd" : "1st";
 }
 
 template <class Coche>

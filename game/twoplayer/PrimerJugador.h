@@ -40,10 +40,15 @@ class PrimerJugador : public Coche, public PausaCarrera {
   void PrepararPrimerJugador(bool hayEnemigo);
   // The frame update of player 1: the pause button (nothing else runs while paused), the
   // turbo trail, the camera keys, the lap and clock texts, the match's end checks
-  // (`ComprobarFin`), the clock into the game state and on, the countdown, both position texts
-  // from last frame's place, the clock carry, this frame's place (`CalcularPuesto`), the
-  // engine's pitch and the jump.
+  // (`ComprobarFin`), the clock into the game state and on, the countdown (and what follows
+  // its end, `TrasCuentaAtras`), the place texts from last frame's place (`TextosPosicion`),
+  // the clock carry, this frame's place (`CalcularPuesto`), the engine's pitch and the jump.
   void FramePrimerJugador(float dt);
+  // The steps of the frame a variant changes. What follows the end of a countdown: nothing by
+  // default.
+  virtual void TrasCuentaAtras() {}
+  // Both position texts, from `posicion`.
+  virtual void TextosPosicion();
   // The place against the other car; none by default.
   virtual void CalcularPuesto() {}
   // The race clock into the game state.

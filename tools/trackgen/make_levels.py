@@ -18,7 +18,7 @@ PACE = {"ovalo": 6.16, "rectangulo": 6.10, "ele": 5.82, "horquilla": 6.15, "rapi
         "revirada": 6.34, "ocho": 5.98, "salto": 6.12, "recta": 6.11, "chicanes": 5.21,
         "eses": 5.75, "puentes": 6.22, "saltocurva": 6.40, "campo": 5.80, "callejera": 5.89,
         "anillo": 5.25}
-PACE_FACTOR = [None, 0.96, 0.98, 1.04]
+PACE_FACTOR = [0.9, 0.96, 0.98, 1.0]
 ALL_TRACKS = [t for pair in zip(TRACKS, MORE_TRACKS) for t in pair]
 # Within a series: mostly races, with a timed, a destruction and a drift level in each third.
 KINDS = ["race", "race", "timed", "race", "destruction",
@@ -36,17 +36,12 @@ def main():
         track = TRACKS[(n - 1) % len(TRACKS)] if s == 0 else ALL_TRACKS[(n - 13) % len(ALL_TRACKS)]
         laps = 1 if n == 1 else 2 + (k % 3 == 2) + s // 2
         opponents = min(1 + s + k // 6, 4)  # The position line names five places.
-        # The opponents' speed limits (world units per second) rise through the series. The
-        # starting car tops out at 5: it beats the Rookie field; the fastest car tops out at 8
-        # (17 on the turbo), so the Master field, 7.6 to 10.2, needs it and the turbo well used.
-        base = [4.0, 5.0, 6.2, 7.6][s] + [0.08, 0.1, 0.1, 0.1][s] * k
-        step = 0.3
-        if s > 0:
-            # From the Junior series on, set from the autopilot's pace on the track with the
-            # starting car: a pack a little slower than it in the Junior series, level with it in
-            # the Senior one and faster in the Master one, so most races are close.
-            base = round(PACE[track] * PACE_FACTOR[s] + 0.01 * k, 2)
-            step = 0.12
+        # The opponents' speed limits (world units per second): a first guess from the
+        # autopilot's pace on the track with the starting car, a pack a little slower than it
+        # in the Rookie series and about level with it in the Master one. tune_levels.py then
+        # sets each row's speeds from races, for the margin the level is meant to be won or lost by.
+        base = round(PACE[track] * PACE_FACTOR[s] + 0.01 * k, 2)
+        step = 0.12
         row = {"scene": "Pista%d" % n, "series": SERIES[s], "track": track, "kind": kind,
                "TotalVueltas": laps}
         if kind != "race":

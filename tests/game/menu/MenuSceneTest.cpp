@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "../LevelRun.h"
@@ -60,11 +59,10 @@ TEST(MenuScene, AButtonForEachLevelOfTheTableAndNoneBeyond) {
 
 TEST(MenuScene, EveryPieceMovesAndEveryScreenCanBeLeft) {
   BuiltMenu m(75);
-  const std::set<int> vacias = {17};  // Numbers no screen uses.
   for (int p = 0; p < m.manager->Pantallas(); ++p) {
     SCOPED_TRACE(p);
     const auto& objetos = m.manager->EscenasObjetos[static_cast<std::size_t>(p)];
-    EXPECT_EQ(objetos.empty(), vacias.count(p) == 1);
+    EXPECT_FALSE(objetos.empty());  // Every number up to the last is a screen.
     bool salida = false;
     for (Object* o : objetos) {
       ASSERT_NE(o, nullptr);
@@ -75,9 +73,7 @@ TEST(MenuScene, EveryPieceMovesAndEveryScreenCanBeLeft) {
           salida = true;
       }
     }
-    if (!objetos.empty()) {
-      EXPECT_TRUE(salida) << "screen " << p << " has no way out";
-    }
+    EXPECT_TRUE(salida) << "screen " << p << " has no way out";
   }
 }
 

@@ -8,13 +8,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Trail.h"
-#include "game/car/ToquesArena.h"
+#include "game/car/ZonasTactiles.h"
 #include "game/level/ArenaEscena.h"
 #include "game/state/EstadoJuego.h"
 #include "game/twoplayer/Car2DControllerBatallaP1.h"
 #include "game/twoplayer/Car2DControllerBatallaP2.h"
 #include "game/twoplayer/ColisionCoche.h"
 #include "game/twoplayer/ColisionDuraP1.h"
+#include "game/twoplayer/MandosTactilesDuelo.h"
 
 namespace derrape::testing {
 namespace {
@@ -69,6 +70,8 @@ TEST(ArenaPair, NeitherCarMovesUntilItsPlayerAcceleratesAndOnlyPlayer2LeavesMark
   EXPECT_EQ(g.world().CurrentScene(), kArenaLibre);
   EXPECT_TRUE(g.world().ComponentsOf<ColisionDuraP1>().empty());
   EXPECT_TRUE(g.world().ComponentsOf<ColisionCoche>().empty());
+  // The cars read their own touch layout on iOS, not the split-screen race's controls.
+  EXPECT_TRUE(g.world().ComponentsOf<MandosTactilesDuelo>().empty());
 }
 
 TEST(ArenaPair, TheBrakeReversesTwiceAsHardAsTheSplitScreenCarsAndTheOnScreenControlsDoNothing) {
@@ -110,45 +113,45 @@ TEST(ArenaPair, ThePauseFreezesPlayer1AndResumeGivesItsSpeedBack) {
 
 // Screen 1001 x 801: the eighths and quarters are whole pixels (125, 100, 200), the rest
 // exact products (750.75, 250.25, 600.75, 696.87). A touch on a border is in no zone.
-TEST(ToquesArena, EachZoneEndsExactlyAtItsBorder) {
+TEST(ZonasTactiles, EachZoneEndsExactlyAtItsBorder) {
   constexpr int W = 1001;
   constexpr int H = 801;
   struct Caso {
     int jugador;
     Vec2 toque;
-    ZonaToque zona;
+    AccionTactil zona;
   };
   const std::vector<Caso> casos = {
       // Player 1, right quarter: x > 750.75.
-      {1, {751, 50}, ZonaToque::kIzquierda},
-      {1, {750.75f, 50}, ZonaToque::kNada},
-      {1, {751, 99.9f}, ZonaToque::kIzquierda},
-      {1, {751, 100}, ZonaToque::kNada},  // H/8 is 100, not 100.125.
-      {1, {751, 100.1f}, ZonaToque::kDerecha},
-      {1, {751, 199.9f}, ZonaToque::kDerecha},
-      {1, {751, 200}, ZonaToque::kNada},
-      {1, {751, 400}, ZonaToque::kNada},
-      {1, {751, 600.75f}, ZonaToque::kNada},
-      {1, {751, 601}, ZonaToque::kTurbo},
-      {1, {751, 696.5f}, ZonaToque::kTurbo},
-      {1, {751, 697}, ZonaToque::kAcelerar},
+      {1, {751, 50}, AccionTactil::kIzquierda},
+      {1, {750.75f, 50}, AccionTactil::kNada},
+      {1, {751, 99.9f}, AccionTactil::kIzquierda},
+      {1, {751, 100}, AccionTactil::kNada},  // H/8 is 100, not 100.125.
+      {1, {751, 100.1f}, AccionTactil::kDerecha},
+      {1, {751, 199.9f}, AccionTactil::kDerecha},
+      {1, {751, 200}, AccionTactil::kNada},
+      {1, {751, 400}, AccionTactil::kNada},
+      {1, {751, 600.75f}, AccionTactil::kNada},
+      {1, {751, 601}, AccionTactil::kTurbo},
+      {1, {751, 696.5f}, AccionTactil::kTurbo},
+      {1, {751, 697}, AccionTactil::kAcelerar},
       // The middle half pauses, its borders do not.
-      {1, {250.25f, 400}, ZonaToque::kNada},
-      {1, {250.5f, 400}, ZonaToque::kPausa},
-      {1, {750.5f, 400}, ZonaToque::kPausa},
-      {1, {100, 400}, ZonaToque::kNada},
+      {1, {250.25f, 400}, AccionTactil::kNada},
+      {1, {250.5f, 400}, AccionTactil::kPausa},
+      {1, {750.5f, 400}, AccionTactil::kPausa},
+      {1, {100, 400}, AccionTactil::kNada},
       // Player 2, left eighth (x < 125), mirrored top to bottom, no pause.
-      {2, {124.9f, 50}, ZonaToque::kAcelerar},
-      {2, {125, 50}, ZonaToque::kNada},  // W/8 is 125, not 125.125.
-      {2, {10, 100}, ZonaToque::kNada},
-      {2, {10, 150}, ZonaToque::kTurbo},
-      {2, {10, 200}, ZonaToque::kNada},
-      {2, {10, 650}, ZonaToque::kDerecha},
-      {2, {10, 697}, ZonaToque::kIzquierda},
-      {2, {500, 400}, ZonaToque::kNada},
+      {2, {124.9f, 50}, AccionTactil::kAcelerar},
+      {2, {125, 50}, AccionTactil::kNada},  // W/8 is 125, not 125.125.
+      {2, {10, 100}, AccionTactil::kNada},
+      {2, {10, 150}, AccionTactil::kTurbo},
+      {2, {10, 200}, AccionTactil::kNada},
+      {2, {10, 650}, AccionTactil::kDerecha},
+      {2, {10, 697}, AccionTactil::kIzquierda},
+      {2, {500, 400}, AccionTactil::kNada},
   };
   for (const Caso& c : casos) {
-    EXPECT_EQ(ZonaToqueArena(c.jugador, c.toque, W, H), c.zona)
+    EXPECT_EQ(ZonaTactil(c.jugador, c.toque, W, H), c.zona)
         << "player " << c.jugador << " at (" << c.toque.x << ", " << c.toque.y << ")";
   }
 }
