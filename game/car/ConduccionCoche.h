@@ -192,8 +192,8 @@ class ConduccionCoche {
   void Dirigir(float eje);  // Step 9 of a two-player car: one axis, mirrored in reverse.
   // Steps 5 to 9 of the split-screen and single-player cars, from the virtual input.
   void MandosCarrera();
-  // Steps 6 to 9 of the arena step, from the engine's own input; on iOS its touches.
   bool Tactil() const;  // The arena's touch layout takes the place of the keys (iOS).
+  // Steps 6 to 9 of the arena step, from the engine's own input; on iOS its touches.
   void MandosArena();
   void MandosTactiles();
   void Acelerar(bool luzFreno);  // Thrust along the nose below the top speed.
