@@ -80,6 +80,8 @@
 #include "game/track/WayPoint.h"
 #include "game/twoplayer/CalculaVidaP1.h"
 #include "game/twoplayer/CalculaVidaP2.h"
+#include "game/twoplayer/Car2DControllerBatallaP1.h"
+#include "game/twoplayer/Car2DControllerBatallaP2.h"
 #include "game/twoplayer/Car2DControllerFutbolP1.h"
 #include "game/twoplayer/Car2DControllerFutbolP2.h"
 #include "game/twoplayer/Car2DControllerP1.h"
@@ -92,6 +94,7 @@
 #include "game/twoplayer/ColliderFriccionFutbolP1.h"
 #include "game/twoplayer/ColliderFriccionP1.h"
 #include "game/twoplayer/DibujaCamino2P.h"
+#include "game/twoplayer/MandosTactilesDuelo.h"
 #include "game/twoplayer/WayPointP1.h"
 
 namespace derrape {
@@ -146,12 +149,15 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   // The two-player race.
   registry.Add<Car2DControllerP1>("Car2DControllerP1");
   registry.Add<Car2DControllerP2>("Car2DControllerP2");
+  registry.Add<Car2DControllerBatallaP1>("Car2DControllerBatallaP1");
+  registry.Add<Car2DControllerBatallaP2>("Car2DControllerBatallaP2");
   registry.Add<WayPointP1>("WayPointP1");
   registry.Add<DibujaCamino2P>("DibujaCamino2P");
   registry.Add<ColliderFriccionP1>("ColliderFriccionP1");
   registry.Add<ColisionDuraP1>("ColisionDuraP1");
   // The battle.
   registry.Add<ColisionCoche>("ColisionCoche");
+  registry.Add<MandosTactilesDuelo>("MandosTactilesDuelo");
   registry.Add<ColisionBotiquin>("ColisionBotiquin");
   registry.Add<CalculaVidaP1>("CalculaVidaP1");
   registry.Add<CalculaVidaP2>("CalculaVidaP2");

@@ -232,8 +232,13 @@ int RunHeadless(const Options& options) {
     return problem.empty();
   };
   GameAudio audio(*world, AudioOutput::kMute);
-  std::unique_ptr<Autopilot> autopilot;
-  if (options.autopilot) autopilot = std::make_unique<Autopilot>();
+  // With --autopilot, the single-player car's and each split-screen player's.
+  std::vector<Autopilot> autopilots;
+  if (options.autopilot) {
+    autopilots.emplace_back();
+    autopilots.emplace_back(AutopilotTuning{}, 1);
+    autopilots.emplace_back(AutopilotTuning{}, 2);
+  }
   bool written = shoot(0);
   const auto begun = std::chrono::steady_clock::now();
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
@@ -242,7 +247,7 @@ int RunHeadless(const Options& options) {
     if (options.realtime) {
       std::this_thread::sleep_until(begun + std::chrono::duration<double>(options.dt * (i - 1)));
     }
-    if (autopilot) autopilot->Drive(*world);
+    for (Autopilot& a : autopilots) a.Drive(*world);
     world->RunFrame(options.dt);
     audio.Update(*world, options.dt);
     written = shoot(i) && written;

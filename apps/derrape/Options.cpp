@@ -82,8 +82,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--menu-screen", out.menuScreen,
                  "The menu screen to open when the menu is entered (screenshots of each screen)")
       ->check(CLI::Range(0, 99));
+  app.add_flag("--list-two-player", out.listTwoPlayer,
+               "Print every two-player scene and its mode (race, battle, arena), one a line");
   app.add_flag("--autopilot", out.autopilot,
-               "The autopilot drives the player's car round the racing line");
+               "The autopilot drives the player's car round the racing line (in a split-screen "
+               "race, each player's car)");
   app.add_option("--until-scene", out.untilScene,
                  "Headless: stop when this scene has been loaded (within --frames)");
   app.add_option("--log-level", out.logLevel,

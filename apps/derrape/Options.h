@@ -30,6 +30,7 @@ struct Options {
   int car = -1;                    // Car index to race with; -1 keeps the game state's.
   int menuScreen = -1;             // The menu screen to open on entry; -1: as the game says.
   bool autopilot = false;          // The autopilot drives the player's car.
+  bool listTwoPlayer = false;      // Print the two-player scenes and their modes, and stop.
   std::string untilScene;          // Headless: stop once this scene is the current one.
   std::string logLevel = "debug";  // What the log keeps (and echoes, when given).
   bool logLevelGiven = false;      // --log-level was on the command line: echo to stderr.

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/car/Car2DController.h"
+#include "game/car/CocheJugador.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
@@ -114,6 +115,19 @@ void Autopilot::Inside(std::span<const Vec2> points) {
 }
 
 Autopilot::Autopilot(AutopilotTuning tuning) : tuning_(tuning) {}
+
+Autopilot::Autopilot(AutopilotTuning tuning, int jugador) : tuning_(tuning), jugador_(jugador) {}
+
+namespace {
+
+// The tag of the car an autopilot drives.
+const char* TagDe(int jugador) {
+  if (jugador == 1) return "Player1";
+  if (jugador == 2) return "Player2";
+  return "Player";
+}
+
+}  // namespace
 
 float Autopilot::Steer(float wanted) {
   // The car ignores steering of 0.25 or less; a smaller wish is paid in whole steps over the
@@ -241,7 +255,12 @@ void Autopilot::Look(World& world) {
     found_.cars = &world.ComponentsOf<Car2DController>();
     found_.estados = &world.ComponentsOf<EstadoJuego>();
   }
-  if (fresh || (found_.car && !StillThere(*found_.cars, found_.car, found_.carMade))) {
+  if (jugador_ != 0) {
+    // A two-player car: looked up by its tag every frame (there are two controller types).
+    found_.player = world.FindWithTag(TagDe(jugador_));
+    found_.car = found_.player ? found_.player->Get<CocheJugador>() : nullptr;
+    found_.path = fresh ? nullptr : found_.path;
+  } else if (fresh || (found_.car && !StillThere(*found_.cars, found_.car, found_.carMade))) {
     found_.player = world.FindWithTag("Player");
     found_.car = found_.player ? found_.player->Get<Car2DController>() : nullptr;
     found_.carMade = found_.car ? found_.car->CreationIndex() : 0;
@@ -261,12 +280,13 @@ void Autopilot::Drive(World& world) {
   Input& input = world.GetInput();
   Look(world);
   Object* player = found_.player;
-  const Car2DController* car =
-      found_.car && Findable(player) && player->Tag() == "Player" ? found_.car : nullptr;
+  const CocheJugador* car =
+      found_.car && Findable(player) && player->Tag() == TagDe(jugador_) ? found_.car : nullptr;
   if (!car || car->Path().size() < 2) {
     steerOwed_ = 0;
     stuck_ = reversing_ = 0;
-    Send(input, {});
+    // A two-player autopilot that never found its car leaves the input alone.
+    if (jugador_ == 0 || sentOnce_) Send(input, {});
     return;
   }
   // The waypoints hold still through a race: their places are read once per line.
@@ -303,12 +323,16 @@ void Autopilot::Drive(World& world) {
 
 void Autopilot::Send(Input& input, const AutopilotControls& c) {
   // Only changes are queued, so a recording of the run stays short.
+  // Player 2 has its own names; player 1 and the single-player car share the plain ones.
+  const bool p2 = jugador_ == 2;
   if (!sentOnce_ || c.horizontal != sent_.horizontal)
-    input.SetVirtualAxis("Horizontal", c.horizontal);
+    input.SetVirtualAxis(p2 ? "Horizontal P2" : "Horizontal", c.horizontal);
   if (!sentOnce_ || c.accelerate != sent_.accelerate)
-    input.SetVirtualAxis("Accelerate", c.accelerate);
-  if (!sentOnce_ || c.brake != sent_.brake) input.SetVirtualAxis("Brake/Reverse", c.brake);
-  if (!sentOnce_ || c.turbo != sent_.turbo) input.SetVirtualButton("Turbo", c.turbo);
+    input.SetVirtualAxis(p2 ? "Accelerate P2" : "Accelerate", c.accelerate);
+  if (!sentOnce_ || c.brake != sent_.brake)
+    input.SetVirtualAxis(p2 ? "Brake/Reverse P2" : "Brake/Reverse", c.brake);
+  if (!sentOnce_ || c.turbo != sent_.turbo)
+    input.SetVirtualButton(p2 ? "Turbo P2" : "Turbo", c.turbo);
   sent_ = c;
   sentOnce_ = true;
 }

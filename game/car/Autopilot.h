@@ -20,7 +20,7 @@
 
 namespace derrape {
 
-class Car2DController;
+class CocheJugador;
 class Component;
 class EstadoJuego;
 class Input;
@@ -78,12 +78,17 @@ struct AutopilotTuning {
 class Autopilot {
  public:
   explicit Autopilot(AutopilotTuning tuning = {});
+  // The autopilot of player `jugador` (1 or 2) of a split-screen race: it drives the car tagged
+  // "Player1" or "Player2" on that player's own input names, and sends nothing at all until it
+  // has found that car. 0 is the single-player car's.
+  Autopilot(AutopilotTuning tuning, int jugador);
 
   // The input for `car` on the closed line through `points` (waypoints in racing order).
   // Fewer than two points: no input.
   AutopilotControls Decide(const AutopilotCar& car, std::span<const Vec2> points);
 
-  // Drives the scene's car tagged "Player" (with a Car2DController and its waypoints) for the
+  // Drives the scene's car tagged "Player" (with a Car2DController and its waypoints; a
+  // two-player autopilot: its player's car) for the
   // next frame: the input is queued and applies when the frame begins. With no such car (a
   // menu, the message scene), before the start and while paused it lets go of every control.
   // The car and the game state are looked up when a scene is loaded (or the one found goes),
@@ -101,7 +106,7 @@ class Autopilot {
     const std::vector<Component*>* estados = nullptr;
     std::size_t scenes = 0;  // Scenes loaded when it looked.
     Object* player = nullptr;
-    const Car2DController* car = nullptr;
+    const CocheJugador* car = nullptr;
     std::uint64_t carMade = 0;  // Tells the car from another one made later at its address.
     Object* estadoObject = nullptr;
     const EstadoJuego* estado = nullptr;
@@ -120,6 +125,7 @@ class Autopilot {
   };
 
   AutopilotTuning tuning_;
+  int jugador_ = 0;
   Found found_;
   std::vector<Vec2> line_;
   std::vector<Vec2> insideOf_;  // The points inside_ was made from.

@@ -201,9 +201,8 @@ void ConduccionCoche::PasoConduccion(float dt) {
     if (contadorDerrapando > 2.0f) {
       contadorDerrapando = 0;
       derrapando = false;
-      // On a phone the arena cars leave the tyre marks to fade by themselves.
-      if (DosJugadores() && trail && !(reglas_.arena && Mundo().GetInput().IsPhone()))
-        trail->time = 0;
+      // On iOS the arena cars leave the tyre marks to fade by themselves.
+      if (DosJugadores() && trail && !Tactil()) trail->time = 0;
     }
   }
 
@@ -258,12 +257,16 @@ void ConduccionCoche::Frenar(float fuerza) {
   if (TurboActivado) DesactivarTurbo();
 }
 
+bool ConduccionCoche::Tactil() const {
+  return reglas_.arena && Mundo().GetInput().Platform() == PlatformKind::kIos;
+}
+
 void ConduccionCoche::MandosArena() {
-  const Input& input = Mundo().GetInput();
-  if (input.IsPhone()) {
+  if (Tactil()) {
     MandosTactiles();
     return;
   }
+  const Input& input = Mundo().GetInput();
   // No auto-throttle: the car moves only while its player accelerates.
   if ((input.DirectButton(mandos_.acelerar) || input.DirectAxis(mandos_.acelerar) < -0.5f) &&
       !TurboActivado) {

@@ -54,10 +54,10 @@ struct ReglasConduccion {
   bool quietoHastaSalida = false;
   // The arena step (the football cars, the arena pair): only the engine's own keys and pads
   // are read, there is no auto-throttle, braking and reversing push at `aceleracion` / 1.5, the
-  // turbo starts on any charge left (its callers test the start and a full charge), and on a
-  // phone this player's touch layout (ZonasTactiles.h) takes the place of the keys.
+  // turbo starts on any charge left (its callers test the start and a full charge), and on
+  // iOS this player's touch layout (ZonasTactiles.h) takes the place of the keys.
   bool arena = false;
-  // Player 1's touch pause zone, in an arena on a phone.
+  // Player 1's touch pause zone, in an arena on iOS.
   std::function<void()> pausaTactil;
 };
 
@@ -192,7 +192,8 @@ class ConduccionCoche {
   void Dirigir(float eje);  // Step 9 of a two-player car: one axis, mirrored in reverse.
   // Steps 5 to 9 of the split-screen and single-player cars, from the virtual input.
   void MandosCarrera();
-  // Steps 6 to 9 of the arena step, from the engine's own input; on a phone its touches.
+  bool Tactil() const;  // The arena's touch layout takes the place of the keys (iOS).
+  // Steps 6 to 9 of the arena step, from the engine's own input; on iOS its touches.
   void MandosArena();
   void MandosTactiles();
   void Acelerar(bool luzFreno);  // Thrust along the nose below the top speed.

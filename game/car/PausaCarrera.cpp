@@ -67,11 +67,11 @@ void PausaCarrera::PausaEnCurso() {
   seleccionPausa_->Select(&botonResume->GetObject());
 }
 
-bool PausaCarrera::Pausar() {
+bool PausaCarrera::Pausar(bool soloIniciada) {
   World& world = duenoPausa_->GetWorld();
   world.App().SetCursorVisible(true);
   Fade* fade = finPausa_->Fader(*duenoPausa_, *avisosPausa_);
-  if ((fade && fade->fadeOut) || !Iniciada()) return false;
+  if ((fade && fade->fadeOut) || (soloIniciada && !Iniciada())) return false;
   world.Broadcast("OnPauseGame");
   if (estadoPausa_) estadoPausa_->pause = true;
   if (fade) fade->PonerCapa();

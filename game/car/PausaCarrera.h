@@ -49,8 +49,9 @@ class PausaCarrera {
   // Frame step 2, while paused: the resume button stays selected.
   void PausaEnCurso();
   // Pauses a started race with no closing fade; false (and nothing paused) otherwise. The
-  // cursor shows either way.
-  bool Pausar();
+  // cursor shows either way. With `soloIniciada` off a race still in its countdown pauses too
+  // (for owners whose every caller already waits for the start).
+  bool Pausar(bool soloIniciada = true);
   void Reanudar();
   // Restart the running race, or go to the menu, through the fader.
   void Reiniciar();

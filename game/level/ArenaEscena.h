@@ -10,6 +10,7 @@
 
 namespace derrape {
 
+class Resources;
 class World;
 
 inline constexpr int kArenas = 2;
@@ -22,7 +23,16 @@ std::string EscenaArena(int arena);
 Json ArenaSceneDocument(int arena, const ComponentRegistry& registry,
                         std::vector<std::string>& missing);
 
-// Registers a builder for each arena; a scene started directly brings in the game state.
+// The free arena "Arena1", driven by the arena pair (Car2DControllerBatallaP1 and P2): no
+// health, kits or time limit, obstacles without crashes; the match runs until a player leaves
+// it through the pause menu. The cars are the split-screen cars' templates (`resources`) with
+// the arena pair's controllers.
+inline constexpr const char* kArenaLibre = "Arena1";
+Json ArenaLibreSceneDocument(const Resources& resources, const ComponentRegistry& registry,
+                             std::vector<std::string>& missing);
+
+// Registers a builder for each arena and the free arena; a scene started directly brings in
+// the game state.
 void RegisterArenaScenes(World& world);
 
 }  // namespace derrape

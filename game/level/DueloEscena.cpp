@@ -74,17 +74,64 @@ Json Imagen(const std::string& name, const char* picture, Vec2 anchor, Vec2 pivo
                                        {"color", {color.r, color.g, color.b, color.a}}}})}};
 }
 
+// Player `jugador`'s on-screen controls: the component and a faint picture of each zone, laid
+// out as MandosTactilesDuelo divides a 1280 x 720 screen (player 2's mirrored).
+Json MandosTactiles(int jugador, const ComponentRegistry& registry,
+                    std::vector<std::string>& missing) {
+  struct Zona {
+    const char* name;
+    Vec2 at;  // Bottom left, in player 1's half.
+    Vec2 size;
+    float tono;
+  };
+  constexpr float kAlto = 720;
+  constexpr float kPausa = 90;  // The top eighth.
+  const Zona zonas[] = {{"Izquierda", {0, 0}, {160, kAlto - kPausa}, 0.9f},
+                        {"Derecha", {160, 0}, {160, kAlto - kPausa}, 0.7f},
+                        {"Acelerar", {320, 0}, {320, 240}, 0.5f},
+                        {"Frenar", {320, 240}, {320, 240}, 0.3f},
+                        {"Turbo", {320, 480}, {320, 150}, 0.1f},
+                        {"Pausa", {0, kAlto - kPausa}, {640, kPausa}, 0.6f}};
+  Json hijos = Json::array();
+  for (const Zona& z : zonas) {
+    if (jugador == 2 && std::string(z.name) == "Pausa") continue;
+    // Player 2's half mirrors player 1's about the middle line; its outer strip turns right.
+    Vec2 at = z.at;
+    std::string name = z.name;
+    if (jugador == 2) {
+      at.x = 1280 - z.at.x - z.size.x;
+      if (name == "Izquierda") {
+        name = "Derecha";
+      } else if (name == "Derecha") {
+        name = "Izquierda";
+      }
+    }
+    // Inset by a few pixels so neighbouring zones show apart.
+    hijos.push_back(Imagen("Zona" + name, "blanco", {0, 0}, {0, 0}, at + Vec2(3, 3),
+                           z.size - Vec2(6, 6), Color{z.tono, z.tono, z.tono, 0.12f}));
+  }
+  Json o = {{"name", "Mandos" + std::to_string(jugador)},
+            {"components", Json::array()},
+            {"children", hijos}};
+  AddIf(o["components"], registry, {{"type", "MandosTactilesDuelo"}, {"jugador", jugador}},
+        missing);
+  return o;
+}
+
 }  // namespace
 
-Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missing) {
+Json DueloHud(bool mandosDuelo, const ComponentRegistry& registry,
+              std::vector<std::string>& missing) {
   Json children = Json::array();
   // Player 1 on the left half, player 2 on the right; shared texts in the middle.
   children.push_back(Texto("Vueltas1", {0, 1}, {24, -16}, 32, "left", {400, 60}));
   children.push_back(Texto("Pos1", {0, 1}, {24, -60}, 36, "left", {300, 60}));
   children.push_back(Texto("Vueltas2", {1, 1}, {-24, -16}, 32, "right", {400, 60}));
   children.push_back(Texto("Pos2", {1, 1}, {-24, -60}, 36, "right", {300, 60}));
+  // The shared clock on a dark plate: it sits over whatever both cameras show at the top.
+  children.push_back(Imagen("FondoTiempo", "blanco", {0.5f, 1}, {0.5f, 1}, {0, -10}, {210, 56},
+                            Color{0, 0, 0, 0.55f}));
   children.push_back(Texto("Tiempo", {0.5f, 1}, {0, -16}, 32, "center", {300, 60}));
-  children.push_back(Texto("Cuenta", {0.5f, 0.5f}, {0, 40}, 96, "center", {600, 200}));
   const Color gris{0.5f, 0.5f, 0.5f, 1};
   children.push_back(Imagen("FondoTurbo1", "barra_fondo", {0, 0}, {0, 0}, {20, 20}, {204, 24}));
   children.push_back(Imagen("BarraTurbo1", "barra", {0, 0}, {0, 0.5f}, {22, 32}, {25, 20}, gris));
@@ -93,6 +140,13 @@ Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missi
   // The middle line stops below the shared clock.
   children.push_back(
       Imagen("Division", "blanco", {0.5f, 0}, {0.5f, 0}, {0, 0}, {4, 640}, Color{0, 0, 0, 1}));
+  // The one countdown for both players straddles the middle line: drawn after it, not cut.
+  children.push_back(Texto("Cuenta", {0.5f, 0.5f}, {0, 40}, 96, "center", {600, 200}));
+  // The phone's touch zones, under the banner and the pause menu.
+  if (mandosDuelo) {
+    children.push_back(MandosTactiles(1, registry, missing));
+    children.push_back(MandosTactiles(2, registry, missing));
+  }
   AddBanner(children, registry, missing);
   // The fader's overlay covers the rest; the pause menu draws above its pause layer.
   children.push_back(
@@ -156,6 +210,17 @@ Json DueloCocheVariante(const std::string& variante, int jugador, const GridSlot
                         std::vector<std::string>& missing) {
   const std::string n = std::to_string(jugador);
   const std::string tipo = "Car2DController" + variante + "P" + n;
+  return {{"name", "CocheP" + n},
+          {"template", "Coche" + variante + "P" + n},
+          {"layer", kCapaSuelo},
+          {"position", Point(slot.at)},
+          {"rotation", NoseRotation(slot.angle)},
+          {"overrides", {{tipo, AjustesCocheDuelo(jugador, tipo, extra, registry, missing)}}}};
+}
+
+Json AjustesCocheDuelo(int jugador, const std::string& tipo, const Json& extra,
+                       const ComponentRegistry& registry, std::vector<std::string>& missing) {
+  const std::string n = std::to_string(jugador);
   Json settings = {{"pathGroup", kGrupoCamino},
                    {"TotalVueltas", kVueltasDuelo},
                    {"vueltasTexto", "Interfaz/Vueltas" + n},
@@ -175,22 +240,18 @@ Json DueloCocheVariante(const std::string& variante, int jugador, const GridSlot
                      {"botonReset", "Interfaz/BotonReset"},
                      {"imagePause", "Interfaz/PanelPausa"}});
   }
+  // Only the fields the controller has: the arena's cars have no path or battle flag.
   Json fields = Json::object();
   const ComponentType* type = registry.Find(tipo);
   if (!type) missing.push_back(tipo);
   for (const auto& [key, value] : settings.items()) {
     if (type && type->FindField(key)) {
       fields[key] = value;
-    } else if (type) {
+    } else if (type && !(key == "pathGroup" || key == "batalla")) {
       missing.push_back(tipo + "." + key);
     }
   }
-  return {{"name", "CocheP" + n},
-          {"template", "Coche" + variante + "P" + n},
-          {"layer", kCapaSuelo},
-          {"position", Point(slot.at)},
-          {"rotation", NoseRotation(slot.angle)},
-          {"overrides", {{tipo, fields}}}};
+  return fields;
 }
 
 std::string EscenaDuelo(int partido) { return "Multi" + std::to_string(partido); }
@@ -207,7 +268,7 @@ Json DueloSceneDocument(const TrackData& track, int /*partido*/, const Component
   Json objects = Json::array(
       {DueloCamara(1, uno.at, registry, missing), DueloCamara(2, dos.at, registry, missing),
        std::move(circuito), DueloCoche(1, uno, false, registry, missing),
-       DueloCoche(2, dos, false, registry, missing), DueloHud(registry, missing)});
+       DueloCoche(2, dos, false, registry, missing), DueloHud(true, registry, missing)});
   return {{"layers", TrackLayers()}, {"noCollide", TrackNoCollide()}, {"objects", objects}};
 }
 

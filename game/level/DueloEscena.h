@@ -30,18 +30,25 @@ Json DueloSceneDocument(const TrackData& track, int partido, const ComponentRegi
 // The pieces of a split-screen scene, for the race and the battle arenas: a player's camera on
 // its half (player 1's the main one, with the fader and the banner) looking down at `at`; a
 // player's car on `slot` (in a battle with `batalla` set, one lap and its health bars shown);
-// the HUD of both players with the pause menu.
+// the HUD of both players with the pause menu, and with `mandosDuelo` the split-screen cars'
+// touch controls (MandosTactilesDuelo; the arena cars have a touch layout of their own).
 Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
                  std::vector<std::string>& missing);
 Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
                 std::vector<std::string>& missing);
-Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missing);
+Json DueloHud(bool mandosDuelo, const ComponentRegistry& registry,
+              std::vector<std::string>& missing);
 // A car of the controller family `variante` ("" for the race and the battle, "Futbol"): the
 // controller "Car2DController" + variante + "P" + player from the template "Coche" + variante +
 // "P" + player, named "CocheP" + player, with its player's HUD and camera and `extra` settings.
 Json DueloCocheVariante(const std::string& variante, int jugador, const GridSlot& slot,
                         const Json& extra, const ComponentRegistry& registry,
                         std::vector<std::string>& missing);
+// The fields of player `jugador`'s controller `tipo` in a split-screen scene (its texts, bar,
+// camera, path and laps; player 1's the clock, countdown, other car and pause menu) with
+// `extra` laid over them, only those the controller has.
+Json AjustesCocheDuelo(int jugador, const std::string& tipo, const Json& extra,
+                       const ComponentRegistry& registry, std::vector<std::string>& missing);
 
 // Registers a builder for each match's scene; the tracks are taken in name order, again from
 // the first when the matches outnumber them. A scene started directly brings in the game state

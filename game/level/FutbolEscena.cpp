@@ -207,7 +207,8 @@ Json FutbolSceneDocument(const ComponentRegistry& registry, std::vector<std::str
   Json camino = {{"name", "Camino"}, {"children", Json::array({sitio})}};
   Json circuito = {{"name", "Circuito"},
                    {"children", Json::array({fondo, suelo, Muros(registry, missing), camino})}};
-  Json hud = DueloHud(registry, missing);
+  // The football cars read their own touch layout on iOS, not the split-screen controls.
+  Json hud = DueloHud(false, registry, missing);
   // The middle line goes first: the countdown and the goal's banner are drawn over it.
   Json& hijos = hud["children"];
   for (std::size_t i = 0; i < hijos.size(); ++i) {

@@ -15,8 +15,9 @@ constexpr const char* kType = "Car2DControllerFutbolP1";
 
 }  // namespace
 
-Car2DControllerFutbolP1::Car2DControllerFutbolP1() : Car2DControllerP1(kType) {
-  pasoArena_ = true;
+// The arena step's callers act only while play runs, so pausing tests no start of its own.
+Car2DControllerFutbolP1::Car2DControllerFutbolP1()
+    : Car2DControllerP1(kType, false, ReglasArena(1, [this] { PonerPause(); })) {
   sinEstela_ = true;
 }
 
@@ -64,7 +65,7 @@ void Car2DControllerFutbolP1::QuitoVida(float pVida) {
   if (futbol) vida -= pVida;
 }
 
-void Car2DControllerFutbolP1::FinPartido() {
+void Car2DControllerFutbolP1::ComprobarFin() {
   if (!futbol) return;
   if (vida <= 0) Terminar("RACE FINISHED!", "PLAYER 2 WINS!");
   if (tiempoAtras > 0 || !estadoJuego) return;

@@ -40,7 +40,7 @@ class Car2DControllerFutbolP1 : public Car2DControllerP1 {
 
  protected:
   bool PartidoCronometrado() const override { return futbol; }
-  void FinPartido() override;       // Health, then the time.
+  void ComprobarFin() override;     // Health, then the time.
   void TrasCuentaAtras() override;  // The kick-off, once a goal has been scored.
   void TextosPosicion() override;   // The score.
 

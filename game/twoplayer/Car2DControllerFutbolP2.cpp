@@ -4,8 +4,8 @@
 
 namespace derrape {
 
-Car2DControllerFutbolP2::Car2DControllerFutbolP2() : Car2DControllerP2("Car2DControllerFutbolP2") {
-  pasoArena_ = true;
+Car2DControllerFutbolP2::Car2DControllerFutbolP2()
+    : Car2DControllerP2("Car2DControllerFutbolP2", ReglasArena(2)) {
   sinEstela_ = true;
 }
 

@@ -31,81 +31,35 @@ constexpr float kTiempoAtras = 9000;
 
 }  // namespace
 
-Car2DControllerP1::Car2DControllerP1() : Car2DControllerP1(kType) {}
+Car2DControllerP1::Car2DControllerP1() : PrimerJugador<CocheDuelo>(kType, true) {}
 
-Car2DControllerP1::Car2DControllerP1(const char* tipo)
-    : CocheDuelo(kJugador, tipo), fin_(tipo, dos::kSinFaderDuelo) {}
+Car2DControllerP1::Car2DControllerP1(const char* tipo, bool soloIniciada,
+                                     const ReglasConduccion& reglas)
+    : PrimerJugador<CocheDuelo>(tipo, soloIniciada, reglas) {}
 
 void Car2DControllerP1::Describe(TypeBuilder<Car2DControllerP1>& b) {
   DescribeJugador1(b, "batalla", &Car2DControllerP1::batalla, true);
 }
 
 void Car2DControllerP1::Started() {
-  World& world = GetWorld();
   PrepararDuelo();
   HaciaAtras = PartidoCronometrado();
   milisegundos = HaciaAtras ? kMilisegundosBatalla : 0;
   PrepararJugadorDuelo(3);
-  if (!EnemigoActual) {
-    avisos_.Report(*this, TipoDuelo(), dos::kSinEnemigo,
-                   "EnemigoActual is not set; player 1 is always shown first");
-  }
-  world.App().SetCursorVisible(false);
-  seleccion_ = nullptr;
-  for (const auto& raiz : world.Roots()) {
-    if ((seleccion_ = raiz->GetInChildren<UiSelection>())) break;
-  }
-  botonesCamara_ = false;
-  EnlazarPausa(*this, TipoDuelo(), avisos_, estadoJuego, fin_, seleccion_);
+  PrepararPrimerJugador(EnemigoActual != nullptr);
   tiempoAtras = kTiempoAtras;
 }
 
-void Car2DControllerP1::Frame(float dt) {
-  if (PausaPedida()) PonerPause();
-  if (Pausa()) {
-    PausaEnCurso();
-    return;
-  }
-  ApagarEstelaTurbo(dt);
-  TeclasCamara();
-  TextoVueltas();
-  TextoTiempo();  // A timed match shows the time left.
-  FinPartido();
-  if (estadoJuego) {
-    estadoJuego->minutos = minutos;
-    estadoJuego->segundos = segundos;
-    estadoJuego->milisegundos = milisegundos;
-  }
-  Cronometrar(dt);
-  if (!CarreraIniciada()) {
-    CuentaAtras(dt);
-    if (CarreraIniciada()) TrasCuentaAtras();
-  }
-  TextosPosicion();  // Last frame's place.
-  ConvertirTiempo();
-  CalculaPosicionDuelo();
-  Sonido();
-  AnimarSalto(dt);
-}
+void Car2DControllerP1::Frame(float dt) { FramePrimerJugador(dt); }
 
-void Car2DControllerP1::FinPartido() {
-  if (batalla) FinBatalla();
-}
-
-void Car2DControllerP1::PausaTactil() { PonerPause(); }
-
-void Car2DControllerP1::FinBatalla() {
+void Car2DControllerP1::ComprobarFin() {
+  if (!batalla) return;
   if (vida <= 0) TerminarConGanador(2);
   // At time-up the healthier car wins; equal health goes to player 1.
   if (tiempoAtras <= 0) TerminarConGanador(EnemigoActual && vida < EnemigoActual->vida ? 2 : 1);
 }
 
-void Car2DControllerP1::TextosPosicion() {
-  if (posTexto) posTexto->text = posicion == 1 ? "1st" : "2nd";
-  if (posTextoP2) posTextoP2->text = posicion == 1 ? "2nd" : "1st";
-}
-
-void Car2DControllerP1::CalculaPosicionDuelo() {
+void Car2DControllerP1::CalcularPuesto() {
   // The race's placing against one rival: behind when the other car passed more waypoints, or
   // as many and is strictly nearer this car's next waypoint.
   Enemigos.clear();
@@ -115,45 +69,9 @@ void Car2DControllerP1::CalculaPosicionDuelo() {
 
 void Car2DControllerP1::SiguienteWaypoint(int wp) {
   if (!PasarDuelo(wp) || !DueloAbierto(*this, TipoDuelo(), avisos_, dos::kSinFaderDuelo)) return;
-  if (estadoJuego) {
-    estadoJuego->minutos = minutos;
-    estadoJuego->segundos = segundos;
-    estadoJuego->milisegundos = milisegundos;
-    estadoJuego->posicion = posicion;
-  }
+  CopiarReloj();
+  if (estadoJuego) estadoJuego->posicion = posicion;
   TerminarConGanador(kJugador);
-}
-
-void Car2DControllerP1::PonerPause() {
-  if (!Pausar()) return;
-  for (std::size_t n = 0; n < 3 && n < sounds.size(); ++n) sounds[n]->Stop();
-  CongelarCuerpo(rb);
-  if (EsSonido()) estadoJuego->IniciarMusica();
-}
-
-void Car2DControllerP1::QuitarPause() {
-  Reanudar();
-  LiberarCuerpo(rb);
-}
-
-void Car2DControllerP1::Resume() {
-  if (estadoJuego) estadoJuego->PararMusica();
-  if (EsSonido()) {
-    for (std::size_t n : {std::size_t{2}, std::size_t{0}}) {
-      if (n < sounds.size()) sounds[n]->Play();
-    }
-  }
-  QuitarPause();
-}
-
-void Car2DControllerP1::Reset() {
-  QuitarPause();
-  Reiniciar();
-}
-
-void Car2DControllerP1::Exit() {
-  QuitarPause();
-  SalirAlMenu();
 }
 
 }  // namespace derrape

@@ -5,20 +5,17 @@
 // driving does nothing past reading the speed, so it keeps any sideways slide until the start.
 #include <string_view>
 
-#include "game/car/PausaCarrera.h"
-#include "game/race/FinCarrera.h"
 #include "game/twoplayer/CocheDuelo.h"
+#include "game/twoplayer/PrimerJugador.h"
 
 namespace derrape {
 
 template <class T>
 class TypeBuilder;
 class Car2DControllerP2;
-class UiSelection;
 
-class Car2DControllerP1 : public CocheDuelo, public PausaCarrera {
+class Car2DControllerP1 : public PrimerJugador<CocheDuelo> {
  public:
-  UiText* posTextoP2 = nullptr;                // Player 2's position, written here.
   Car2DControllerP2* EnemigoActual = nullptr;  // The other car.
 
   Car2DControllerP1();
@@ -29,13 +26,6 @@ class Car2DControllerP1 : public CocheDuelo, public PausaCarrera {
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
 
-  // The pause menu, for the whole scene; only this car's body is frozen.
-  void PonerPause();
-  void QuitarPause();
-  void Resume() override;
-  void Reset() override;
-  void Exit() override;
-
   static void Describe(TypeBuilder<Car2DControllerP1>& b);
   // Player 1's fields in their order, for this car and the variants built on it: `nombre` and
   // `bandera` are the mode flag listed in the battle's place, `conHumo` lists the damage smoke.
@@ -44,25 +34,19 @@ class Car2DControllerP1 : public CocheDuelo, public PausaCarrera {
                                bool conHumo);
 
  protected:
-  // A variant of player 1's car names itself `tipo` in reports.
-  explicit Car2DControllerP1(const char* tipo);
+  // A variant of player 1's car names itself `tipo` in reports and drives by `reglas`; with
+  // `soloIniciada` off its pause needs no started race of its own (every caller checks it).
+  Car2DControllerP1(const char* tipo, bool soloIniciada, const ReglasConduccion& reglas);
 
-  // The steps of the frame a variant changes: whether the match runs on the time left (the
-  // battle's time text and its extra second of hidden clock), the end checks of the match, what
-  // follows the end of a countdown, and the texts of the place.
+  // Whether the match runs on the time left (the battle's time text and its extra second of
+  // hidden clock).
   virtual bool PartidoCronometrado() const { return batalla; }
-  virtual void FinPartido();
-  virtual void TrasCuentaAtras() {}
-  virtual void TextosPosicion();
-  void PausaTactil() override;
+  // A battle's end checks of player 1: its health, then the time.
+  void ComprobarFin() override;
 
  private:
-  void CalculaPosicionDuelo();
-
-  void FinBatalla();  // A battle's end checks of player 1: its health, then the time.
-
-  FinCarrera fin_;  // Only its fader check: a match ends through TerminarDuelo.
-  UiSelection* seleccion_ = nullptr;
+  // The place against the other car.
+  void CalcularPuesto() override;
 };
 
 }  // namespace derrape

@@ -23,9 +23,10 @@ constexpr int kJugador = 2;
 
 }  // namespace
 
-Car2DControllerP2::Car2DControllerP2() : Car2DControllerP2(kType) {}
+Car2DControllerP2::Car2DControllerP2() : CocheDuelo(kJugador, kType) {}
 
-Car2DControllerP2::Car2DControllerP2(const char* tipo) : CocheDuelo(kJugador, tipo) {}
+Car2DControllerP2::Car2DControllerP2(const char* tipo, const ReglasConduccion& reglas)
+    : CocheDuelo(kJugador, tipo, reglas) {}
 
 void Car2DControllerP2::Describe(TypeBuilder<Car2DControllerP2>& b) { DescribeJugador2(b, true); }
 
@@ -34,14 +35,10 @@ void Car2DControllerP2::Started() {
   PrepararJugadorDuelo(2);
 }
 
-void Car2DControllerP2::Frame(float dt) {
-  if (Pausa()) return;
-  ApagarEstelaTurbo(dt);
-  TeclasCamara();
-  TextoVueltas();
+void Car2DControllerP2::Frame(float dt) { FrameSegundoJugador(dt); }
+
+void Car2DControllerP2::ComprobarFin() {
   if (batalla && vida <= 0) TerminarConGanador(1);
-  Sonido();
-  AnimarSalto(dt);
 }
 
 void Car2DControllerP2::SiguienteWaypoint(int wp) {

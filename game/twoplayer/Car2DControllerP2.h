@@ -22,11 +22,6 @@ class Car2DControllerP2 : public CocheDuelo {
   // The racer the track sees.
   void SiguienteWaypoint(int wp) override;
 
-  // The pause menu is player 1's: these are never asked of player 2 and do nothing.
-  void Resume() override {}
-  void Reset() override {}
-  void Exit() override {}
-
   static void Describe(TypeBuilder<Car2DControllerP2>& b);
   // Player 2's fields in their order, for this car and the variants built on it; `conHumo`
   // lists the damage smoke.
@@ -34,8 +29,12 @@ class Car2DControllerP2 : public CocheDuelo {
   static void DescribeJugador2(TypeBuilder<T>& b, bool conHumo);
 
  protected:
-  // A variant of player 2's car names itself `tipo` in reports.
-  explicit Car2DControllerP2(const char* tipo);
+  // A variant of player 2's car names itself `tipo` in reports and drives by `reglas`.
+  Car2DControllerP2(const char* tipo, const ReglasConduccion& reglas);
+
+ private:
+  // A battle's end check of player 2: its health.
+  void ComprobarFin() override;
 };
 
 }  // namespace derrape

@@ -1,26 +1,18 @@
 #include "game/twoplayer/CocheDuelo.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/render/Particles.h"
-#include "engine/render/Trail.h"
-#include "game/hud/MostrarMensaje.h"
-#include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 #include "game/twoplayer/AvisosDos.h"
-#include "game/twoplayer/FinDuelo.h"
-#include "game/twoplayer/PasosDuelo.h"
 
 namespace derrape {
 
 namespace {
 
-constexpr int kSonidoUltimaVuelta = 9;
 constexpr int kHumoDano = 9;  // Child index of the damage smoke.
 constexpr float kVidaLlena = 100;
 constexpr int kParticulasHumo = 100;
@@ -28,10 +20,10 @@ constexpr int kParticulasHumo = 100;
 }  // namespace
 
 CocheDuelo::CocheDuelo(int jugador, const char* tipo)
-    : jugador_(jugador), tipoDuelo_(tipo), azar_(static_cast<unsigned>(jugador)) {
-  HaciaAtras = false;
-  defaultResolutionWidth = 1500;
-}
+    : CocheDuelo(jugador, tipo, ReglasDuelo(jugador)) {}
+
+CocheDuelo::CocheDuelo(int jugador, const char* tipo, const ReglasConduccion& reglas)
+    : CocheDosJugadores(jugador, tipo, reglas), azar_(static_cast<unsigned>(jugador)) {}
 
 void CocheDuelo::HumoPorVida(Particles& humo, float v) {
   struct Fila {
@@ -55,90 +47,18 @@ void CocheDuelo::HumoPorVida(Particles& humo, float v) {
 }
 
 void CocheDuelo::PrepararDuelo() {
-  ReglasConduccion reglas{jugador_, jugador_ == 1 && !pasoArena_, pasoArena_, {}};
-  if (pasoArena_) reglas.pausaTactil = [this] { PausaTactil(); };
-  Enlazar(*this, tipoDuelo_, MandosJugador(jugador_), std::move(reglas));
-  sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
-  BuscarEstadoJuego();
-  // The HUD texts are the scene's references; no opening zoom, so no camera for the race.
-  EnlazarCarrera(*this, tipoDuelo_, avisos_, estadoJuego, sounds, nullptr);
-  GetPath();
-  PrepararPiezas();
+  PrepararComun(true, !(batalla || sinEstela_));  // No tyre marks in a battle.
   if (batalla) {
     Object* hijo = GetObject().Child(kHumoDano);
     humo2 = hijo ? hijo->Get<Particles>() : nullptr;
     if (humo2) {
       humo2->Stop();
     } else {
-      avisos_.Report(*this, tipoDuelo_, dos::kSinHumoDano,
+      avisos_.Report(*this, TipoDuelo(), dos::kSinHumoDano,
                      "no damage smoke Particles on child 9; hits show no smoke");
     }
   }
-  if ((batalla || sinEstela_) && trail) trail->visible = false;  // No tyre marks.
-  HaciaAtras = batalla;                                          // A battle counts its time down.
-}
-
-void CocheDuelo::PrepararJugadorDuelo(std::size_t sonidosParados) {
-  ReiniciarEstadoCarrera();
-  PrepararSonidosYDibujo(sonidosParados);
-  PrepararJugador(kRestaVelocidadDuelo, kRestaAceleracionDuelo);
-  camara_.Enlazar(*this, tipoDuelo_, MiCamara, avisos_, dos::kSinCamara);
-  if (estadoJuego) {
-    // A match starts top-down and far; the type itself is applied on the first key press.
-    CamaraTipo() = 0;
-    CamaraDistancia() = 2;
-    Nivel = estadoJuego->Nivel;
-  }
-  CambiaCamaraAltura();
-}
-
-int& CocheDuelo::CamaraTipo() {
-  return jugador_ == 1 ? estadoJuego->camaraTipoP1 : estadoJuego->camaraTipoP2;
-}
-
-int& CocheDuelo::CamaraDistancia() {
-  return jugador_ == 1 ? estadoJuego->distanciaCamaraP1 : estadoJuego->distanciaCamaraP2;
-}
-
-void CocheDuelo::CambiaCamarTipo() {
-  if (estadoJuego) camara_.CambiaCamarTipo(CamaraTipo());
-}
-
-void CocheDuelo::CambiaCamaraAltura() {
-  if (estadoJuego) camara_.CambiaCamaraAltura(CamaraTipo(), CamaraDistancia());
-}
-
-void CocheDuelo::TeclasCamara() {
-  if (!estadoJuego) return;
-  const Input& input = GetWorld().GetInput();
-  if (input.ButtonDown(jugador_ == 1 ? "Camera" : "Camera P2")) {
-    CamaraTipo() = CamaraJugador::Siguiente(CamaraTipo());
-    CambiaCamarTipo();
-    CambiaCamaraAltura();
-  }
-  if (input.ButtonDown(jugador_ == 1 ? "Camera Zoom" : "Camera Zoom P2")) {
-    CamaraDistancia() = CamaraJugador::Siguiente(CamaraDistancia());
-    CambiaCamaraAltura();
-  }
-}
-
-bool CocheDuelo::PasarDuelo(int wp) {
-  // A battle counts no laps: its arena's waypoints are the kits' places.
-  const int vueltas = Vueltas;
-  const PasoWaypoint paso = Pasar(wp, true);
-  if (batalla) Vueltas = vueltas;
-  if (!paso.vuelta || batalla) return false;
-  if (paso.ultimaVuelta) {
-    Mensaje(TextoUltimaVuelta(jugador_));
-    TocarSonido(kSonidoUltimaVuelta);
-  }
-  return paso.meta;
-}
-
-void CocheDuelo::TerminarConGanador(int ganador) {
-  TerminarDuelo(*this, tipoDuelo_, avisos_, dos::kSinFaderDuelo, estadoJuego,
-                ResultadoDuelo{batalla ? 0 : ganador, "RACE FINISHED!",
-                               "PLAYER " + std::to_string(ganador) + " WINS!"});
+  HaciaAtras = batalla;  // A battle counts its time down.
 }
 
 void CocheDuelo::Choque() {
@@ -158,19 +78,15 @@ void CocheDuelo::Recupera() {
   if (batalla && humo2) humo2->Stop();
 }
 
-void CocheDuelo::Mensaje(const std::string& msj) {
-  if (MostrarMensaje* banner = Banner()) banner->Mostrar(msj, 3, false);
-}
-
 void CocheDuelo::NuevoBotiquin() {
   const Template* botiquin = GetWorld().GetResources().FindTemplate("Botiquin");
   if (!botiquin) {
-    avisos_.Report(*this, tipoDuelo_, dos::kSinBotiquin,
+    avisos_.Report(*this, TipoDuelo(), dos::kSinBotiquin,
                    "no template \"Botiquin\"; no new health kit is placed");
     return;
   }
   if (path.empty()) {
-    avisos_.Report(*this, tipoDuelo_, dos::kSinSitioBotiquin,
+    avisos_.Report(*this, TipoDuelo(), dos::kSinSitioBotiquin,
                    "no waypoints in path; no new health kit is placed");
     return;
   }

@@ -1,24 +1,21 @@
 #pragma once
-// What the two split-screen cars share, whichever player drives: their camera's options, the
-// announcement of their last lap, and the battle configuration (`batalla`): health, the hits
-// that take it, the damage smoke, and the health kits that give it back. Each player's
-// controller derives from it and adds what is its own.
+// The split-screen race and battle cars, whichever player drives: the two-player car with the
+// battle configuration (`batalla`): health, the hits that take it, the damage smoke, and the
+// health kits that give it back. Each player's controller derives from it and adds what is
+// its own; the football cars are variants of those controllers.
 #include <random>
 #include <string>
 
-#include "game/car/CocheJugador.h"
-#include "game/twoplayer/CamaraJugador.h"
+#include "game/twoplayer/CocheDosJugadores.h"
 
 namespace derrape {
 
-class Camera;
 class Particles;
 
-class CocheDuelo : public CocheJugador {
+class CocheDuelo : public CocheDosJugadores {
  public:
-  Camera* MiCamara = nullptr;  // This player's camera, with its player follow camera.
-  float vida = 100;            // Health; only the battle changes it, without a lower limit.
-  bool batalla = false;        // The battle configuration (set in the arena scene).
+  float vida = 100;      // Health; only the battle changes it, without a lower limit.
+  bool batalla = false;  // The battle configuration (set in the arena scene).
 
   // A hard obstacle was hit: the crash sound, and in a battle the car's own speed off its
   // health and the smoke by the health left.
@@ -29,7 +26,7 @@ class CocheDuelo : public CocheJugador {
   // A health kit: health back to 100, and in a battle the smoke stops.
   void Recupera();
   // `msj` in the message banner for 3 seconds.
-  void Mensaje(const std::string& msj);
+  using CocheDosJugadores::Mensaje;
   // A new health kit (the template "Botiquin") at one of this car's waypoints, drawn at
   // random. With no waypoints, or no template, no kit is placed (reported once).
   void NuevoBotiquin();
@@ -40,43 +37,25 @@ class CocheDuelo : public CocheJugador {
   // up it is left as it is.
   static void HumoPorVida(Particles& humo, float vida);
 
-  void CambiaCamarTipo() override;
-  void CambiaCamaraAltura() override;
-
  protected:
-  // `jugador` is 1 or 2; `tipo` names the controller in reports.
-  explicit CocheDuelo(int jugador, const char* tipo);
+  // `jugador` is 1 or 2; `tipo` names the controller in reports; `reglas` how it drives (by
+  // default the race's driving).
+  CocheDuelo(int jugador, const char* tipo);
+  CocheDuelo(int jugador, const char* tipo, const ReglasConduccion& reglas);
 
-  // Set-up steps of both players, in their order: the link to the driving part and the game
-  // state, the race part and the path, the car's own pieces (and in a battle the damage smoke,
-  // with the trail shown and at once hidden), then the game state's race fields.
+  // Set-up steps of both players, in their order: the shared first part with the path (in a
+  // battle, or for a variant with `sinEstela_`, with the trail shown and at once hidden), then
+  // in a battle the damage smoke.
   void PrepararDuelo();
-  // Set-up: the sounds, the chosen car and the tables, and the camera reset to top-down, far.
-  void PrepararJugadorDuelo(std::size_t sonidosParados);
-  // The camera keys of this player ("Camera", "Camera Zoom" and their "P2" forms).
-  void TeclasCamara();
-  // A waypoint: the lap count (none in a battle) and the last lap announced; true when this
-  // car has completed its last lap.
-  bool PasarDuelo(int wp);
+  // A waypoint: laps count only in a race; true when this car has completed its last lap.
+  bool PasarDuelo(int wp) { return CocheDosJugadores::PasarDuelo(wp, !batalla); }
   // The match end with `ganador`'s text; a race stores the winner, a battle stores nothing.
-  void TerminarConGanador(int ganador);
-
-  const char* TipoDuelo() const { return tipoDuelo_; }
-  // The touch pause zone of an arena step on a phone; only player 1 has a pause.
-  virtual void PausaTactil() {}
+  void TerminarConGanador(int ganador) { CocheDosJugadores::TerminarConGanador(ganador, !batalla); }
 
   Particles* humo2 = nullptr;
-  // What a variant changes in the shared set-up: the arena physics step, and no tyre marks.
-  bool pasoArena_ = false;
-  bool sinEstela_ = false;
+  bool sinEstela_ = false;  // A variant that draws no tyre marks (the football cars).
 
  private:
-  int& CamaraTipo();
-  int& CamaraDistancia();
-
-  int jugador_;
-  const char* tipoDuelo_;
-  CamaraJugador camara_;
   std::minstd_rand azar_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
@@ -19,6 +21,36 @@ namespace {
 bool IsSoftware(SDL_Renderer* target) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// A camera's viewport in whole target pixels, as it is drawn.
+SDL_Rect ViewportRect(const CameraView& view) {
+  const PixelBox& box = view.Viewport();
+  return SDL_Rect{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                  static_cast<int>(box.h)};
+}
+
+// Whether the cameras that clear their viewport cover the whole target between them, without
+// overlapping (a split screen's halves): then no pixel of the black behind them would show.
+bool Covered(const std::vector<const Camera*>& cameras, Vec2 output) {
+  const long total = static_cast<long>(output.x) * static_cast<long>(output.y);
+  long area = 0;
+  std::vector<SDL_Rect> rects;
+  for (const Camera* camera : cameras) {
+    if (camera->clearColor.a <= 0) continue;
+    const CameraView view(*camera, output);
+    if (view.Empty()) continue;
+    const SDL_Rect r = ViewportRect(view);
+    if (r.x < 0 || r.y < 0 || r.x + r.w > static_cast<int>(output.x) ||
+        r.y + r.h > static_cast<int>(output.y))
+      return false;
+    for (const SDL_Rect& other : rects) {
+      if (SDL_HasIntersection(&r, &other)) return false;
+    }
+    rects.push_back(r);
+    area += static_cast<long>(r.w) * static_cast<long>(r.h);
+  }
+  return total > 0 && area == total;
 }
 
 }  // namespace
@@ -94,11 +126,9 @@ void SdlRenderer::Draw(World& world) {
   SDL_RenderSetViewport(target_, nullptr);
   SDL_RenderSetClipRect(target_, nullptr);
   SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-  // Black behind everything, unless the first camera clears the whole target anyway.
-  const auto& live = p.queue.Cameras();
-  const bool covered = !live.empty() && live.front()->clearColor.a > 0 &&
-                       live.front()->viewport == Rect{{0, 0}, {1, 1}};
-  if (!covered) {
+  // Black behind everything, unless the cameras clear the whole target anyway (one over all
+  // of it, or a split screen's halves).
+  if (!Covered(p.queue.Cameras(), output)) {
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
   }
@@ -109,9 +139,7 @@ void SdlRenderer::Draw(World& world) {
     const CameraView view(*camera, output);
     if (view.Empty()) continue;
     ++cameras;
-    const PixelBox& box = view.Viewport();
-    const SDL_Rect viewport{static_cast<int>(box.x), static_cast<int>(box.y),
-                            static_cast<int>(box.w), static_cast<int>(box.h)};
+    const SDL_Rect viewport = ViewportRect(view);
     SDL_RenderSetViewport(target_, &viewport);
     const SDL_Rect clip{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(target_, &clip);

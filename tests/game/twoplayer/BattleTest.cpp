@@ -157,6 +157,21 @@ TEST(Batalla, TimeUpGoesToTheHealthierCarAndATieToPlayer1) {
   }
 }
 
+TEST(Batalla, BothOutOfHealthInOneFrameGoesToTheOtherOfTheCarThatChecksFirst) {
+  GameWorld g;
+  DueloRig rig(g, Batalla());
+  rig.Start();
+  // Player 1's car was made first, so its frame update runs first and ends the match; player
+  // 2's own check then finds the fader fading out and changes nothing.
+  rig.p1->vida = -5;
+  rig.p2->vida = 0;
+  g.Run(1);
+  EXPECT_EQ(rig.estado->mensaje2, "PLAYER 2 WINS!");
+  g.Run(3);
+  EXPECT_EQ(rig.estado->mensaje2, "PLAYER 2 WINS!");
+  EXPECT_EQ(rig.estado->DosPlayers, (std::vector<int>{0, 0, 0}));
+}
+
 TEST(Batalla, Player2OutOfHealthGivesPlayer1TheMatch) {
   GameWorld g;
   DueloRig rig(g, Batalla());

@@ -23,6 +23,7 @@
 #include "game/twoplayer/Car2DControllerFutbolP1.h"
 #include "game/twoplayer/Car2DControllerFutbolP2.h"
 #include "game/twoplayer/ColliderFriccionFutbolP1.h"
+#include "game/twoplayer/MandosTactilesDuelo.h"
 
 using namespace derrape;
 using namespace derrape::testing;
@@ -32,12 +33,12 @@ namespace {
 constexpr const char* kGolArriba = "Circuito/Muros/PorteriaArriba/PorteriaArribaGol";
 constexpr const char* kGolAbajo = "Circuito/Muros/PorteriaAbajo/PorteriaAbajoGol";
 
-// The pitch loaded as the game loads it, with its game state; `telefono` runs it as a phone.
+// The pitch loaded as the game loads it, with its game state; `telefono` runs it on iOS.
 struct Partido {
   explicit Partido(bool telefono = false) {
     RegisterLevelScenes(g.world(), LevelContentForTests());
     RegisterMenuScene(g.world(), LevelContentForTests());
-    if (telefono) g.input().SetPlatform(PlatformKind::kAndroid);
+    if (telefono) g.input().SetPlatform(PlatformKind::kIos);
     g.world().App().SetScreenSize(1280, 720);
     g.world().LoadSceneNow(kEscenaFutbol);
     estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
@@ -338,6 +339,24 @@ TEST(Futbol, TheTouchZonesOnAPhoneActInsideTheirBordersOnly) {
         break;
     }
   }
+}
+
+// The touch layout is iOS's alone: on Android the football cars keep to the keys and pads, and
+// the pitch has none of the split-screen race's touch controls either.
+TEST(Futbol, OnAndroidTouchesMoveNoCarAndTheKeysStillDrive) {
+  Partido p;
+  p.g.input().SetPlatform(PlatformKind::kAndroid);
+  EXPECT_TRUE(p.g.world().ComponentsOf<MandosTactilesDuelo>().empty());
+  p.Jugar();
+  // Player 1's throttle zone, then player 2's, held for half a second.
+  p.g.input().Touch(0, TouchPhase::kBegan, Vec2(961, 720 - 700));
+  p.g.input().Touch(1, TouchPhase::kBegan, Vec2(100, 720 - 50));
+  p.g.Run(30);
+  EXPECT_EQ(p.Velocidad(*p.c1), Vec2(0, 0));
+  EXPECT_EQ(p.Velocidad(*p.c2), Vec2(0, 0));
+  p.g.input().PressKey("W");
+  p.g.Run(30);
+  EXPECT_GT(glm::length(p.Velocidad(*p.c1)), 0.5f);
 }
 
 TEST(Futbol, TouchesDoNothingDuringACountdown) {

@@ -6,6 +6,7 @@
 
 #include "DueloScene.h"
 #include "engine/input/Input.h"
+#include "game/car/Autopilot.h"
 #include "game/twoplayer/CamaraJugador.h"
 
 using namespace derrape;
@@ -258,4 +259,35 @@ TEST(SplitRace, AScriptedMatchRunsThroughFin2PlayersBackToTheMenu) {
   const EstadoJuego* estado = g.world().Find("EstadoJuego")->Get<EstadoJuego>();
   EXPECT_EQ(estado->DosPlayers, (std::vector<int>{0, 2, 0}));
   EXPECT_EQ(estado->estadoInicial, 11);
+}
+
+TEST(SplitRace, EachPlayersAutopilotDrivesOnlyItsOwnNames) {
+  GameWorld g;
+  DueloRig rig(g);
+  rig.Start();
+  // The cars stand on the first waypoints' line, so their autopilots throttle away.
+  rig.Place(*rig.c2, rig.Waypoint(0) + Vec3(0, -3, 0));
+  Autopilot dos(AutopilotTuning{}, 2);
+  dos.Drive(g.world());
+  g.Run(1);
+  EXPECT_FLOAT_EQ(g.input().Axis("Accelerate P2"), -1);
+  EXPECT_FLOAT_EQ(g.input().Axis("Accelerate"), 0);
+  EXPECT_FLOAT_EQ(g.input().Axis("Horizontal"), 0);
+}
+
+TEST(SplitRace, AnAutopilotThatFindsNoCarOfItsPlayerSendsNothing) {
+  GameWorld g;
+  g.Build(R"({"objects": [{"name": "Vacio"}]})");
+  g.input().StartRecording();
+  Autopilot uno(AutopilotTuning{}, 1);
+  for (int i = 0; i < 5; ++i) {
+    uno.Drive(g.world());
+    g.Run(1);
+  }
+  EXPECT_TRUE(g.input().Recorded().empty());
+  // The single-player car's autopilot lets go of every control at once, as it always has.
+  Autopilot solo;
+  solo.Drive(g.world());
+  g.Run(1);
+  EXPECT_FALSE(g.input().Recorded().empty());
 }
