@@ -1,5 +1,6 @@
 #include "apps/derrape/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,13 @@ void WriteText(const std::string& path, const std::string& text) {
 }
 
 void WriteJson(const std::string& path, const Json& j) { WriteText(path, j.dump(2) + "\n"); }
+
+// --until-scene is the current scene and has been loaded --until-loads times.
+bool ReachedUntilScene(const World& world, const Options& options) {
+  if (options.untilScene.empty() || world.CurrentScene() != options.untilScene) return false;
+  const auto& loaded = world.ScenesLoaded();
+  return std::count(loaded.begin(), loaded.end(), options.untilScene) >= options.untilLoads;
+}
 
 // The players' own file in the data folder (it may not exist yet); empty with no data folder.
 std::string PlayersBindingsFile() {
@@ -241,6 +249,7 @@ int RunHeadless(const Options& options) {
   }
   bool written = shoot(0);
   const auto begun = std::chrono::steady_clock::now();
+  int extra = -1;  // Frames left to run after --until-scene was reached; -1: not reached yet.
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
     // Frame i starts no sooner than i - 1 frame times after the first; a slow frame is not
     // made up for by skipping, the run only falls behind the clock.
@@ -255,7 +264,9 @@ int RunHeadless(const Options& options) {
       std::fprintf(stderr, "derrape: %s\n", problem.c_str());
       written = false;
     }
-    if (!options.untilScene.empty() && world->CurrentScene() == options.untilScene) break;
+    if (extra < 0 && ReachedUntilScene(*world, options)) extra = options.untilExtra;
+    if (extra == 0) break;
+    if (extra > 0) --extra;
   }
   const int code = FinishRun(*world, options);
   return code != 0 ? code : (written ? 0 : 1);

@@ -89,6 +89,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                "race, each player's car)");
   app.add_option("--until-scene", out.untilScene,
                  "Headless: stop when this scene has been loaded (within --frames)");
+  app.add_option("--until-loads", out.untilLoads,
+                 "With --until-scene: stop when it has been loaded this many times (default 1; "
+                 "2 for the menu a race returns to, from the title)")
+      ->check(CLI::Range(1, 1'000'000));
+  app.add_option("--until-extra", out.untilExtra,
+                 "With --until-scene: frames to run on once it is reached (default 0), so the "
+                 "scene has started (the menu shows the screen it was handed)")
+      ->check(CLI::Range(0, 1'000'000));
   app.add_option("--log-level", out.logLevel,
                  "Log lines kept (default debug: all) and, when given, echoed to stderr: this "
                  "level and above")

@@ -31,7 +31,9 @@ struct Options {
   int menuScreen = -1;             // The menu screen to open on entry; -1: as the game says.
   bool autopilot = false;          // The autopilot drives the player's car.
   bool listTwoPlayer = false;      // Print the two-player scenes and their modes, and stop.
-  std::string untilScene;          // Headless: stop once this scene is the current one.
+  std::string untilScene;          // Headless: stop once this scene is the current one,
+  int untilLoads = 1;              // loaded this many times,
+  int untilExtra = 0;              // and this many frames after.
   std::string logLevel = "debug";  // What the log keeps (and echoes, when given).
   bool logLevelGiven = false;      // --log-level was on the command line: echo to stderr.
   std::string trace;               // Where the watched objects' state goes every K frames.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "engine/content/SceneLoader.h"
@@ -765,7 +767,8 @@ Json Atras(int count, int series) {
 }  // namespace
 
 Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistry& registry,
-                       std::vector<std::string>& missing, bool vertical) {
+                       std::vector<std::string>& missing, bool vertical,
+                       const MenuSettings& ajustes) {
   Constructor m(registry, missing, Forma{vertical});
   Inicio(m);
   Series(m, rows);
@@ -802,7 +805,13 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
                               {"size", 5},
                               {"clearColor", {0.05, 0.06, 0.09, 1}}},
                              {{"type", "Fade"}, {"fade", "Interfaz/Negro"}}});
-  AddIf(camara, registry, {{"type", "UIManager"}, {"EscenasObjetos", m.Pantallas(count)}}, missing);
+  AddIf(camara, registry,
+        {{"type", "UIManager"},
+         {"EscenasObjetos", m.Pantallas(count)},
+         {"urlTwitter", ajustes.urlTwitter},
+         {"urlFacebook", ajustes.urlFacebook},
+         {"urlWeb", ajustes.urlWeb}},
+        missing);
   AddIf(camara, registry, {{"type", "VolverMenu"}, {"atras", Atras(count, series)}}, missing);
   camara.push_back({{"type", "Sound"}, {"clip", "click"}});
   camara.push_back({{"type", "Sound"}, {"clip", "click"}});
@@ -855,11 +864,21 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
 
 void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content,
                        const std::string& servidor, int puerto) {
-  world.Scenes().AddBuilder("Menu", [content, servidor, puerto](World& w) {
+  // The last problem told about the settings file, so a menu entered again is quiet about it.
+  auto dicho = std::make_shared<std::string>();
+  world.Scenes().AddBuilder("Menu", [content, servidor, puerto, dicho](World& w) {
     std::vector<std::string> missing;
     // An upright (phone) screen gets the upright layout.
     const bool vertical = w.App().ScreenHeight() > w.App().ScreenWidth();
-    Json doc = MenuSceneDocument(content->rows, w.Types(), missing, vertical);
+    const MenuSettingsParse ajustes =
+        ReadMenuSettingsFile(std::filesystem::path(content->contentDir) / kMenuSettingsFile);
+    if (!ajustes.Ok() && ajustes.error != *dicho) {
+      w.GetLog().Write(
+          LogLevel::kWarning,
+          "Menu: " + ajustes.error + "; the web-page buttons keep their built-in addresses");
+    }
+    *dicho = ajustes.error;
+    Json doc = MenuSceneDocument(content->rows, w.Types(), missing, vertical, ajustes.settings);
     // The link to the room service outlives the menu (the race uses it): the first menu makes
     // it, later ones find it.
     if (!w.Find("ServicioRed")) {

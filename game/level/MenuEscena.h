@@ -16,6 +16,7 @@
 #include "engine/core/Fields.h"
 #include "game/level/LevelScene.h"
 #include "game/level/LevelTable.h"
+#include "game/menu/MenuSettings.h"
 
 namespace derrape {
 
@@ -45,13 +46,20 @@ inline constexpr int kSalaPrivada = 18;
 inline constexpr int kMasNiveles = 19;  // The first screen of levels past the 60th.
 }  // namespace pantalla
 
-// The scene document, laid out for a wide screen or, `vertical`, for an upright (phone) one.
-// Components whose types are not registered are left out and listed in `missing`.
+// The scene document, laid out for a wide screen or, `vertical`, for an upright (phone) one,
+// its web-page buttons opening the addresses of `ajustes`. Components whose types are not
+// registered are left out and listed in `missing`.
 Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistry& registry,
-                       std::vector<std::string>& missing, bool vertical = false);
+                       std::vector<std::string>& missing, bool vertical = false,
+                       const MenuSettings& ajustes = {});
 
-// Registers the builder of "Menu" for the level table of `content`. The first menu built also
-// makes the "ServicioRed" object (kept across loads) for the room service at `servidor`
+// The menu's settings file in the content folder.
+inline constexpr const char* kMenuSettingsFile = "menu.json";
+
+// Registers the builder of "Menu" for the level table of `content`. Each menu built reads the
+// settings file (kMenuSettingsFile) of the content folder; a bad or missing one leaves the
+// built-in web addresses, and says so once (again only when the problem changes). The first menu
+// built also makes the "ServicioRed" object (kept across loads) for the room service at `servidor`
 // ("HOST:PORT"; empty: this machine's, on 127.0.0.1:`puerto`).
 void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content,
                        const std::string& servidor = {}, int puerto = 7350);

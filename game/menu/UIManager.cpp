@@ -22,7 +22,10 @@ enum Aviso : unsigned {
   kSinAudio,
   kNivelFuera,
   kPartidaFuera,
-  kPantallaFuera
+  kPantallaFuera,
+  kUrlTwitter,
+  kUrlFacebook,
+  kUrlWeb
 };
 }  // namespace
 
@@ -117,9 +120,19 @@ void UIManager::SalirJuego() {
   if (!fade_->fadeOut) fade_->Salida("", 0);
 }
 
-void UIManager::Twitter() { GetWorld().App().OpenUrl(urlTwitter); }
-void UIManager::Facebook() { GetWorld().App().OpenUrl(urlFacebook); }
-void UIManager::Web() { GetWorld().App().OpenUrl(urlWeb); }
+void UIManager::Twitter() { AbrirPagina("urlTwitter", urlTwitter, kUrlTwitter); }
+void UIManager::Facebook() { AbrirPagina("urlFacebook", urlFacebook, kUrlFacebook); }
+void UIManager::Web() { AbrirPagina("urlWeb", urlWeb, kUrlWeb); }
+
+void UIManager::AbrirPagina(const char* campo, const std::string& url, unsigned aviso) {
+  // The address may come from a scene file: the browser gets only a web page.
+  if (const std::string problem = WebAddressProblem(url); !problem.empty()) {
+    avisos_.Report(*this, kType, aviso,
+                   std::string(campo) + " \"" + url + "\" is not opened: " + problem);
+    return;
+  }
+  GetWorld().App().OpenUrl(url);
+}
 
 bool UIManager::NivelAbierto(int nivel) const {
   if (!estadoJuego || nivel < 1) return false;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "game/OnceReport.h"
+#include "game/menu/MenuSettings.h"
 
 namespace derrape {
 
@@ -26,10 +27,11 @@ class UIManager : public Component {
   EstadoJuego* estadoJuego = nullptr;
   std::vector<Sound*> audios;  // 0: button sound, 1: second button sound.
   int estadoActual = 0;
-  // The three web pages; the scene may set its own addresses.
-  std::string urlTwitter = "https://derrape.example.org";
-  std::string urlFacebook = "https://derrape.example.org/community";
-  std::string urlWeb = "https://derrape.example.org";
+  // The three web pages; the menu scene sets them from content/menu.json. Only an http or
+  // https address is handed to the browser: any other is refused with a message.
+  std::string urlTwitter = MenuSettings{}.urlTwitter;
+  std::string urlFacebook = MenuSettings{}.urlFacebook;
+  std::string urlWeb = MenuSettings{}.urlWeb;
 
   // Marks the race as begun, opens the screen the game state hands over (6 after a race, 11
   // after a two-player match) and resets it to 0 for a later fresh entry.
@@ -77,6 +79,7 @@ class UIManager : public Component {
   void MostrarPantalla(int pantalla, bool visible);
   void Sonar(std::size_t i);
   void AbrirSerie(int primerNivel, int pantalla);
+  void AbrirPagina(const char* campo, const std::string& url, unsigned aviso);
 
   Fade* fade_ = nullptr;
   UiSelection* seleccion_ = nullptr;  // The scene's; keys and pads move it over the screen shown.
