@@ -1,0 +1,89 @@
+#include "engine/render/sdl/Occluders.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace derrape::sdl {
+
+void Occluders::Clear(Vec2 viewport) {
+  shapes_.clear();
+  columns_ = std::max(1, static_cast<int>(std::ceil(viewport.x / kBucketPixels)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(viewport.y / kBucketPixels)));
+  buckets_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+  for (auto& b : buckets_) b.clear();
+}
+
+int Occluders::Column(float x) const {
+  return std::clamp(static_cast<int>(std::floor(x / kBucketPixels)), 0, columns_ - 1);
+}
+
+int Occluders::Row(float y) const {
+  return std::clamp(static_cast<int>(std::floor(y / kBucketPixels)), 0, rows_ - 1);
+}
+
+std::size_t Occluders::Bucket(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) +
+         static_cast<std::size_t>(x);
+}
+
+void Occluders::Add(std::size_t order, const Vec2* corners, int count) {
+  if (count < 3 || count > static_cast<int>(kMaxCorners)) return;
+  // Twice the signed area: its sign says which way round the outline runs.
+  float area = 0;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % count];
+    area += a.x * b.y - a.y * b.x;
+  }
+  if (!(std::abs(area) > 1.0f)) return;  // Too thin to cover anything.
+  const float turn = area > 0 ? 1.0f : -1.0f;
+  Shape s;
+  s.order = order;
+  s.count = count;
+  s.lo = Vec2(1e30f);
+  s.hi = Vec2(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % count];
+    const Vec2 edge = b - a;
+    const float len = glm::length(edge);
+    if (!(len > 1e-3f)) return;  // Corners on top of each other: not worth the care.
+    const Vec2 n = turn * Vec2(-edge.y, edge.x) / len;
+    s.normal[static_cast<std::size_t>(i)] = n;
+    s.offset[static_cast<std::size_t>(i)] = glm::dot(n, a) + kMarginPixels;
+    s.lo = glm::min(s.lo, a);
+    s.hi = glm::max(s.hi, a);
+  }
+  s.lo += Vec2(kMarginPixels);
+  s.hi -= Vec2(kMarginPixels);
+  if (!(s.lo.x < s.hi.x) || !(s.lo.y < s.hi.y) || buckets_.empty()) return;
+  if (s.hi.x < 0 || s.hi.y < 0 || s.lo.x > static_cast<float>(columns_) * kBucketPixels ||
+      s.lo.y > static_cast<float>(rows_) * kBucketPixels)
+    return;  // Off the screen: it covers nothing drawn.
+  const std::size_t index = shapes_.size();
+  shapes_.push_back(s);
+  for (int y = Row(s.lo.y); y <= Row(s.hi.y); ++y)
+    for (int x = Column(s.lo.x); x <= Column(s.hi.x); ++x) buckets_[Bucket(x, y)].push_back(index);
+}
+
+bool Occluders::Covers(std::size_t order, const Vec2* corners, int count) const {
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    lo = glm::min(lo, corners[i]);
+    hi = glm::max(hi, corners[i]);
+  }
+  if (buckets_.empty()) return false;
+  const Vec2 middle = 0.5f * (lo + hi);
+  const auto& listed = buckets_[Bucket(Column(middle.x), Row(middle.y))];
+  return std::any_of(listed.begin(), listed.end(), [&](std::size_t index) {
+    const Shape& s = shapes_[index];
+    if (s.order <= order || lo.x < s.lo.x || lo.y < s.lo.y || hi.x > s.hi.x || hi.y > s.hi.y)
+      return false;
+    for (int e = 0; e < s.count; ++e) {
+      const auto k = static_cast<std::size_t>(e);
+      for (int i = 0; i < count; ++i)
+        if (glm::dot(s.normal[k], corners[i]) < s.offset[k]) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace derrape::sdl
