@@ -166,8 +166,11 @@ class Pitch {
   double At(std::size_t j) const {
     const std::size_t k = periodic_ ? j % len_ : std::min(j, len_ - 1);
     const double pos = static_cast<double>(k) / len_;
-    double f = geometric_ ? l_.freqStart * std::exp(ratio_ * pos)
-                          : l_.freqStart + (l_.freqEnd - l_.freqStart) * pos;
+    // A held note (no glide) is its start frequency throughout: exp(0) is exactly 1, so the
+    // exponential is only worked out for a glide.
+    double f = !geometric_     ? l_.freqStart + (l_.freqEnd - l_.freqStart) * pos
+               : ratio_ == 0.0 ? static_cast<double>(l_.freqStart)
+                               : l_.freqStart * std::exp(ratio_ * pos);
     if (vibRate_ > 0 && l_.vibratoDepth > 0) {
       f *= std::exp2(l_.vibratoDepth / 12.0 * std::sin(kTwoPi * vibRate_ * (j / kRate)));
     }
