@@ -24,6 +24,7 @@ TEST(Occluders, HideOnlyCellsWellInsideALaterOutline) {
   // The same square the other way round covers the same.
   const std::array<Vec2, 4> backwards{square[3], square[2], square[1], square[0]};
   o.Add(6, backwards.data(), 4);
+  o.Seal();
   const struct {
     const char* what;
     std::size_t order;
@@ -53,6 +54,7 @@ TEST(Occluders, ATurnedOutlineHidesByItsOwnEdgesNotItsBounds) {
   // A diamond round (160, 90): its bounding box holds corners it does not cover.
   const std::array<Vec2, 4> diamond{Vec2(160, 10), Vec2(240, 90), Vec2(160, 170), Vec2(80, 90)};
   o.Add(1, diamond.data(), 4);
+  o.Seal();
   const auto middle = Box(Vec2(150, 80), Vec2(170, 100));
   const auto corner = Box(Vec2(85, 15), Vec2(105, 35));  // In the bounds, outside the diamond.
   EXPECT_TRUE(o.Covers(0, middle.data(), 4));
@@ -70,10 +72,13 @@ TEST(Occluders, NothingIsHiddenWhenNothingCovers) {
   o.Add(1, sliver.data(), 3);
   const auto away = Box(Vec2(1000, 1000), Vec2(1200, 1200));
   o.Add(1, away.data(), 4);
+  o.Seal();
   EXPECT_TRUE(o.Empty());
+  EXPECT_FALSE(o.Covers(0, cell.data(), 4));
   // Clearing forgets what was there.
   const auto all = Box(Vec2(-50, -50), Vec2(400, 300));
   o.Add(1, all.data(), 4);
+  o.Seal();
   EXPECT_TRUE(o.Covers(0, cell.data(), 4));
   o.Clear(Vec2(320, 180));
   EXPECT_FALSE(o.Covers(0, cell.data(), 4));

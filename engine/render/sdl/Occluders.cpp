@@ -7,10 +7,28 @@ namespace derrape::sdl {
 
 void Occluders::Clear(Vec2 viewport) {
   shapes_.clear();
+  starts_.clear();
+  entries_.clear();
   columns_ = std::max(1, static_cast<int>(std::ceil(viewport.x / kBucketPixels)));
   rows_ = std::max(1, static_cast<int>(std::ceil(viewport.y / kBucketPixels)));
-  buckets_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-  for (auto& b : buckets_) b.clear();
+}
+
+void Occluders::Seal() {
+  const std::size_t buckets = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  starts_.assign(buckets + 1, 0);
+  // Count each bucket's outlines, turn the counts into starts, then place them.
+  auto eachBucket = [&](const Shape& s, auto visit) {
+    for (int y = Row(s.lo.y); y <= Row(s.hi.y); ++y)
+      for (int x = Column(s.lo.x); x <= Column(s.hi.x); ++x) visit(Bucket(x, y));
+  };
+  for (const Shape& s : shapes_) eachBucket(s, [&](std::size_t b) { ++starts_[b + 1]; });
+  for (std::size_t b = 0; b < buckets; ++b) starts_[b + 1] += starts_[b];
+  entries_.resize(starts_[buckets]);
+  for (std::size_t i = 0; i < shapes_.size(); ++i)
+    eachBucket(shapes_[i], [&](std::size_t b) { entries_[starts_[b]++] = i; });
+  // Placing moved each start to the next bucket's: move them back.
+  for (std::size_t b = buckets; b > 0; --b) starts_[b] = starts_[b - 1];
+  starts_[0] = 0;
 }
 
 int Occluders::Column(float x) const {
@@ -54,14 +72,11 @@ void Occluders::Add(std::size_t order, const Vec2* corners, int count) {
   }
   s.lo += Vec2(kMarginPixels);
   s.hi -= Vec2(kMarginPixels);
-  if (!(s.lo.x < s.hi.x) || !(s.lo.y < s.hi.y) || buckets_.empty()) return;
+  if (!(s.lo.x < s.hi.x) || !(s.lo.y < s.hi.y)) return;
   if (s.hi.x < 0 || s.hi.y < 0 || s.lo.x > static_cast<float>(columns_) * kBucketPixels ||
       s.lo.y > static_cast<float>(rows_) * kBucketPixels)
     return;  // Off the screen: it covers nothing drawn.
-  const std::size_t index = shapes_.size();
   shapes_.push_back(s);
-  for (int y = Row(s.lo.y); y <= Row(s.hi.y); ++y)
-    for (int x = Column(s.lo.x); x <= Column(s.hi.x); ++x) buckets_[Bucket(x, y)].push_back(index);
 }
 
 bool Occluders::Covers(std::size_t order, const Vec2* corners, int count) const {
@@ -70,10 +85,12 @@ bool Occluders::Covers(std::size_t order, const Vec2* corners, int count) const 
     lo = glm::min(lo, corners[i]);
     hi = glm::max(hi, corners[i]);
   }
-  if (buckets_.empty()) return false;
+  if (starts_.empty()) return false;  // Not sealed, or nothing to hold the cell against.
   const Vec2 middle = 0.5f * (lo + hi);
-  const auto& listed = buckets_[Bucket(Column(middle.x), Row(middle.y))];
-  return std::any_of(listed.begin(), listed.end(), [&](std::size_t index) {
+  const std::size_t b = Bucket(Column(middle.x), Row(middle.y));
+  const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(starts_[b]);
+  const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(starts_[b + 1]);
+  return std::any_of(first, last, [&](std::size_t index) {
     const Shape& s = shapes_[index];
     if (s.order <= order || lo.x < s.lo.x || lo.y < s.lo.y || hi.x > s.hi.x || hi.y > s.hi.y)
       return false;

@@ -27,6 +27,8 @@ class Occluders {
   static constexpr float kBucketPixels = 32.0f;
   // A convex outline in viewport pixels, in order round it, painted by the item at `order`.
   void Add(std::size_t order, const Vec2* corners, int count);
+  // After the last Add, before the first Covers: sorts the outlines into the buckets.
+  void Seal();
   // Whether the convex cell with these corners (viewport pixels) lies inside an outline that
   // an item after `order` paints.
   bool Covers(std::size_t order, const Vec2* corners, int count) const;
@@ -48,7 +50,9 @@ class Occluders {
 
   // These keep their capacity: a steady frame allocates nothing.
   std::vector<Shape> shapes_;
-  std::vector<std::vector<std::size_t>> buckets_;
+  // The outlines over bucket b are entries_[starts_[b]] up to entries_[starts_[b + 1]].
+  std::vector<std::size_t> starts_;
+  std::vector<std::size_t> entries_;
   int columns_ = 0;
   int rows_ = 0;
 };

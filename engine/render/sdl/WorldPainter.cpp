@@ -66,6 +66,7 @@ void WorldPainter::FindOccluders(std::span<const DrawItem> items, Log& log) {
     if (!SpriteTexture(sprite, log, &opaque) || !opaque) continue;
     ForEachTile(sprite, [&](const PatchCorners& corners) { AddOccluder(i, corners); });
   }
+  occluders_.Seal();
 }
 
 void WorldPainter::AddOccluder(std::size_t order, const PatchCorners& corners) {
