@@ -16,6 +16,8 @@
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
+#include "game/frontend/SonidoBoton.h"
+#include "game/frontend/scaleCanvas.h"
 #include "game/hud/CalculaVida.h"
 #include "game/hud/EtiquetaPausa.h"
 #include "game/hud/MostrarMensaje.h"
@@ -36,12 +38,20 @@
 #include "game/menu/BotonMenu.h"
 #include "game/menu/CambioCoche.h"
 #include "game/menu/CompletadoSerie.h"
+#include "game/menu/GUIBoton.h"
+#include "game/menu/HighlightFix.h"
 #include "game/menu/MensajeCarrera.h"
+#include "game/menu/MostrarOcultarObjeto.h"
 #include "game/menu/MultiBloqueadoBoton.h"
+#include "game/menu/PantallaControles.h"
 #include "game/menu/QuitOnBackKey.h"
+#include "game/menu/RotarUIImage.h"
+#include "game/menu/UIButton.h"
 #include "game/menu/UIManager.h"
+#include "game/menu/UIManagerAUX.h"
 #include "game/menu/VolverMenu.h"
 #include "game/menu/batallaInformacion.h"
+#include "game/menu/colorDemo.h"
 #include "game/menu/futbolInformacion.h"
 #include "game/menu/informacion.h"
 #include "game/menu/multiinformacion.h"
@@ -70,11 +80,16 @@
 #include "game/track/WayPoint.h"
 #include "game/twoplayer/CalculaVidaP1.h"
 #include "game/twoplayer/CalculaVidaP2.h"
+#include "game/twoplayer/Car2DControllerFutbolP1.h"
+#include "game/twoplayer/Car2DControllerFutbolP2.h"
 #include "game/twoplayer/Car2DControllerP1.h"
 #include "game/twoplayer/Car2DControllerP2.h"
 #include "game/twoplayer/ColisionBotiquin.h"
 #include "game/twoplayer/ColisionCoche.h"
+#include "game/twoplayer/ColisionDuraFutbolP1.h"
 #include "game/twoplayer/ColisionDuraP1.h"
+#include "game/twoplayer/ColisionPelota.h"
+#include "game/twoplayer/ColliderFriccionFutbolP1.h"
 #include "game/twoplayer/ColliderFriccionP1.h"
 #include "game/twoplayer/DibujaCamino2P.h"
 #include "game/twoplayer/WayPointP1.h"
@@ -140,6 +155,12 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<ColisionBotiquin>("ColisionBotiquin");
   registry.Add<CalculaVidaP1>("CalculaVidaP1");
   registry.Add<CalculaVidaP2>("CalculaVidaP2");
+  // Football.
+  registry.Add<Car2DControllerFutbolP1>("Car2DControllerFutbolP1");
+  registry.Add<Car2DControllerFutbolP2>("Car2DControllerFutbolP2");
+  registry.Add<ColliderFriccionFutbolP1>("ColliderFriccionFutbolP1");
+  registry.Add<ColisionDuraFutbolP1>("ColisionDuraFutbolP1");
+  registry.Add<ColisionPelota>("ColisionPelota");
   registry.Add<UIManager>("UIManager");
   registry.Add<BotonMenu>("BotonMenu");
   registry.Add<CambioCoche>("CambioCoche");
@@ -150,11 +171,22 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<BloqueadoBotonCampeonato>("BloqueadoBotonCampeonato");
   registry.Add<progreso>("progreso");
   registry.Add<CompletadoSerie>("CompletadoSerie");
+  registry.Add<PantallaControles>("PantallaControles");
   registry.Add<VolverMenu>("VolverMenu");
   registry.Add<MensajeCarrera>("MensajeCarrera");
   registry.Add<tituloPresentacion>("tituloPresentacion");
   registry.Add<pressParpadea>("pressParpadea");
   registry.Add<QuitOnBackKey>("QuitOnBackKey");
+  registry.Add<SonidoBoton>("SonidoBoton");
+  registry.Add<scaleCanvas>("scaleCanvas");
+  registry.Add<UIManagerAUX>("UIManagerAUX");
+  registry.Add<UIButton>("UIButton");
+  registry.Add<UIButtonCarrera>("UIButtonCarrera");
+  registry.Add<GUIBoton>("GUIBoton");
+  registry.Add<HighlightFix>("HighlightFix");
+  registry.Add<RotarUIImage>("RotarUIImage");
+  registry.Add<MostrarOcultarObjeto>("MostrarOcultarObjeto");
+  registry.Add<colorDemo>("colorDemo");
   registry.Add<informacion>("informacion");
   registry.Add<multiinformacion>("multiinformacion");
   registry.Add<batallaInformacion>("batallaInformacion");

@@ -10,6 +10,11 @@
 
 namespace derrape {
 
+// Canvas pixels above the centre where hidden HUD pieces (the pause menu, the banner) wait: off
+// the top of the screen even when it is held upright, up to six times as tall as it is wide
+// (the canvas then grows to 1280 x 6 pixels high).
+inline constexpr float kOcultoArriba = 4000;
+
 inline Json Point(Vec2 p) { return Json::array({p.x, p.y}); }
 inline Json Rgba(Color c) { return Json::array({c.r, c.g, c.b, c.a}); }
 

@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 4000))
       ->capture_default_str();
   bool stats = false;
-  app.add_flag("--stats", stats, "On stopping, print the tick times and the message counters");
+  app.add_flag("--stats", stats,
+               "On stopping, print the tick times, the message counters and how long state "
+               "records stayed in the server (hold_*, from the socket read to the copies sent)");
   app.add_option("--tick-rate", tickRate,
                  "Ticks per second: the longest wait between two, and the budget of one")
       ->check(CLI::Range(1, 1000))
@@ -87,9 +89,12 @@ int main(int argc, char** argv) {
   if (stats) {
     const auto& t = server.Ticks();
     const auto& c = server.Server().GetCounters();
+    const auto& r = server.Relays();
     std::cout << "derrape-server: ticks " << t.Count() << " busy_us " << t.TotalMicros()
               << " p99_us " << t.Percentile(0.99) << " overruns " << t.Overruns() << " malformed "
-              << c.malformed << " refused " << c.refused << " relayed " << c.relayed << std::endl;
+              << c.malformed << " refused " << c.refused << " relayed " << c.relayed
+              << " hold_p50_us " << r.Percentile(0.5) << " hold_p99_us " << r.Percentile(0.99)
+              << " hold_max_us " << r.MaxMicros() << " held_over_1ms " << r.Overruns() << std::endl;
   }
   std::cout << "derrape-server: stopped" << std::endl;
   return 0;

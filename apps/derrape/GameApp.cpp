@@ -1,11 +1,13 @@
 #include "apps/derrape/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "apps/derrape/Demo.h"
 #include "apps/derrape/GameAudio.h"
@@ -26,6 +28,7 @@
 #include "game/GameTypes.h"
 #include "game/car/Autopilot.h"
 #include "game/level/CarreraOnlineEscena.h"
+#include "game/level/GameStateImport.h"
 #include "game/level/LevelScene.h"
 #include "game/level/MenuEscena.h"
 #include "game/state/EstadoJuego.h"
@@ -43,20 +46,24 @@ void WriteText(const std::string& path, const std::string& text) {
 
 void WriteJson(const std::string& path, const Json& j) { WriteText(path, j.dump(2) + "\n"); }
 
-// --bindings names one file; otherwise the players' own file in the data folder, if any.
-std::vector<std::string> BindingsFiles(const Options& options) {
-  if (!options.bindings.empty()) return {options.bindings};
+// The players' own file in the data folder (it may not exist yet); empty with no data folder.
+std::string PlayersBindingsFile() {
   std::string dir;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     dir = xdg;
   } else if (const char* home = std::getenv("HOME"); home && *home) {
     dir = std::string(home) + "/.local/share";
   }
-  if (dir.empty()) return {};
-  const std::string file = dir + "/derrape/bindings.json";
+  return dir.empty() ? std::string() : dir + "/derrape/bindings.json";
+}
+
+// --bindings names one file; otherwise the players' own file, if there is one.
+std::vector<std::string> BindingsFiles(const Options& options, const std::string& players) {
+  if (!options.bindings.empty()) return {options.bindings};
   std::error_code ec;
-  return std::filesystem::exists(file, ec) ? std::vector<std::string>{file}
-                                           : std::vector<std::string>{};
+  return !players.empty() && std::filesystem::exists(players, ec)
+             ? std::vector<std::string>{players}
+             : std::vector<std::string>{};
 }
 
 // Renames a damaged file to PATH.damaged (replacing an older one); what was done, to add to the
@@ -84,6 +91,22 @@ std::string ApplyCarChoice(World& world, int car) {
   return "";
 }
 
+std::string ApplyMenuScreen(World& world, int screen) {
+  if (screen < 0) return "";
+  // A menu entered directly shows the stored progress, as if the game had started from the
+  // title.
+  try {
+    BringInGameState(world, 1);
+  } catch (const std::exception& e) {
+    return "--menu-screen " + std::to_string(screen) + ": " + e.what();
+  }
+  Object* o = world.Find("EstadoJuego");
+  EstadoJuego* estado = o ? o->Get<EstadoJuego>() : nullptr;
+  if (!estado) return "--menu-screen " + std::to_string(screen) + ": the scene has no game state";
+  estado->estadoInicial = screen;
+  return "";
+}
+
 std::unique_ptr<World> MakeWorld(const Options& options) {
   WorldSettings settings;
   settings.fixedStep = options.step;
@@ -104,7 +127,8 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   if (std::filesystem::exists(settings.contentDir + "/levels.json", ec)) {
     const auto content = LoadLevelContent(settings.contentDir);
     RegisterLevelScenes(*world, content);
-    RegisterMenuScene(*world, content, options.server);  // A button per level of the table.
+    // A button per level of the table.
+    RegisterMenuScene(*world, content, options.server, options.roomPort);
     RegisterOnlineRaceScenes(*world);
   }
 
@@ -118,8 +142,11 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
   Input& input = world->GetInput();
   if (!input.SetPlatform(options.platform))
     throw std::runtime_error("unknown platform \"" + options.platform + "\"");
-  // The built-in bindings are in force; a players' file overrides the entries it names.
-  for (const std::string& file : BindingsFiles(options)) {
+  // The built-in bindings are in force; a players' file overrides the entries it names. The
+  // controls screen saves to the players' own file, even when --bindings names another.
+  const std::string players = PlayersBindingsFile();
+  input.SetPlayersBindingsFile(players);
+  for (const std::string& file : BindingsFiles(options, players)) {
     std::string error = input.LoadBindingsFile(file);
     // The players' own file, damaged, is moved aside so the next start is clean; a file named
     // on the command line is the caller's and stays.
@@ -172,18 +199,21 @@ int RunHeadless(const Options& options) {
     return 2;
   }
   const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+  // Scenes built for the screen's shape (the menu) read its size while they are built.
+  world->App().SetScreenSize(options.width, options.height);
   try {
     world->LoadSceneNow(scene);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
   }
-  if (const std::string error = ApplyCarChoice(*world, options.car); !error.empty()) {
+  for (const std::string& error :
+       {ApplyCarChoice(*world, options.car), ApplyMenuScreen(*world, options.menuScreen)}) {
+    if (error.empty()) continue;
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }
   ShowStoreNotice(*world);
-  world->App().SetScreenSize(options.width, options.height);
   const ScreenshotPlan plan(options.screenshot, options.frames, options.screenshotEvery);
   std::unique_ptr<OffscreenView> view;
   if (plan.Active()) {
@@ -205,7 +235,13 @@ int RunHeadless(const Options& options) {
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) autopilot = std::make_unique<Autopilot>();
   bool written = shoot(0);
+  const auto begun = std::chrono::steady_clock::now();
   for (int i = 1; i <= options.frames && !world->App().QuitRequested(); ++i) {
+    // Frame i starts no sooner than i - 1 frame times after the first; a slow frame is not
+    // made up for by skipping, the run only falls behind the clock.
+    if (options.realtime) {
+      std::this_thread::sleep_until(begun + std::chrono::duration<double>(options.dt * (i - 1)));
+    }
     if (autopilot) autopilot->Drive(*world);
     world->RunFrame(options.dt);
     audio.Update(*world, options.dt);

@@ -29,6 +29,10 @@ DrawingLayers GameDrawingLayers(World& world);
 // Returns "" or what is wrong (no game state, no such car).
 std::string ApplyCarChoice(World& world, int car);
 
+// Makes the menu open at screen `screen` when it is entered next (none when negative).
+// Returns "" or what is wrong (no game state).
+std::string ApplyMenuScreen(World& world, int screen);
+
 // Runs the loop with no window and no sound device; writes the report, the recording and the
 // screenshots asked for (drawn off-screen). With --demo, runs the demo instead.
 int RunHeadless(const Options& options);

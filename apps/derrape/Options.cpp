@@ -79,6 +79,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--height", out.height, "Headless: screen height in pixels")
       ->check(CLI::Range(64, 8192));
   app.add_option("--car", out.car, "Car index to race with")->check(CLI::Range(0, 63));
+  app.add_option("--menu-screen", out.menuScreen,
+                 "The menu screen to open when the menu is entered (screenshots of each screen)")
+      ->check(CLI::Range(0, 99));
   app.add_flag("--autopilot", out.autopilot,
                "The autopilot drives the player's car round the racing line");
   app.add_option("--until-scene", out.untilScene,
@@ -97,6 +100,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
                  "game on 127.0.0.1:7350)")
       ->type_name("HOST:PORT")
       ->check(ServerAddress());
+  app.add_option("--room-port", out.roomPort,
+                 "Without --server: the port of this machine's room service, which the first "
+                 "game hosts on 127.0.0.1 and the others find there (default 7350)")
+      ->check(CLI::Range(1, 65535));
+  app.add_flag("--realtime", out.realtime,
+               "Headless: run no faster than --dt seconds of the clock a frame, so a script's "
+               "frames keep pace with other games met over the room service");
   app.footer(
       "The report: frames, steps, gameTime, scenesLoaded, scene, store, quit;\n"
       "  log (kept lines, a repeat as \"Acelerar x 1402\"), logWarnings (\"warning: ...\"),\n"

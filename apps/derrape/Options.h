@@ -28,13 +28,16 @@ struct Options {
   int width = 1280;  // Headless: the screen's size in pixels (screenshots, the pointer).
   int height = 720;
   int car = -1;                    // Car index to race with; -1 keeps the game state's.
+  int menuScreen = -1;             // The menu screen to open on entry; -1: as the game says.
   bool autopilot = false;          // The autopilot drives the player's car.
   std::string untilScene;          // Headless: stop once this scene is the current one.
   std::string logLevel = "debug";  // What the log keeps (and echoes, when given).
   bool logLevelGiven = false;      // --log-level was on the command line: echo to stderr.
   std::string trace;               // Where the watched objects' state goes every K frames.
   int traceEvery = 1;
-  std::string server;  // Room service "HOST:PORT"; empty: the one on this machine.
+  std::string server;     // Room service "HOST:PORT"; empty: the one on this machine.
+  int roomPort = 7350;    // The port of this machine's own room service (no --server).
+  bool realtime = false;  // Headless: each frame takes at least --dt seconds of the clock.
 };
 
 // Parses the command line. Returns an exit code when the program should stop at once (help,

@@ -228,6 +228,10 @@ bool Input::ButtonSourcesHeld(std::string_view name) const {
   if (auto v = virtualButtons_.find(name); v != virtualButtons_.end() && v->second.held) {
     return true;
   }
+  return DirectButton(name);
+}
+
+bool Input::DirectButton(std::string_view name) const {
   const auto b = buttons_.find(name);
   if (b == buttons_.end()) return false;
   for (int k : b->second.keys) {
@@ -327,6 +331,17 @@ bool Input::AnyPressDown() const {
   }
   return std::any_of(touches_.begin(), touches_.end(),
                      [](const TouchPoint& t) { return t.phase == TouchPhase::kBegan; });
+}
+
+bool Input::AnyHeld() const {
+  auto held = [](const Edges& e) { return e.held; };
+  if (std::any_of(keys_.begin(), keys_.end(), held)) return true;
+  if (std::any_of(mouseButtons_.begin(), mouseButtons_.end(), held)) return true;
+  for (const PadState& pad : pads_) {
+    if (std::any_of(pad.buttons.begin(), pad.buttons.end(), held)) return true;
+  }
+  return std::any_of(touches_.begin(), touches_.end(),
+                     [](const TouchPoint& t) { return t.phase != TouchPhase::kEnded; });
 }
 
 bool Input::KeyDown(std::string_view name) const {

@@ -45,6 +45,10 @@ class Input final : public LoopInput {
   // Lays the file's entries over the current bindings. Returns "" or the problem; on a
   // problem the bindings stay as they were.
   std::string LoadBindingsFile(const std::filesystem::path& path);
+  // The players' own bindings file: laid over the shipped bindings at the start, and where the
+  // controls screen saves a change. Empty when there is no data folder to keep one in.
+  void SetPlayersBindingsFile(std::filesystem::path file) { playersFile_ = std::move(file); }
+  const std::filesystem::path& PlayersBindingsFile() const { return playersFile_; }
 
   // --- The frame ----------------------------------------------------------------------------
   // Applies the events due on this frame (scripted, then those queued by devices).
@@ -64,11 +68,15 @@ class Input final : public LoopInput {
 
   // --- Direct input (devices only, no on-screen controls) -----------------------------------
   float DirectAxis(std::string_view name) const;
+  // A named button held on its keys or pad buttons, whatever the on-screen controls say.
+  bool DirectButton(std::string_view name) const;
   bool Key(std::string_view name) const;
   bool KeyDown(std::string_view name) const;
   bool KeyUp(std::string_view name) const;
   // Anything at all went down this frame: a key, a mouse button, a pad button or a touch.
   bool AnyPressDown() const;
+  // Anything at all is held now: a key, a mouse button, a pad button or a finger.
+  bool AnyHeld() const;
   bool MouseButton(int button) const;
   bool MouseButtonDown(int button) const;
   bool MouseButtonUp(int button) const;
@@ -160,6 +168,7 @@ class Input final : public LoopInput {
   void ForgetLooked() const;
 
   Bindings bindings_;
+  std::filesystem::path playersFile_;
   std::map<std::string, ResolvedAxis, std::less<>> axes_;
   std::map<std::string, ResolvedButton, std::less<>> buttons_;
 

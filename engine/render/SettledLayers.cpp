@@ -38,7 +38,8 @@ std::uint64_t MixSprite(std::uint64_t h, const Sprite& s, int order) {
   h = Mix(h, (s.flipX ? 1u : 0u) | (s.flipY ? 2u : 0u));
   for (float f : {s.color.r, s.color.g, s.color.b, s.color.a}) h = MixFloat(h, f);
   const Vec2 size = s.DrawSize();
-  for (float f : {size.x, size.y, s.tile.x, s.tile.y}) h = MixFloat(h, f);
+  for (float f : {size.x, size.y, s.tile.x, s.tile.y, s.tileOffset.x, s.tileOffset.y})
+    h = MixFloat(h, f);
   const Mat4 m = s.GetTransform().WorldMatrix();
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) h = MixFloat(h, m[c][r]);

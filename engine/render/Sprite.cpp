@@ -20,6 +20,7 @@ void Sprite::Describe(TypeBuilder<Sprite>& b) {
   // A negative size would be a hidden flip; flipX and flipY say that openly.
   CheckedField(b, "size", &Sprite::size, EachAtLeast(0.0f));
   CheckedField(b, "tile", &Sprite::tile, EachAtLeast(0.0f));
+  CheckedField(b, "tileOffset", &Sprite::tileOffset, EachAtLeast(0.0f));
 }
 
 }  // namespace derrape

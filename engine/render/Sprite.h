@@ -22,6 +22,9 @@ class Sprite : public Component {
   Vec2 size{0, 0};  // World units before the object's scale; 0 on an axis: the picture's size.
   // World units of one repetition of the picture across `size` (grass, tarmac); 0: stretch it.
   Vec2 tile{0, 0};
+  // How far into its first repetition the picture starts at the sprite's lower left corner,
+  // world units from 0 up to `tile`: pieces laid end to end carry one pattern across the joint.
+  Vec2 tileOffset{0, 0};
 
   // Repetitions drawn at most; a tile far smaller than the sprite is drawn stretched instead.
   static constexpr int kMaxTiles = 4096;

@@ -12,8 +12,12 @@ class UiCanvas : public Component {
  public:
   Vec2 referenceSize{1280, 720};  // Canvas pixels the layout was made for.
   int order = 0;                  // Canvases draw in increasing order.
+  // Window pixels per canvas pixel when above 0 (a scaler of the game sets it); 0: the
+  // reference canvas is fitted to the window.
+  float scaleFactor = 0;
 
-  // Window pixels per canvas pixel, so that the whole reference canvas fits the window.
+  // Window pixels per canvas pixel: `scaleFactor` when set, else so that the whole reference
+  // canvas fits the window.
   float CanvasScale(float screenW, float screenH) const;
   // The canvas in canvas pixels for that window: the reference size, grown on the axis where
   // the window is relatively longer, so anchors reach the window's edges.
@@ -21,5 +25,11 @@ class UiCanvas : public Component {
 
   static void Describe(TypeBuilder<UiCanvas>& b);
 };
+
+class UiElement;
+
+// The element's box in window pixels (origin top left, y down) on a window of `screen`
+// pixels, laid out on the canvas above it (or a default one).
+void ElementScreenBox(const UiElement& e, Vec2 screen, Vec2& topLeft, Vec2& size);
 
 }  // namespace derrape

@@ -10,6 +10,7 @@ class UiImage : public UiElement {
   const Picture* picture = nullptr;  // None: a plain box of `color`.
   Color color;                       // Multiplies the picture's colours.
   float fillAmount = 1.0f;           // 0..1 of the width drawn, from the left (bars, gauges).
+  float rotation = 0;                // Degrees about the box's centre, counter-clockwise.
 
   static void Describe(TypeBuilder<UiImage>& b);
 };

@@ -51,16 +51,9 @@ void ForEachButton(const Object& o, Fn&& fn) {
 
 // The button's box in window pixels (origin top left), or false when it has no element.
 bool ScreenBox(const Button& b, Vec2 screen, Vec2& topLeft, Vec2& size) {
-  const Object& o = b.GetObject();
-  const auto* e = o.Get<UiElement>();
+  const auto* e = b.GetObject().Get<UiElement>();
   if (!e) return false;
-  const UiCanvas fallback;
-  const UiCanvas* canvas = o.GetInParent<UiCanvas>();
-  if (!canvas) canvas = &fallback;
-  const float scale = canvas->CanvasScale(screen.x, screen.y);
-  const Rect r = e->CanvasRect(canvas->CanvasSize(screen.x, screen.y));
-  size = r.size * scale;
-  topLeft = Vec2(r.position.x * scale, screen.y - (r.position.y + r.size.y) * scale);
+  ElementScreenBox(*e, screen, topLeft, size);
   return true;
 }
 

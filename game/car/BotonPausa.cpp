@@ -12,6 +12,7 @@
 #include "game/car/Car2DController.h"
 #include "game/frontend/CambiaFull.h"
 #include "game/frontend/CambiaSonido.h"
+#include "game/frontend/OpcionesJuego.h"
 #include "game/state/EstadoJuego.h"
 
 namespace derrape {
@@ -81,12 +82,7 @@ void BotonPausa::Sonido() {
     avisos_.Report(*this, kType, kSinEstado, "no EstadoJuego object; the sound stays as it is");
     return;
   }
-  estado_->CambiaSonido();
-  if (estado_->EsSonido()) {
-    estado_->IniciarMusica();
-  } else {
-    estado_->PararMusica();
-  }
+  AlternarSonido(*estado_);
   if (auto* icono = GetObject().Get<CambiaSonido>()) {
     icono->Cambia();
   } else {
@@ -95,8 +91,7 @@ void BotonPausa::Sonido() {
 }
 
 void BotonPausa::PantallaCompleta() {
-  AppState& app = GetWorld().App();
-  app.SetFullScreen(!app.FullScreen());
+  AlternarPantallaCompleta(GetWorld().App());
   if (auto* icono = GetObject().Get<CambiaFull>()) {
     icono->Cambia();
   } else {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/audio/Sound.h"
+#include "engine/core/App.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -17,6 +19,7 @@
 #include "engine/render/Trail.h"
 #include "engine/ui/UiImage.h"
 #include "game/car/Car2DControllerAvisos.h"
+#include "game/car/ZonasTactiles.h"
 #include "game/hud/MostrarMensaje.h"
 #include "game/race/SombraFollow.h"
 #include "game/state/EstadoJuego.h"
@@ -42,7 +45,7 @@ void ConduccionCoche::Enlazar(Component& dueno, const char* tipo, MandosCoche ma
   dueno_ = &dueno;
   tipo_ = tipo;
   mandos_ = mandos;
-  reglas_ = reglas;
+  reglas_ = std::move(reglas);
 }
 
 MandosCoche ConduccionCoche::MandosJugador(int jugador) {
@@ -172,37 +175,11 @@ void ConduccionCoche::PasoConduccion(float dt) {
   if (barraTurbo) barraTurbo->size = Vec2(tiempoTurbo, kAlturaBarra);
 
   if (iniciada) {
-    const Input& input = Mundo().GetInput();
-    // Step 5: auto-throttle.
-    if (velocidad < VelocidadMaxima && input.Axis(mandos_.frenar) < 0.5f) Empujar(aceleracion);
-    const bool acelera =
-        input.Axis(mandos_.acelerar) < -0.5f || (DosJugadores() && input.Button(mandos_.acelerar));
-    if (acelera && !TurboActivado) {
-      // Step 6: accelerate.
-      if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
-      if (velocidad < VelocidadMaxima) Empujar(aceleracion);
-      if (derrapando2) MostrarFreno();
-    } else if (input.Button(mandos_.frenar) || input.Button(mandos_.frenar2) ||
-               input.Axis(mandos_.frenar) > 0.5f) {
-      // Step 7: brake, or reverse once stopped; no brake force while sliding.
-      if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
-      if (glm::length(RightVelocity()) < activarDerrape) Empujar(-aceleracion / 3);
-      MostrarFreno();
-      if (TurboActivado) DesactivarTurbo();
+    if (reglas_.arena) {
+      MandosArena();
+    } else {
+      MandosCarrera();
     }
-    // Step 8: turbo trigger.
-    if ((input.Button(mandos_.turbo) || input.Button(mandos_.turbo2)) && !TurboActivado &&
-        tiempoTurbo >= kTurboDisparo) {
-      ActivarTurbo();
-    }
-    // Step 9: steering; for the single-player car the second control set's write wins.
-    if (DosJugadores()) {
-      Dirigir(input.Axis(mandos_.horizontal));
-    } else if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta) {
-      rb->SetAngularVelocity(input.Axis(mandos_.horizontal) * giro);
-    }
-    if (!DosJugadores() && rb && std::abs(input.Axis(mandos_.horizontal2)) > kZonaMuerta)
-      rb->SetAngularVelocity(input.DirectAxis(mandos_.horizontal2) * giro);
   }
 
   // Step 10: drift start.
@@ -224,7 +201,9 @@ void ConduccionCoche::PasoConduccion(float dt) {
     if (contadorDerrapando > 2.0f) {
       contadorDerrapando = 0;
       derrapando = false;
-      if (DosJugadores() && trail) trail->time = 0;
+      // On a phone the arena cars leave the tyre marks to fade by themselves.
+      if (DosJugadores() && trail && !(reglas_.arena && Mundo().GetInput().IsPhone()))
+        trail->time = 0;
     }
   }
 
@@ -233,6 +212,96 @@ void ConduccionCoche::PasoConduccion(float dt) {
     const Vec2 lateral = RightVelocity();
     const float factor = glm::length(lateral) > maxVelDrift ? driftFactor2 : driftFactor1;
     rb->SetVelocity(ForwardVelocity() + lateral * factor);
+  }
+}
+
+void ConduccionCoche::MandosCarrera() {
+  const Input& input = Mundo().GetInput();
+  // Step 5: auto-throttle.
+  if (velocidad < VelocidadMaxima && input.Axis(mandos_.frenar) < 0.5f) Empujar(aceleracion);
+  const bool acelera =
+      input.Axis(mandos_.acelerar) < -0.5f || (DosJugadores() && input.Button(mandos_.acelerar));
+  if (acelera && !TurboActivado) {
+    // Step 6: accelerate.
+    if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
+    Acelerar(derrapando2);
+  } else if (input.Button(mandos_.frenar) || input.Button(mandos_.frenar2) ||
+             input.Axis(mandos_.frenar) > 0.5f) {
+    // Step 7: brake, or reverse once stopped; no brake force while sliding.
+    if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
+    Frenar(aceleracion / 3);
+  }
+  // Step 8: turbo trigger.
+  if ((input.Button(mandos_.turbo) || input.Button(mandos_.turbo2)) && !TurboActivado &&
+      tiempoTurbo >= kTurboDisparo) {
+    ActivarTurbo();
+  }
+  // Step 9: steering; for the single-player car the second control set's write wins.
+  if (DosJugadores()) {
+    Dirigir(input.Axis(mandos_.horizontal));
+  } else if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta) {
+    rb->SetAngularVelocity(input.Axis(mandos_.horizontal) * giro);
+  }
+  if (!DosJugadores() && rb && std::abs(input.Axis(mandos_.horizontal2)) > kZonaMuerta)
+    rb->SetAngularVelocity(input.DirectAxis(mandos_.horizontal2) * giro);
+}
+
+void ConduccionCoche::Acelerar(bool luzFreno) {
+  if (velocidad < VelocidadMaxima) Empujar(aceleracion);
+  if (luzFreno) MostrarFreno();
+}
+
+void ConduccionCoche::Frenar(float fuerza) {
+  // No brake force while sliding.
+  if (glm::length(RightVelocity()) < activarDerrape) Empujar(-fuerza);
+  MostrarFreno();
+  if (TurboActivado) DesactivarTurbo();
+}
+
+void ConduccionCoche::MandosArena() {
+  const Input& input = Mundo().GetInput();
+  if (input.IsPhone()) {
+    MandosTactiles();
+    return;
+  }
+  // No auto-throttle: the car moves only while its player accelerates.
+  if ((input.DirectButton(mandos_.acelerar) || input.DirectAxis(mandos_.acelerar) < -0.5f) &&
+      !TurboActivado) {
+    Acelerar(derrapando2);
+  } else if (input.DirectButton(mandos_.frenar) || input.DirectAxis(mandos_.frenar) > 0.5f) {
+    Frenar(aceleracion / 1.5f);  // Twice the split-screen car's push.
+  }
+  if (input.DirectButton(mandos_.turbo) && !TurboActivado && tiempoTurbo >= kTurboDisparo)
+    ActivarTurbo();
+  Dirigir(input.DirectAxis(mandos_.horizontal));
+}
+
+void ConduccionCoche::MandosTactiles() {
+  const Input& input = Mundo().GetInput();
+  const AppState& app = Mundo().App();
+  const int alto = app.ScreenHeight();
+  for (const TouchPoint& t : input.Touches()) {
+    // Touches come in window pixels from the top; the zones count from the bottom.
+    const Vec2 p(t.position.x, static_cast<float>(alto) - t.position.y);
+    switch (ZonaTactil(reglas_.jugador, p, app.ScreenWidth(), alto)) {
+      case AccionTactil::kIzquierda:
+        if (rb) rb->SetAngularVelocity(-giro);
+        break;
+      case AccionTactil::kDerecha:
+        if (rb) rb->SetAngularVelocity(giro);
+        break;
+      case AccionTactil::kAcelerar:
+        Acelerar(derrapando);
+        break;
+      case AccionTactil::kTurbo:
+        if (!TurboActivado && tiempoTurbo >= kTurboDisparo) ActivarTurbo();
+        break;
+      case AccionTactil::kPausa:
+        if (!Pausa() && reglas_.pausaTactil) reglas_.pausaTactil();
+        break;
+      case AccionTactil::kNada:
+        break;
+    }
   }
 }
 
@@ -277,7 +346,10 @@ void ConduccionCoche::Veredicto() {
 }
 
 void ConduccionCoche::ActivarTurbo() {
-  if (TurboActivado || !CarreraIniciada() || tiempoTurbo < kTurboDisparo) return;
+  // The arena's callers test the start and a full charge themselves.
+  if (TurboActivado ||
+      (reglas_.arena ? tiempoTurbo <= 0 : !CarreraIniciada() || tiempoTurbo < kTurboDisparo))
+    return;
   TurboActivado = true;
   Llama(true);
   VelocidadMaximaGuardada = VelocidadMaxima;

@@ -8,6 +8,7 @@
 // Sounds by index: 0 engine, 1 skid, 2 second engine, 3-6 countdown, 7 crash, 8 time
 // extension, 9 last lap, 10 opponent destroyed, 11 drift success, 12 drift fail.
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,13 @@ struct ReglasConduccion {
   // Player 1: nothing after the speed is read runs before the start (no turbo bar, no drift,
   // no grip), so the car keeps any sideways speed it has until "GO!".
   bool quietoHastaSalida = false;
+  // The arena step (the football cars, the arena pair): only the engine's own keys and pads
+  // are read, there is no auto-throttle, braking and reversing push at `aceleracion` / 1.5, the
+  // turbo starts on any charge left (its callers test the start and a full charge), and on a
+  // phone this player's touch layout (ZonasTactiles.h) takes the place of the keys.
+  bool arena = false;
+  // Player 1's touch pause zone, in an arena on a phone.
+  std::function<void()> pausaTactil;
 };
 
 class ConduccionCoche {
@@ -181,8 +189,15 @@ class ConduccionCoche {
   Vec2 Up() const;
   void Empujar(float fuerza);  // A force along the nose (negative: against it).
   bool DosJugadores() const { return reglas_.jugador != 0; }
-  void Dirigir(float eje);   // Step 9 of a two-player car: one axis, mirrored in reverse.
-  int CocheElegido() const;  // The car index this player chose.
+  void Dirigir(float eje);  // Step 9 of a two-player car: one axis, mirrored in reverse.
+  // Steps 5 to 9 of the split-screen and single-player cars, from the virtual input.
+  void MandosCarrera();
+  // Steps 6 to 9 of the arena step, from the engine's own input; on a phone its touches.
+  void MandosArena();
+  void MandosTactiles();
+  void Acelerar(bool luzFreno);  // Thrust along the nose below the top speed.
+  void Frenar(float fuerza);     // Brake, or reverse once stopped; off goes the turbo.
+  int CocheElegido() const;      // The car index this player chose.
   void MostrarFreno();
   void ColorBarra(bool lista);
   void Llama(bool visible);

@@ -10,16 +10,18 @@ void AddBanner(Json& children, const ComponentRegistry& registry,
                                {"text", ""},
                                {"fontSize", 40},
                                {"alignment", "center"},
-                               {"position", {0, 1000}},
+                               {"position", {0, kOcultoArriba}},
                                {"size", {600, 60}}}});
   AddIf(mensaje, registry,
-        {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 200, 0}}},
+        {{"type", "UIMover"}, {"posNoVisible", {0, kOcultoArriba, 0}}, {"posVisible", {0, 200, 0}}},
         missing);
   children.push_back({{"name", "Mensaje"}, {"components", mensaje}});
-  Json barra = Json::array(
-      {{{"type", "UiImage"}, {"picture", "barra"}, {"position", {0, 1000}}, {"size", {200, 10}}}});
+  Json barra = Json::array({{{"type", "UiImage"},
+                             {"picture", "barra"},
+                             {"position", {0, kOcultoArriba}},
+                             {"size", {200, 10}}}});
   AddIf(barra, registry,
-        {{"type", "UIMover"}, {"posNoVisible", {0, 1000, 0}}, {"posVisible", {0, 160, 0}}},
+        {{"type", "UIMover"}, {"posNoVisible", {0, kOcultoArriba, 0}}, {"posVisible", {0, 160, 0}}},
         missing);
   children.push_back({{"name", "BarraMensaje"}, {"components", barra}});
 }

@@ -140,14 +140,28 @@ Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
 
 Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
                 std::vector<std::string>& missing) {
+  Json extra = Json::object();
+  if (batalla) extra = {{"batalla", true}, {"TotalVueltas", 1}};
+  Json coche = DueloCocheVariante("", jugador, slot, extra, registry, missing);
+  if (batalla) {
+    // The health bars over the car show in a battle only.
+    coche["overrides"]["VidaFondo:Sprite"] = {{"visible", true}};
+    coche["overrides"]["Vida:Sprite"] = {{"visible", true}};
+  }
+  return coche;
+}
+
+Json DueloCocheVariante(const std::string& variante, int jugador, const GridSlot& slot,
+                        const Json& extra, const ComponentRegistry& registry,
+                        std::vector<std::string>& missing) {
   const std::string n = std::to_string(jugador);
-  const std::string tipo = "Car2DControllerP" + n;
+  const std::string tipo = "Car2DController" + variante + "P" + n;
   Json settings = {{"pathGroup", kGrupoCamino},
                    {"TotalVueltas", kVueltasDuelo},
                    {"vueltasTexto", "Interfaz/Vueltas" + n},
                    {"barraTurbo", "Interfaz/BarraTurbo" + n},
                    {"MiCamara", "Camara" + n}};
-  if (batalla) settings.update({{"batalla", true}, {"TotalVueltas", 1}});
+  settings.update(extra);
   if (jugador == 1) {
     settings.update({{"tiempoTexto", "Interfaz/Tiempo"},
                      {"posTexto", "Interfaz/Pos1"},
@@ -171,18 +185,12 @@ Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const Component
       missing.push_back(tipo + "." + key);
     }
   }
-  Json overrides = {{tipo, fields}};
-  if (batalla) {
-    // The health bars over the car show in a battle only.
-    overrides["VidaFondo:Sprite"] = {{"visible", true}};
-    overrides["Vida:Sprite"] = {{"visible", true}};
-  }
   return {{"name", "CocheP" + n},
-          {"template", "CocheP" + n},
+          {"template", "Coche" + variante + "P" + n},
           {"layer", kCapaSuelo},
           {"position", Point(slot.at)},
           {"rotation", NoseRotation(slot.angle)},
-          {"overrides", overrides}};
+          {"overrides", {{tipo, fields}}}};
 }
 
 std::string EscenaDuelo(int partido) { return "Multi" + std::to_string(partido); }

@@ -36,6 +36,12 @@ Json DueloCamara(int jugador, Vec2 at, const ComponentRegistry& registry,
 Json DueloCoche(int jugador, const GridSlot& slot, bool batalla, const ComponentRegistry& registry,
                 std::vector<std::string>& missing);
 Json DueloHud(const ComponentRegistry& registry, std::vector<std::string>& missing);
+// A car of the controller family `variante` ("" for the race and the battle, "Futbol"): the
+// controller "Car2DController" + variante + "P" + player from the template "Coche" + variante +
+// "P" + player, named "CocheP" + player, with its player's HUD and camera and `extra` settings.
+Json DueloCocheVariante(const std::string& variante, int jugador, const GridSlot& slot,
+                        const Json& extra, const ComponentRegistry& registry,
+                        std::vector<std::string>& missing);
 
 // Registers a builder for each match's scene; the tracks are taken in name order, again from
 // the first when the matches outnumber them. A scene started directly brings in the game state

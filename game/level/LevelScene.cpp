@@ -6,6 +6,7 @@
 #include "game/level/ArenaEscena.h"
 #include "game/level/BannerEscena.h"
 #include "game/level/DueloEscena.h"
+#include "game/level/FutbolEscena.h"
 #include "game/level/GameStateImport.h"
 #include "game/level/HudNivel.h"
 #include "game/level/MenuPausaEscena.h"
@@ -230,6 +231,7 @@ void RegisterLevelScenes(World& world, const std::shared_ptr<const LevelContent>
   }
   RegisterDueloScenes(world, content);  // The split-screen matches on the same tracks.
   RegisterArenaScenes(world);
+  RegisterFutbolScene(world);
 }
 
 }  // namespace derrape

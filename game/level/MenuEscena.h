@@ -40,19 +40,20 @@ inline constexpr int kBorrarMulti = 13;
 inline constexpr int kOnline = 14;
 inline constexpr int kSalaPublica = 15;
 inline constexpr int kSalaUnido = 16;
+inline constexpr int kControles = 17;
 inline constexpr int kSalaPrivada = 18;
 inline constexpr int kMasNiveles = 19;  // The first screen of levels past the 60th.
 }  // namespace pantalla
 
-// The scene document. Components whose types are not registered are left out and listed in
-// `missing`.
+// The scene document, laid out for a wide screen or, `vertical`, for an upright (phone) one.
+// Components whose types are not registered are left out and listed in `missing`.
 Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistry& registry,
-                       std::vector<std::string>& missing);
+                       std::vector<std::string>& missing, bool vertical = false);
 
 // Registers the builder of "Menu" for the level table of `content`. The first menu built also
 // makes the "ServicioRed" object (kept across loads) for the room service at `servidor`
-// ("HOST:PORT"; empty: this machine).
+// ("HOST:PORT"; empty: this machine's, on 127.0.0.1:`puerto`).
 void RegisterMenuScene(World& world, const std::shared_ptr<const LevelContent>& content,
-                       const std::string& servidor = {});
+                       const std::string& servidor = {}, int puerto = 7350);
 
 }  // namespace derrape

@@ -9,8 +9,8 @@ namespace derrape {
 
 namespace {
 
-// Canvas pixels from the centre; hidden pieces wait this far above their place.
-constexpr float kFuera = 1000;
+// Hidden pieces wait this far above their place, off the screen.
+constexpr float kFuera = kOcultoArriba;
 
 struct Pieza {
   const char* nombre;

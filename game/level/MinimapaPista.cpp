@@ -63,10 +63,9 @@ std::string MinimapaSvg(const TrackLayout& layout, const TrackGeometry& g) {
   std::string svg =
       fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" )"
                   R"(viewBox="0 0 {:.2f} {:.2f}">)"
-                  R"(<rect x="0" y="0" width="{:.2f}" height="{:.2f}" rx="{:.2f}" fill="#000000" )"
-                  R"(fill-opacity="0.4"/>)",
+                  R"(<rect x="0" y="0" width="{:.2f}" height="{:.2f}" rx="{:.2f}" fill="{}"/>)",
                   std::ceil(pixeles.x), std::ceil(pixeles.y), mundo.x, mundo.y, mundo.x, mundo.y,
-                  0.04f * std::min(mundo.x, mundo.y));
+                  0.04f * std::min(mundo.x, mundo.y), kFondoMinimapa);
   std::vector<Vec2> vuelta;
   for (const CentrePoint& c : g.centre) vuelta.push_back(a(c.at));
   svg += Carretera(Camino(vuelta, true), layout.width, "#9aa0aa");

@@ -31,8 +31,12 @@ MedidasMinimapa MedirMinimapa(const TrackGeometry& geometry);
 // "minimapa_" + the layout's name.
 std::string NombreMinimapa(const TrackLayout& layout);
 
-// The road (a dark edge, then the tarmac, the bridge decks over it, the finish line) on a dark
-// see-through backing, over the track's bounds, y up as in the world.
+// The map's backing: opaque, so that nothing of the race below (a car, its health bar, a
+// spectator) shows through the map and seems to be on it.
+inline constexpr const char* kFondoMinimapa = "#22262e";
+
+// The road (a dark edge, then the tarmac, the bridge decks over it, the finish line) on the
+// backing, over the track's bounds, y up as in the world.
 std::string MinimapaSvg(const TrackLayout& layout, const TrackGeometry& geometry);
 
 // Registers the minimap's picture of a track under NombreMinimapa (replacing an older one).

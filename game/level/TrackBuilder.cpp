@@ -29,14 +29,26 @@ Json SpriteDesc(const char* picture, Vec2 size, const char* layer, int order) {
 
 Json Group(const std::string& name) { return {{"name", name}, {"children", Json::array()}}; }
 
+// Where a repeating picture starts on a piece `from` along the road, so that the pieces of a
+// road carry one pattern from the start line on (0 for a picture drawn once).
+float TileStart(float from, float tile) {
+  if (!(tile > 0)) return 0;
+  const float start = std::fmod(from, tile);
+  return start < 0 ? start + tile : start;
+}
+
 // A rectangle piece along a segment; `alongY` for pictures that repeat along their height.
 Json StripObject(const std::string& name, const Strip& s, const char* picture, const char* layer,
                  int order, bool alongY = false) {
   const Vec2 size = alongY ? Vec2(s.size.y, s.size.x) : s.size;
+  Json sprite = SpriteDesc(picture, size, layer, order);
+  const Vec2 tile = TileOf(picture, size);
+  const float start = TileStart(s.from, alongY ? tile.y : tile.x);
+  if (start > 0) sprite["tileOffset"] = Point(alongY ? Vec2(0, start) : Vec2(start, 0));
   return {{"name", name},
           {"position", Point(s.center)},
           {"rotation", alongY ? NoseRotation(s.angle) : s.angle},
-          {"components", Json::array({SpriteDesc(picture, size, layer, order)})}};
+          {"components", Json::array({std::move(sprite)})}};
 }
 
 Json Ground(const TrackLayout& t, const TrackGeometry& g) {
@@ -64,6 +76,9 @@ Json Walls(const TrackGeometry& g) {
     const std::size_t n = line.points.size();
     const std::size_t segments = line.loop ? n : n - 1;
     for (std::size_t i = 0; i < segments; ++i) {
+      // Over the deck the picture's own rails show the wall; a barrier is drawn only where the
+      // wall stands on the ground, at each end of the bridge.
+      if (deck && i > 0 && i + 1 < segments) continue;
       const Vec2 a = line.points[i], b = line.points[(i + 1) % n];
       const Vec2 d = b - a;
       const Strip piece{0.5f * (a + b), std::atan2(d.y, d.x) * 57.2957795f,

@@ -275,29 +275,60 @@ void Waypoints(const TrackLayout& t, const std::vector<CentrePoint>& c,
   }
 }
 
+// The drawn line between centre points s and s + 1: its points from s up to, not including,
+// s + 1, as many as the bend there needs, on the same curve as the centre line.
+std::vector<Vec2> Pieces(const std::vector<CentrePoint>& c, std::size_t s) {
+  const std::size_t m = c.size();
+  const CentrePoint& a = c[s];
+  const CentrePoint& b = c[(s + 1) % m];
+  const float turn = std::max(std::fabs(a.turn), std::fabs(b.turn));
+  // Half as many again: the curve's turn gathers towards its sharper end.
+  const int n = std::clamp(static_cast<int>(std::ceil(1.5f * turn / kGiroPorPieza)), 1, 16);
+  std::vector<Vec2> out{a.at};
+  for (int j = 1; j < n; ++j)
+    out.push_back(
+        CatmullRom(c[(s + m - 1) % m].at, a.at, b.at, c[(s + 2) % m].at, float(j) / float(n)));
+  return out;
+}
+
 void Strips(const TrackLayout& t, TrackGeometry& g) {
   const auto& c = g.centre;
   const std::size_t m = c.size();
+  const float deckWidth = DeckWidth(t);
+  float along = 0;  // Distance along the drawn line from the start.
   for (std::size_t s = 0; s < m; ++s) {
     const CentrePoint& a = c[s];
     const CentrePoint& b = c[(s + 1) % m];
-    const Vec2 d = b.at - a.at;
-    const float len = glm::length(d);
-    // Overlap the pieces at the joints so the outside of a bend shows no gap.
-    const float turn = std::max(std::fabs(a.turn), std::fabs(b.turn));
-    const float extra = t.width * std::tan(0.5f * std::min(turn, 90.0f) / kDeg) + 0.02f;
-    Strip piece{0.5f * (a.at + b.at), AngleOf(d), Vec2(len + extra, t.width)};
-    (a.deck && b.deck ? g.deck : g.tarmac).push_back(piece);
-    if (!t.kerbs || a.deck || b.deck) continue;
+    const bool deck = a.deck && b.deck;
+    const float width = deck ? deckWidth : t.width;
+    std::vector<Vec2> pts = Pieces(c, s);
+    const std::size_t pieces = pts.size();
+    pts.push_back(b.at);
+    // Overlap the pieces at the joints so the outside of a bend shows no gap; a joint turns at
+    // most about twice the aim, never more than the centre line there.
+    const float turn = std::min(std::max(std::fabs(a.turn), std::fabs(b.turn)),
+                                pieces > 1 ? 2.0f * kGiroPorPieza : 180.0f);
+    const float extra = width * std::tan(0.5f * std::min(turn, 90.0f) / kDeg) + 0.02f;
     const float sum = a.turn + b.turn;
-    if (turn < t.kerbTurn || sum == 0) continue;
-    const Vec2 left(-d.y / len, d.x / len);
-    const float outer = sum > 0 ? -1.0f : 1.0f;  // Turning left: the outside is on the right.
-    const float kerbWidth = 0.35f;
-    g.kerbs.push_back(Strip{piece.center + left * (outer * (0.5f * t.width + 0.5f * kerbWidth)),
-                            piece.angle, Vec2(len + extra, kerbWidth)});
+    const bool kerb = t.kerbs && !a.deck && !b.deck &&
+                      std::max(std::fabs(a.turn), std::fabs(b.turn)) >= t.kerbTurn && sum != 0;
+    for (std::size_t j = 0; j < pieces; ++j) {
+      const Vec2 d = pts[j + 1] - pts[j];
+      const float len = glm::length(d);
+      const float from = along - 0.5f * extra;
+      along += len;
+      if (len <= 0) continue;
+      const Strip piece{0.5f * (pts[j] + pts[j + 1]), AngleOf(d), Vec2(len + extra, width), from};
+      (deck ? g.deck : g.tarmac).push_back(piece);
+      if (!kerb) continue;
+      const Vec2 left(-d.y / len, d.x / len);
+      const float outer = sum > 0 ? -1.0f : 1.0f;  // Turning left: the outside is on the right.
+      const float kerbWidth = 0.35f;
+      g.kerbs.push_back(Strip{piece.center + left * (outer * (0.5f * t.width + 0.5f * kerbWidth)),
+                              piece.angle, Vec2(len + extra, kerbWidth), from});
+    }
   }
-  g.finish = Strip{c[0].at, AngleOf(c[0].dir) + 90.0f, Vec2(t.width, 0.5f)};
+  g.finish = Strip{c[0].at, AngleOf(c[0].dir) + 90.0f, Vec2(t.width, 0.5f), 0};
 }
 
 void Grid(const TrackLayout& t, TrackGeometry& g) {
@@ -330,6 +361,13 @@ void Grid(const TrackLayout& t, TrackGeometry& g) {
 }
 
 }  // namespace
+
+float DeckWidth(const TrackLayout& t) {
+  if (!t.sideWalls) return t.width;
+  const float wall = 0.5f * t.width + t.wallOffset;
+  constexpr float kMitadBaranda = 6.0f / 128.0f;  // The rail's middle, in the deck's widths.
+  return 2.0f * wall / (1.0f - 2.0f * kMitadBaranda);
+}
 
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   const Vec2 ab = b - a;

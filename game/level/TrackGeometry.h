@@ -47,6 +47,7 @@ struct Strip {
   Vec2 center{0, 0};
   float angle = 0;
   Vec2 size{0, 0};  // Along, across.
+  float from = 0;   // Distance along the centre line at its back end: where its pattern starts.
 };
 
 struct GridSlot {
@@ -58,13 +59,22 @@ struct TrackGeometry {
   std::vector<CentrePoint> centre;
   std::vector<WallLine> walls;
   std::vector<WaypointPlace> waypoints;  // In racing-line order: waypoints[i].currentWP == i.
-  std::vector<Strip> tarmac;             // Ground stretches.
-  std::vector<Strip> deck;               // Bridge stretches.
+  // The drawn road follows the centre line more finely than its points where it bends, so
+  // the edges of a bend are smooth rather than a polygon's.
+  std::vector<Strip> tarmac;  // Ground stretches.
+  std::vector<Strip> deck;    // Bridge stretches, wide enough to reach over the walls.
   std::vector<Strip> kerbs;
   std::vector<GridSlot> grid;
   Strip finish;               // The start and finish line.
   Vec2 min{0, 0}, max{0, 0};  // Bounds of the track and its walls.
 };
+
+// Degrees the drawn road turns at most between two of its pieces.
+inline constexpr float kGiroPorPieza = 4.0f;
+
+// The width of a bridge deck: the middles of the picture's rails (6 of its 128 pixels in from
+// each side) stand on the deck's walls, so the deck covers the road below from wall to wall.
+float DeckWidth(const TrackLayout& layout);
 
 // TrackError naming the layout's file and the entry for a track that cannot be driven.
 TrackGeometry ComputeTrackGeometry(const TrackLayout& layout);

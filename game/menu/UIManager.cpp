@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSelection.h"
 #include "game/frontend/Fade.h"
+#include "game/frontend/OpcionesJuego.h"
+#include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/state/EstadoJuego.h"
 
@@ -58,13 +60,17 @@ void UIManager::Started() {
 void UIManager::MostrarPantalla(int pantalla, bool visible) {
   for (Object* o : EscenasObjetos[static_cast<std::size_t>(pantalla)]) {
     UIMover* mover = o ? o->Get<UIMover>() : nullptr;
+    UIComponent* widget = o && !mover ? o->Get<UIComponent>() : nullptr;  // A sprite piece.
     if (Button* boton = o ? o->Get<Button>() : nullptr) boton->interactable = visible;
     if (mover) {
       mover->visible = visible;
+    } else if (widget) {
+      widget->visible = visible;
     } else {
       avisos_.Report(*this, kType, kSinMover,
                      "an object of screen " + std::to_string(pantalla) +
-                         " is missing or has no UIMover; it stays where it is");
+                         " is missing or has neither a UIMover nor a UIComponent; it stays where "
+                         "it is");
     }
   }
 }
@@ -79,7 +85,8 @@ void UIManager::CambiaEstado(int pNuevo) {
     if (seleccion_) {
       Object* primero = nullptr;
       for (Object* o : EscenasObjetos[static_cast<std::size_t>(pNuevo)]) {
-        if (o && o->Get<Button>()) {
+        // A piece a button shows later (a panel) is not selected while it is hidden.
+        if (o && o->ActiveInHierarchy() && o->Get<Button>()) {
           primero = o;
           break;
         }
@@ -206,19 +213,10 @@ void UIManager::CambiaCoche(const std::string& pCoche) {
   if (estadoJuego) estadoJuego->coche = pCoche;
 }
 
-void UIManager::Fullscreen() {
-  AppState& app = GetWorld().App();
-  app.SetFullScreen(!app.FullScreen());
-}
+void UIManager::Fullscreen() { AlternarPantallaCompleta(GetWorld().App()); }
 
 void UIManager::Sonido() {
-  if (!estadoJuego) return;
-  estadoJuego->CambiaSonido();
-  if (estadoJuego->EsSonido()) {
-    estadoJuego->IniciarMusica();
-  } else {
-    estadoJuego->PararMusica();
-  }
+  if (estadoJuego) AlternarSonido(*estadoJuego);
 }
 
 }  // namespace derrape

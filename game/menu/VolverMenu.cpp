@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/menu/PantallaControles.h"
 #include "game/menu/UIManager.h"
 
 namespace derrape {
@@ -13,7 +14,9 @@ enum Aviso : unsigned { kSinManager };
 }  // namespace
 
 void VolverMenu::Describe(TypeBuilder<VolverMenu>& b) {
-  b.Field("atras", &VolverMenu::atras).ReadOnly("manager", &VolverMenu::manager_);
+  b.Field("atras", &VolverMenu::atras)
+      .ReadOnly("manager", &VolverMenu::manager_)
+      .ReadOnly("controles", &VolverMenu::controles_);
 }
 
 void VolverMenu::Started() {
@@ -21,6 +24,9 @@ void VolverMenu::Started() {
   if (!manager_)
     avisos_.Report(*this, kType, kSinManager,
                    "no UIManager on the object; the back key is ignored");
+  for (const auto& raiz : GetWorld().Roots()) {
+    if ((controles_ = raiz->GetInChildren<PantallaControles>())) break;
+  }
 }
 
 bool VolverMenu::Pulsada() const {
@@ -31,6 +37,7 @@ bool VolverMenu::Pulsada() const {
 
 void VolverMenu::Frame(float) {
   if (!manager_ || manager_->Saliendo() || !Pulsada()) return;
+  if (controles_ && controles_->TomaLasTeclas()) return;
   const int actual = manager_->estadoActual;
   const int destino = actual >= 0 && static_cast<std::size_t>(actual) < atras.size()
                           ? atras[static_cast<std::size_t>(actual)]

@@ -2,7 +2,7 @@
 // The back key of the menu: "Cancel" (Escape, Backspace, the pads' B), a phone's back key or
 // the pad's Back steps back from the screen shown to the one `atras` names for it; where it
 // names none (-1, the opening screen) the game quits behind the menu's fade. It sits next to
-// the UIManager.
+// the UIManager. While the controls screen waits for a press, the keys are its own.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +12,7 @@ namespace derrape {
 
 template <class T>
 class TypeBuilder;
+class PantallaControles;
 class UIManager;
 
 class VolverMenu : public Component {
@@ -26,6 +27,7 @@ class VolverMenu : public Component {
  private:
   bool Pulsada() const;
   UIManager* manager_ = nullptr;
+  PantallaControles* controles_ = nullptr;  // The scene's, if it has one.
   OnceReport avisos_;
 };
 

@@ -54,6 +54,9 @@ void JugadoresOnline::Mostrar() {
     }
   }
   if (lista_.empty()) lista_ = "NOT IN A ROOM";
+  // A link that ended says why (the server went away, the version was refused, ...).
+  if (servicio_ && !servicio_->Cliente().IsConnected() && !servicio_->Cliente().LastError().empty())
+    lista_ += "\n" + servicio_->Cliente().LastError();
   if (texto_) texto_->text = lista_;
 }
 

@@ -130,9 +130,14 @@ void NetworkManager::OnJoinedLobby() {
 void NetworkManager::OnRoomListUpdate() { ListaRooms(); }
 
 void NetworkManager::OnDisconnected(const std::string& reason) {
-  // A refused version or a lost server is said on the lobby's status line.
+  // A refused version or a lost server is said on the lobby's status line; a player waiting in
+  // a room (gone with the link) is brought back to the lobby to read it.
   if (log) log->text = reason;
+  if (enSala_) Pantalla(14);
+  enSala_ = false;
 }
+
+void NetworkManager::OnLeftRoom() { enSala_ = false; }
 
 void NetworkManager::ListaRooms() {
   GetWorld().GetLog().Write(LogLevel::kDebug, "Listado de rooms");
@@ -172,6 +177,7 @@ void NetworkManager::CreatePrivate() {
   partidaPrivada = true;
   const int code = Azar(1000, 9998);
   servicio_->Cliente().CreateRoom(std::to_string(code), false, kMaxJugadores);
+  GetWorld().GetLog().Write(LogLevel::kDebug, "Carrera privada " + std::to_string(code));
   if (TextoCodigo) TextoCodigo->text = kCodigoVacio + std::to_string(code);
 }
 
@@ -232,6 +238,7 @@ void NetworkManager::OnCreateRoomFailed(std::int32_t code, const std::string& /*
 }
 
 void NetworkManager::OnJoinedRoom() {
+  enSala_ = true;
   auto& client = servicio_->Cliente();
   const net::PlayerId yo = client.LocalPlayer();
   // A joining player writes its own car only: start positions are the master's to hand out,

@@ -85,6 +85,7 @@ class NetworkManager : public Component, private net::RoomListener {
   void OnJoinRoomFailed(std::int32_t code, const std::string& message) override;
   void OnPlayerEnteredRoom(const net::PlayerInfo& player) override;
   void OnPlayerLeftRoom(net::PlayerId player) override;
+  void OnLeftRoom() override;
   void OnMethodCalled(net::PlayerId sender, const std::string& method,
                       const std::vector<net::Value>& arguments) override;
   void OnDisconnected(const std::string& reason) override;
@@ -100,6 +101,7 @@ class NetworkManager : public Component, private net::RoomListener {
   OnceReport avisos_;
   std::mt19937 azar_{std::random_device{}()};
   int pantalla_ = 0;
+  bool enSala_ = false;  // in a room (a waiting room of the menu)
 };
 
 }  // namespace derrape

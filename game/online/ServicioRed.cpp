@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "net/client/EnetTransport.h"
-#include "net/server/EnetServer.h"
+#include "net/server/EnetServerThread.h"
 
 namespace derrape {
 
@@ -47,7 +47,7 @@ void ServicioRed::Conectar(const std::string& version) {
     host = "127.0.0.1";
     // The port is taken when another game on this machine hosts already: join that one.
     if (!host_) {
-      auto server = std::make_unique<net::EnetServer>(net::ServerSettings{}, host, port);
+      auto server = std::make_unique<net::EnetServerThread>(net::ServerSettings{}, host, port);
       if (server->Ok()) {
         host_ = std::move(server);
         GetWorld().GetLog().Write("Room service hosted on 127.0.0.1:" + std::to_string(port));
@@ -65,9 +65,7 @@ void ServicioRed::Frame(float dt) {
     dt = std::chrono::duration<float>(ahora - ultimoFrame_).count();
     ultimoFrame_ = ahora;
   }
-  if (host_) host_->Service(0);
   client_.Service(dt);
-  if (host_) host_->Service(0);
 }
 
 void ServicioRed::Destroyed() {

@@ -2,7 +2,8 @@
 // The game's link to the room service, on an object that lives across scene loads. It owns the
 // room client and services it every frame; the networked component of the scene listens to it.
 // With no `servidor` set, the first game on a machine hosts the room service itself on
-// 127.0.0.1:`puerto` and every later game there connects to it.
+// 127.0.0.1:`puerto` (on a thread of its own, so its frame rate and scene loads do not hold the
+// others' packets) and every later game there connects to it.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -18,7 +19,7 @@ template <class T>
 class TypeBuilder;
 
 namespace net {
-class EnetServer;
+class EnetServerThread;
 }
 
 class ServicioRed : public Component, private net::RoomListener {
@@ -74,7 +75,8 @@ class ServicioRed : public Component, private net::RoomListener {
   // `transporte` (tests) counts the frame times and stays deterministic.
   bool relojReal_ = false;
   std::chrono::steady_clock::time_point ultimoFrame_{};
-  std::unique_ptr<net::EnetServer> host_;  // the embedded room service, when this game hosts it
+  // The embedded room service, on its own thread, when this game hosts it.
+  std::unique_ptr<net::EnetServerThread> host_;
   net::RoomListener* listener_ = nullptr;
 };
 

@@ -14,6 +14,8 @@ enum Aviso : unsigned {
   kSinHumoDano,
   kSinBotiquin,
   kSinSitioBotiquin,
+  kRivalNoFutbol,
+  kSinPelota,
 };
 
 }  // namespace derrape::dos

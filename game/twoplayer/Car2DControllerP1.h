@@ -37,9 +37,26 @@ class Car2DControllerP1 : public CocheDuelo, public PausaCarrera {
   void Exit() override;
 
   static void Describe(TypeBuilder<Car2DControllerP1>& b);
+  // Player 1's fields in their order, for this car and the variants built on it: `nombre` and
+  // `bandera` are the mode flag listed in the battle's place, `conHumo` lists the damage smoke.
+  template <class T, class B>
+  static void DescribeJugador1(TypeBuilder<T>& b, const char* nombre, bool B::*bandera,
+                               bool conHumo);
+
+ protected:
+  // A variant of player 1's car names itself `tipo` in reports.
+  explicit Car2DControllerP1(const char* tipo);
+
+  // The steps of the frame a variant changes: whether the match runs on the time left (the
+  // battle's time text and its extra second of hidden clock), the end checks of the match, what
+  // follows the end of a countdown, and the texts of the place.
+  virtual bool PartidoCronometrado() const { return batalla; }
+  virtual void FinPartido();
+  virtual void TrasCuentaAtras() {}
+  virtual void TextosPosicion();
+  void PausaTactil() override;
 
  private:
-  void TextosPosicion();
   void CalculaPosicionDuelo();
 
   void FinBatalla();  // A battle's end checks of player 1: its health, then the time.

@@ -28,6 +28,14 @@ class Car2DControllerP2 : public CocheDuelo {
   void Exit() override {}
 
   static void Describe(TypeBuilder<Car2DControllerP2>& b);
+  // Player 2's fields in their order, for this car and the variants built on it; `conHumo`
+  // lists the damage smoke.
+  template <class T>
+  static void DescribeJugador2(TypeBuilder<T>& b, bool conHumo);
+
+ protected:
+  // A variant of player 2's car names itself `tipo` in reports.
+  explicit Car2DControllerP2(const char* tipo);
 };
 
 }  // namespace derrape

@@ -1,6 +1,7 @@
 #include "game/twoplayer/CocheDuelo.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Resources.h"
@@ -54,7 +55,9 @@ void CocheDuelo::HumoPorVida(Particles& humo, float v) {
 }
 
 void CocheDuelo::PrepararDuelo() {
-  Enlazar(*this, tipoDuelo_, MandosJugador(jugador_), ReglasConduccion{jugador_, jugador_ == 1});
+  ReglasConduccion reglas{jugador_, jugador_ == 1 && !pasoArena_, pasoArena_, {}};
+  if (pasoArena_) reglas.pausaTactil = [this] { PausaTactil(); };
+  Enlazar(*this, tipoDuelo_, MandosJugador(jugador_), std::move(reglas));
   sonido1dicho = sonido2dicho = sonido3dicho = sonido4dicho = false;
   BuscarEstadoJuego();
   // The HUD texts are the scene's references; no opening zoom, so no camera for the race.
@@ -70,9 +73,9 @@ void CocheDuelo::PrepararDuelo() {
       avisos_.Report(*this, tipoDuelo_, dos::kSinHumoDano,
                      "no damage smoke Particles on child 9; hits show no smoke");
     }
-    if (trail) trail->visible = false;  // No tyre marks in a battle.
   }
-  HaciaAtras = batalla;  // A battle counts its time down.
+  if ((batalla || sinEstela_) && trail) trail->visible = false;  // No tyre marks.
+  HaciaAtras = batalla;                                          // A battle counts its time down.
 }
 
 void CocheDuelo::PrepararJugadorDuelo(std::size_t sonidosParados) {

@@ -61,7 +61,14 @@ class CocheDuelo : public CocheJugador {
   // The match end with `ganador`'s text; a race stores the winner, a battle stores nothing.
   void TerminarConGanador(int ganador);
 
+  const char* TipoDuelo() const { return tipoDuelo_; }
+  // The touch pause zone of an arena step on a phone; only player 1 has a pause.
+  virtual void PausaTactil() {}
+
   Particles* humo2 = nullptr;
+  // What a variant changes in the shared set-up: the arena physics step, and no tyre marks.
+  bool pasoArena_ = false;
+  bool sinEstela_ = false;
 
  private:
   int& CamaraTipo();

@@ -12,8 +12,7 @@ enum Aviso : unsigned { kSinCoche1, kSinCoche2 };
 
 void ColisionDuraP1::CollisionEnter(const Collision& collision) {
   if (!collision.other) return;
-  if (Corredor* coche =
-          CorredorJugador(*this, "ColisionDuraP1", *collision.other, avisos_, kSinCoche1))
+  if (Corredor* coche = CorredorJugador(*this, tipo_, *collision.other, avisos_, kSinCoche1))
     coche->Choque();
 }
 

@@ -8,9 +8,16 @@ namespace derrape {
 
 class ColisionDuraP1 : public Component {
  public:
+  ColisionDuraP1() = default;
+
   void CollisionEnter(const Collision& collision) override;
 
+ protected:
+  // A variant for other cars names itself `tipo` in reports.
+  explicit ColisionDuraP1(const char* tipo) : tipo_(tipo) {}
+
  private:
+  const char* tipo_ = "ColisionDuraP1";
   OnceReport avisos_;
 };
 

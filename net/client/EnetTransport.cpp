@@ -91,4 +91,6 @@ std::uint64_t EnetTransport::BytesSent() const { return host_ ? host_->totalSent
 
 std::uint64_t EnetTransport::BytesReceived() const { return host_ ? host_->totalReceivedData : 0; }
 
+int EnetTransport::Socket() const { return host_ ? static_cast<int>(host_->socket) : -1; }
+
 }  // namespace derrape::net

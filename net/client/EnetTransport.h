@@ -31,6 +31,8 @@ class EnetTransport : public ClientTransport {
   // UDP payload bytes so far, ENet's own headers and acknowledgements included.
   std::uint64_t BytesSent() const;
   std::uint64_t BytesReceived() const;
+  // The UDP socket the link reads (-1: none), for a caller that waits on many links at once.
+  int Socket() const;
 
  private:
   std::unique_ptr<_ENetHost, HostDeleter> host_;

@@ -19,6 +19,8 @@ void RoomClient::Connect(std::unique_ptr<ClientTransport> transport,
   room_ = {};
   rooms_.clear();
   lastError_.clear();
+  streams_.clear();
+  sinceStreams_ = 1e9f;
 }
 
 void RoomClient::Disconnect() {
@@ -51,6 +53,8 @@ void RoomClient::Service(float dt) {
         break;
     }
   }
+  sinceStreams_ += dt;
+  if (!streams_.empty() && sinceStreams_ >= StreamPeriod()) SendStreams();
   if (transport_ && state_ == State::kConnecting) {
     waited_ += dt;
     if (waited_ >= kConnectTimeout) Lost("The server did not answer in time");
@@ -102,6 +106,7 @@ void RoomClient::Handle(const Message& m) {
     listener_.OnPlayerLeftRoom(left->player);
   } else if (std::holds_alternative<LeftRoom>(m)) {
     room_ = {};
+    streams_.clear();  // the objects went with the room
     state_ = State::kInLobby;
     listener_.OnLeftRoom();
   } else if (const auto* changed = std::get_if<PropertiesChanged>(&m)) {
@@ -187,7 +192,14 @@ std::uint32_t RoomClient::Spawn(const std::string& prefab,
 }
 
 void RoomClient::Stream(std::uint32_t object, const std::vector<std::uint8_t>& state) {
-  Send(StreamState{object, state}, false);
+  streams_[object] = state;
+  if (sinceStreams_ >= StreamPeriod()) SendStreams();
+}
+
+void RoomClient::SendStreams() {
+  for (const auto& [object, state] : streams_) Send(StreamState{object, state}, false);
+  streams_.clear();
+  sinceStreams_ = 0.0f;
 }
 
 void RoomClient::LoadSceneForRoom(const std::string& scene) { Send(LoadRoomScene{scene}); }

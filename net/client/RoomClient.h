@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class RoomClient {
   explicit RoomClient(RoomListener& listener) : listener_(listener) {}
 
   bool autoJoinLobby = true;
+  // State records a second per object (the newest waiting one goes out); 0: each at once.
+  float streamRate = 20.0f;
 
   void Connect(std::unique_ptr<ClientTransport> transport, const std::string& gameVersion);
   void Disconnect();
@@ -50,6 +53,8 @@ class RoomClient {
   void Call(CallTarget target, const std::string& method, const std::vector<Value>& arguments);
   // Asks for an object owned by this player; OnObjectSpawned echoes `request`.
   std::uint32_t Spawn(const std::string& prefab, const std::vector<std::uint8_t>& initial);
+  // The object's state: sent at once when a stream period has gone by since the last records
+  // went, else kept (replacing one not sent yet) until Service reaches the end of the period.
   void Stream(std::uint32_t object, const std::vector<std::uint8_t>& state);
   void LoadSceneForRoom(const std::string& scene);
 
@@ -71,6 +76,8 @@ class RoomClient {
   void Lost(const std::string& reason);
   void Send(const Message& m, bool reliable = true);
   PlayerInfo* FindPlayer(PlayerId id);
+  float StreamPeriod() const { return streamRate > 0.0f ? 1.0f / streamRate : 0.0f; }
+  void SendStreams();
 
   RoomListener& listener_;
   std::unique_ptr<ClientTransport> transport_;
@@ -86,6 +93,8 @@ class RoomClient {
   std::uint32_t nextRequest_ = 1;
   std::string lastError_;
   std::size_t dropped_ = 0;
+  std::map<std::uint32_t, std::vector<std::uint8_t>> streams_;  // waiting for the period's end
+  float sinceStreams_ = 1e9f;  // seconds since records last went out
 };
 
 }  // namespace derrape::net

@@ -67,54 +67,79 @@ std::uint16_t EnetServer::Port() const { return host_ ? host_->address.port : 0;
 void EnetServer::Service(std::uint32_t timeoutMs) {
   if (!host_) return;
   ENetEvent event;
-  if (enet_host_service(host_.get(), &event, timeoutMs) <= 0) {
+  int got = enet_host_service(host_.get(), &event, timeoutMs);
+  if (got <= 0) {
     server_.FlushRoomList();  // a quiet tick sends what a busy one held back
+    enet_host_flush(host_.get());
     return;
   }
-  const auto start = std::chrono::steady_clock::now();
-  do {
-    switch (event.type) {
-      case ENET_EVENT_TYPE_CONNECT: {
-        const PlayerId id = next_++;
-        std::array<char, 64> ip{};
-        enet_address_get_host_ip(&event.peer->address, ip.data(), ip.size());
-        if (server_.Connected(id, ip.data())) {
-          peers_[id] = event.peer;
-          ids_[event.peer] = id;
-          enet_peer_timeout(event.peer, 0, 3000, 6000);
-        } else {
-          enet_peer_disconnect_now(event.peer, 0);
-        }
-        break;
-      }
-      case ENET_EVENT_TYPE_RECEIVE: {
-        const PlayerId id = IdOf(event.peer);
-        if (id != kNoPlayer) {
-          server_.Received(
-              id, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
-        }
-        enet_packet_destroy(event.packet);
-        break;
-      }
-      case ENET_EVENT_TYPE_DISCONNECT: {
-        const PlayerId id = IdOf(event.peer);
-        ids_.erase(event.peer);
-        if (id != kNoPlayer && peers_.erase(id) > 0) server_.Disconnected(id);
-        break;
-      }
-      case ENET_EVENT_TYPE_NONE:
-        break;
-    }
-    FinishDisconnects();
-  } while (enet_host_service(host_.get(), &event, 0) > 0);
+  const auto start = Clock::now();
+  while (got > 0) {
+    // Everything ENet read in this round is handled (no socket work in between), then sent.
+    do {
+      Handle(event);
+      if (!held_.empty() && Clock::now() - held_.front() >= kMaxHold) Flush();
+    } while (enet_host_check_events(host_.get(), &event) > 0);
+    Flush();
+    got = enet_host_service(host_.get(), &event, 0);
+  }
   if (start - lastList_ >= kListInterval) {
     lastList_ = start;
     server_.FlushRoomList();
   }
+  Flush();
+  ticks_.Add(static_cast<std::uint32_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count()));
+}
+
+void EnetServer::Handle(ENetEvent& event) {
+  switch (event.type) {
+    case ENET_EVENT_TYPE_CONNECT: {
+      const PlayerId id = next_++;
+      std::array<char, 64> ip{};
+      enet_address_get_host_ip(&event.peer->address, ip.data(), ip.size());
+      if (server_.Connected(id, ip.data())) {
+        peers_[id] = event.peer;
+        ids_[event.peer] = id;
+        enet_peer_timeout(event.peer, 0, 3000, 6000);
+      } else {
+        enet_peer_disconnect_now(event.peer, 0);
+      }
+      break;
+    }
+    case ENET_EVENT_TYPE_RECEIVE: {
+      const auto received = Clock::now();
+      const PlayerId id = IdOf(event.peer);
+      if (id != kNoPlayer) {
+        const std::size_t relayed = server_.GetCounters().relayed;
+        server_.Received(
+            id, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
+        if (server_.GetCounters().relayed != relayed) held_.push_back(received);
+      }
+      enet_packet_destroy(event.packet);
+      break;
+    }
+    case ENET_EVENT_TYPE_DISCONNECT: {
+      const PlayerId id = IdOf(event.peer);
+      ids_.erase(event.peer);
+      if (id != kNoPlayer && peers_.erase(id) > 0) server_.Disconnected(id);
+      break;
+    }
+    case ENET_EVENT_TYPE_NONE:
+      break;
+  }
+  FinishDisconnects();
+}
+
+void EnetServer::Flush() {
   enet_host_flush(host_.get());
-  ticks_.Add(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                            std::chrono::steady_clock::now() - start)
-                                            .count()));
+  if (held_.empty()) return;
+  const auto sent = Clock::now();
+  for (const auto received : held_) {
+    relays_.Add(static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(sent - received).count()));
+  }
+  held_.clear();
 }
 
 void EnetServer::Send(PlayerId client, std::span<const std::uint8_t> packet, bool reliable) {

@@ -15,6 +15,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetEvent;
 
 namespace derrape::net {
 
@@ -38,9 +39,16 @@ class EnetServer : public ServerOutbox {
   std::uint16_t Port() const;
 
   // Waits up to `timeoutMs` for the first event, then handles everything that arrived (one
-  // tick, timed into Ticks()): packets are passed on as they come, not held for a tick.
+  // tick, timed into Ticks()). Packets are passed on as they come, not held for a tick: what a
+  // round of received datagrams causes goes out at the end of the round, or sooner once the
+  // oldest state record waiting has waited kMaxHold.
   void Service(std::uint32_t timeoutMs);
   const TickStats& Ticks() const { return ticks_; }
+  // How long each state record stayed in the server: from ENet handing it over to its copies
+  // leaving through the socket (overruns: records held over a millisecond).
+  const TickStats& Relays() const { return relays_; }
+
+  static constexpr std::chrono::microseconds kMaxHold{100};
 
   RoomServer& Server() { return server_; }
 
@@ -48,7 +56,12 @@ class EnetServer : public ServerOutbox {
   void Disconnect(PlayerId client) override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+
+  void Handle(_ENetEvent& event);
   void FinishDisconnects();
+  // Sends what is queued and times the state records that were waiting for it.
+  void Flush();
   PlayerId IdOf(const _ENetPeer* peer) const;
 
   RoomServer server_;
@@ -59,6 +72,8 @@ class EnetServer : public ServerOutbox {
   PlayerId next_ = 1;
   std::string error_;
   TickStats ticks_;
+  TickStats relays_{1000};
+  std::vector<Clock::time_point> held_;  // when each state record not yet sent was received
   // The lobby's room list goes out at most this often while the server is busy.
   static constexpr std::chrono::milliseconds kListInterval{250};
   std::chrono::steady_clock::time_point lastList_{};

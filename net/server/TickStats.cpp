@@ -8,6 +8,7 @@ void TickStats::Add(std::uint32_t micros) {
   ++buckets_[std::min<std::size_t>(micros / kBucketMicros, kBuckets - 1)];
   ++count_;
   total_ += micros;
+  max_ = std::max(max_, micros);
   if (micros > periodMicros_) ++overruns_;
 }
 

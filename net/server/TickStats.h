@@ -18,6 +18,7 @@ class TickStats {
   std::size_t Count() const { return count_; }
   std::size_t Overruns() const { return overruns_; }
   std::uint64_t TotalMicros() const { return total_; }
+  std::uint32_t MaxMicros() const { return max_; }
 
   static constexpr std::uint32_t kBucketMicros = 10;
   static constexpr std::size_t kBuckets = 10000;
@@ -28,6 +29,7 @@ class TickStats {
   std::size_t count_ = 0;
   std::size_t overruns_ = 0;
   std::uint64_t total_ = 0;
+  std::uint32_t max_ = 0;
 };
 
 }  // namespace derrape::net

@@ -1,13 +1,16 @@
 // A real room server on 127.0.0.1 (a free port) and several ENet clients in this process.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/client/EnetTransport.h"
 #include "net/server/EnetServer.h"
+#include "net/server/EnetServerThread.h"
 #include "tests/net/TestPlayer.h"
 
 namespace derrape::net {
@@ -95,6 +98,42 @@ TEST(EnetServerStart, APortInUseIsAClearError) {
   EnetServer second(ServerSettings{}, "127.0.0.1", first.Port());
   EXPECT_FALSE(second.Ok());
   EXPECT_NE(second.Error().find("port in use"), std::string::npos) << second.Error();
+}
+
+// The server a game hosts runs on its own thread: two players that only service themselves
+// meet in a room and get each other's state records; when it stops, both are told.
+TEST(EnetServerOnItsThread, ServesPlayersNobodyElseServicesItForAndSaysWhenItGoes) {
+  auto host = std::make_unique<EnetServerThread>(ServerSettings{}, "127.0.0.1", 0);
+  ASSERT_TRUE(host->Ok()) << host->Error();
+  TestPlayer ana("Ana"), bea("Bea");
+  ana.client.Connect(std::make_unique<EnetTransport>("127.0.0.1", host->Port()), "v1.0");
+  bea.client.Connect(std::make_unique<EnetTransport>("127.0.0.1", host->Port()), "v1.0");
+  auto runUntil = [&](const std::function<bool()>& done) {
+    for (int round = 0; round < 4000; ++round) {
+      ana.client.Service(0.001f);
+      bea.client.Service(0.001f);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  };
+  ASSERT_TRUE(runUntil([&] {
+    return ana.client.GetState() == RoomClient::State::kInLobby &&
+           bea.client.GetState() == RoomClient::State::kInLobby;
+  }));
+  ana.client.CreateRoom("Ana", true, 4);
+  ASSERT_TRUE(runUntil([&] { return ana.client.InRoom(); }));
+  bea.client.JoinRoom("Ana");
+  ASSERT_TRUE(runUntil([&] { return ana.client.Room().players.size() == 2; }));
+  ana.client.Spawn("Player", {});
+  ASSERT_TRUE(runUntil(
+      [&] { return bea.seen.Saw("object 1 of " + std::to_string(ana.client.LocalPlayer())); }));
+  ana.client.Stream(1, std::vector<std::uint8_t>(36, 3));
+  ASSERT_TRUE(runUntil([&] { return bea.seen.Saw("state 1 size 36"); }));
+
+  host.reset();
+  ASSERT_TRUE(runUntil([&] { return !ana.client.IsConnected() && !bea.client.IsConnected(); }));
+  EXPECT_TRUE(bea.seen.Saw("disconnected: The connection to the server was lost"));
 }
 
 }  // namespace

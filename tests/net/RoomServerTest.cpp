@@ -243,6 +243,37 @@ TEST_F(Rooms, AStateStreamIsTakenOnlyFromTheObjectsOwner) {
   EXPECT_EQ(hub_.Server().GetCounters().refused, 3u);
 }
 
+// A car written every frame of a 60 Hz game goes out at the stream rate, the newest state each
+// time, and the last one is not lost.
+TEST_F(Rooms, AStateStreamGoesOutAtItsRateWithTheNewestState) {
+  TestPlayer& ana = Create("Ana");
+  TestPlayer& bea = Connect("Bea");
+  bea.client.JoinRoom("Ana");
+  Pump();
+  ana.client.Spawn("Player", {});
+  Pump();
+  bea.seen.Forget();
+  std::vector<std::uint8_t> last;
+  for (int frame = 0; frame < 60; ++frame) {
+    last = {static_cast<std::uint8_t>(frame), 7};
+    ana.client.Stream(1, last);
+    ana.client.Service(1.0f / 60);
+    bea.client.Service(1.0f / 60);
+  }
+  Pump();
+  const auto records = std::count(bea.seen.lines.begin(), bea.seen.lines.end(), "state 1 size 2");
+  EXPECT_GE(records, 19);
+  EXPECT_LE(records, 21);
+  EXPECT_EQ(bea.seen.lastState, last);
+
+  // Rate 0: every record at once.
+  ana.client.streamRate = 0.0f;
+  bea.seen.Forget();
+  for (int i = 0; i < 5; ++i) ana.client.Stream(1, {1, 2});
+  bea.client.Service(0.0f);
+  EXPECT_EQ(std::count(bea.seen.lines.begin(), bea.seen.lines.end(), "state 1 size 2"), 5);
+}
+
 TEST_F(Rooms, AnotherGameVersionIsRefusedWithAReason) {
   TestPlayer& old = Connect("Old", "v0.9");
   EXPECT_EQ(old.client.GetState(), RoomClient::State::kDisconnected);

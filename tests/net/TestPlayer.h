@@ -14,6 +14,7 @@ namespace derrape::net::testutil {
 class Recorder : public RoomListener {
  public:
   std::vector<std::string> lines;
+  std::vector<std::uint8_t> lastState;  // of the last state record
 
   bool Saw(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -49,6 +50,7 @@ class Recorder : public RoomListener {
     lines.push_back("object " + std::to_string(o.object) + " of " + std::to_string(o.owner));
   }
   void OnStateRecord(const StateRecord& r) override {
+    lastState = r.state;
     lines.push_back("state " + std::to_string(r.object) + " size " +
                     std::to_string(r.state.size()));
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/Object.h"
@@ -302,6 +303,41 @@ TEST(WorldDrawing, TiledSpritesRepeatThePictureAndCutTheLastTile) {
         << "stretched at " << p.x << ": " << f.At(px(p.x), stretchedRow);
     EXPECT_TRUE(Near(f.At(px(p.x), tiledRow), p.tiled))
         << "tiled at " << p.x << ": " << f.At(px(p.x), tiledRow);
+  }
+}
+
+TEST(WorldDrawing, PiecesLaidEndToEndWithTileOffsetsShowOnePattern) {
+  // Red left half, green right half, one unit a repetition: a piece that starts 0.3 into its
+  // pattern shows 0.2 of red first. Two pieces, 1.3 and 2.2 long, the second starting where
+  // the first's pattern has got to, must look like the one piece 3.5 long above them.
+  const testutil::ScratchDir dir("derrape-mitades");
+  const std::string file = dir.File("mitades.svg");
+  std::ofstream(file)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
+    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  RenderFixture f;
+  f.GetWorld().GetResources().AddPicture(Picture{"mitades", file, Vec2(20, 10), 100});
+  f.Build(R"({"objects": [
+    {"name": "Camara", "position": [0, 0, -10],
+     "components": [{"type": "Camera", "size": 5, "clearColor": "#0000ff"}]},
+    {"name": "Entero", "position": [0, 2], "components": [{"type": "Sprite",
+      "picture": "mitades", "size": [3.5, 1], "tile": [1, 1]}]},
+    {"name": "Primero", "position": [-1.1, -2], "components": [{"type": "Sprite",
+      "picture": "mitades", "size": [1.3, 1], "tile": [1, 1]}]},
+    {"name": "Segundo", "position": [0.65, -2], "components": [{"type": "Sprite",
+      "picture": "mitades", "size": [2.2, 1], "tile": [1, 1], "tileOffset": [0.3, 0]}]}
+  ]})");
+  f.Draw();
+  auto px = [](float x) { return static_cast<int>(std::lround(160 + x * 18)); };
+  const Rgb red{255, 0, 0};
+  const Rgb green{0, 255, 0};
+  // Probes a quarter of a half-repetition away from every colour change.
+  for (float x = -1.625f; x < 1.75f; x += 0.25f) {
+    const float into = std::fmod(x + 1.75f, 1.0f);
+    const Rgb want = into < 0.5f ? red : green;
+    EXPECT_TRUE(Near(f.At(px(x), 90 - 36), want)) << "whole at " << x << ": " << f.At(px(x), 54);
+    EXPECT_TRUE(Near(f.At(px(x), 90 + 36), want)) << "pieces at " << x << ": " << f.At(px(x), 126);
   }
 }
 

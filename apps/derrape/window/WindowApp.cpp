@@ -62,7 +62,9 @@ std::optional<int> RunWindow(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
   }
-  if (const std::string error = ApplyCarChoice(*world, options.car); !error.empty()) {
+  for (const std::string& error :
+       {ApplyCarChoice(*world, options.car), ApplyMenuScreen(*world, options.menuScreen)}) {
+    if (error.empty()) continue;
     std::fprintf(stderr, "derrape: %s\n", error.c_str());
     return 2;
   }

@@ -74,7 +74,26 @@ void UiPainter::PaintImage(const UiImage& image, Log& log) {
   Vec2 topLeft, size;
   ToScreen(image.CanvasRect(canvasSize_), topLeft, size);
   batch_.Use(picture ? textures_.Get(*picture, log) : nullptr);
-  Quad(topLeft, Vec2(size.x * fill, size.y), Vec2(fill, 1), ToSdl(color));
+  if (image.rotation == 0) {
+    Quad(topLeft, Vec2(size.x * fill, size.y), Vec2(fill, 1), ToSdl(color));
+    return;
+  }
+  // Turned about the box's centre; the screen's y runs down, so counter-clockwise is -angle.
+  const Vec2 centre = topLeft + size * 0.5f;
+  const float a = -glm::radians(image.rotation);
+  const float c = std::cos(a);
+  const float s = std::sin(a);
+  auto corner = [&](Vec2 p) {
+    const Vec2 d = p - centre;
+    return centre + Vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+  };
+  const SDL_Color sdlColor = ToSdl(color);
+  const Vec2 w(size.x * fill, size.y);
+  const int first = batch_.Vertex(corner(topLeft), sdlColor, Vec2(0, 0));
+  batch_.Vertex(corner(topLeft + Vec2(w.x, 0)), sdlColor, Vec2(fill, 0));
+  batch_.Vertex(corner(topLeft + w), sdlColor, Vec2(fill, 1));
+  batch_.Vertex(corner(topLeft + Vec2(0, w.y)), sdlColor, Vec2(0, 1));
+  batch_.Quad(first, first + 1, first + 2, first + 3);
 }
 
 void UiPainter::PaintText(const UiText& text, Log& log) {

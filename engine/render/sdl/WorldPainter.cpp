@@ -113,27 +113,40 @@ void WorldPainter::ForEachTile(const Sprite& sprite, Each each) const {
   const float vBottom = sprite.flipY ? 0.0f : 1.0f;
   const float vTop = 1.0f - vBottom;
   auto at = [&](float x, float y) { return Vec3(m * Vec4(x, y, 0.0f, 1.0f)); };
-  // One patch per repetition: SDL's geometry does not wrap texture coordinates. The last row
-  // and column show the part of the picture that fits.
+  // One patch per repetition: SDL's geometry does not wrap texture coordinates. The first row
+  // and column start `tileOffset` into the picture, the last ones show the part that fits.
   Vec2 count(1, 1);
+  Vec2 offset(0, 0);
   const bool tiled = sprite.tile.x > 0 && sprite.tile.y > 0;
-  if (tiled) count = glm::ceil(2.0f * half / sprite.tile - 1e-4f);
-  if (!tiled || count.x * count.y > Sprite::kMaxTiles) count = Vec2(1, 1);
-  const Vec2 step = tiled && count != Vec2(1, 1) ? sprite.tile : 2.0f * half;
+  if (tiled) {
+    offset = glm::mod(sprite.tileOffset, sprite.tile);
+    count = glm::ceil((2.0f * half + offset) / sprite.tile - 1e-4f);
+  }
+  // Stretched: no tiling, too many repetitions, or a sprite within one of them.
+  if (!tiled || count.x * count.y > Sprite::kMaxTiles || count == Vec2(1, 1)) {
+    count = Vec2(1, 1);
+    offset = Vec2(0, 0);
+  }
+  const Vec2 step = count != Vec2(1, 1) ? sprite.tile : 2.0f * half;
   for (int iy = 0; iy < static_cast<int>(count.y); ++iy) {
     for (int ix = 0; ix < static_cast<int>(count.x); ++ix) {
-      const float x0 = -half.x + static_cast<float>(ix) * step.x;
-      const float y0 = -half.y + static_cast<float>(iy) * step.y;
-      const float x1 = std::min(x0 + step.x, half.x);
-      const float y1 = std::min(y0 + step.y, half.y);
-      // 1 but in the last ones (kept within 0..1 against rounding).
-      const Vec2 fill = glm::clamp(Vec2((x1 - x0) / step.x, (y1 - y0) / step.y), 0.0f, 1.0f);
-      const float ur = Lerp(u0, u1, fill.x);
-      const float vt = Lerp(vBottom, vTop, fill.y);
-      each(PatchCorners{{{at(x0, y0), Vec2(u0, vBottom), color},
-                         {at(x1, y0), Vec2(ur, vBottom), color},
-                         {at(x1, y1), Vec2(ur, vt), color},
-                         {at(x0, y1), Vec2(u0, vt), color}}});
+      // This repetition's whole extent, then the part of it inside the sprite.
+      const Vec2 from =
+          -half - offset + Vec2(static_cast<float>(ix), static_cast<float>(iy)) * step;
+      const Vec2 lo = glm::max(from, -half);
+      const Vec2 hi = glm::min(from + step, half);
+      if (!(hi.x > lo.x) || !(hi.y > lo.y)) continue;
+      // Where the part starts and ends in the picture, kept within 0..1 against rounding.
+      const Vec2 start = glm::clamp((lo - from) / step, 0.0f, 1.0f);
+      const Vec2 end = glm::clamp((hi - from) / step, 0.0f, 1.0f);
+      const float ul = Lerp(u0, u1, start.x);
+      const float ur = Lerp(u0, u1, end.x);
+      const float vb = Lerp(vBottom, vTop, start.y);
+      const float vt = Lerp(vBottom, vTop, end.y);
+      each(PatchCorners{{{at(lo.x, lo.y), Vec2(ul, vb), color},
+                         {at(hi.x, lo.y), Vec2(ur, vb), color},
+                         {at(hi.x, hi.y), Vec2(ur, vt), color},
+                         {at(lo.x, hi.y), Vec2(ul, vt), color}}});
     }
   }
 }

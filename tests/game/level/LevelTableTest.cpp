@@ -1,7 +1,9 @@
 // The level table: the shipped 60 rows and the messages for bad rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "game/level/LevelTable.h"
@@ -36,8 +38,30 @@ TEST(LevelTable, ShippedTableHasTheCareerInOrder) {
   EXPECT_EQ(rows[14].series, "Rookie");
   EXPECT_EQ(rows[15].series, "Junior");
   EXPECT_EQ(rows[59].series, "Master");
-  // Opponents get faster through the series.
-  EXPECT_LT(rows[0].opponents.front().speed, rows[59].opponents.front().speed);
+}
+
+// The speeds are tuned per level to the track, so levels on different tracks do not compare;
+// on one track the Master series fields more cars and a faster front car than the Rookie one.
+TEST(LevelTable, ShippedTableFieldsHarderOpponentsInTheMasterSeriesThanInTheRookieOne) {
+  struct Field {
+    std::size_t cars = 0;
+    float fastest = 0;
+  };
+  std::map<std::string, std::map<std::string, Field>> toughest;  // track -> series -> field
+  for (const LevelRow& row : ReadLevelTable(std::string(DERRAPE_CONTENT_DIR) + "/levels.json")) {
+    Field& f = toughest[row.track][row.series];
+    f.cars = std::max(f.cars, row.opponents.size());
+    for (const Opponent& o : row.opponents) f.fastest = std::max(f.fastest, o.speed);
+  }
+  int compared = 0;
+  for (const auto& [track, bySeries] : toughest) {
+    if (!bySeries.contains("Rookie") || !bySeries.contains("Master")) continue;
+    SCOPED_TRACE(track);
+    ++compared;
+    EXPECT_GT(bySeries.at("Master").cars, bySeries.at("Rookie").cars);
+    EXPECT_GT(bySeries.at("Master").fastest, bySeries.at("Rookie").fastest);
+  }
+  EXPECT_GE(compared, 4);  // Most of the Rookie series' tracks come back in the Master one.
 }
 
 TEST(LevelTable, KindsSetTheCarFlags) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "../LevelRun.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiElement.h"
+#include "game/frontend/scaleCanvas.h"
+#include "game/hud/UIComponent.h"
 #include "game/hud/UIMover.h"
 #include "game/menu/BotonMenu.h"
 #include "game/menu/UIManager.h"
@@ -60,24 +64,22 @@ TEST(MenuScene, AButtonForEachLevelOfTheTableAndNoneBeyond) {
 
 TEST(MenuScene, EveryPieceMovesAndEveryScreenCanBeLeft) {
   BuiltMenu m(75);
-  const std::set<int> vacias = {17};  // Numbers no screen uses.
   for (int p = 0; p < m.manager->Pantallas(); ++p) {
     SCOPED_TRACE(p);
     const auto& objetos = m.manager->EscenasObjetos[static_cast<std::size_t>(p)];
-    EXPECT_EQ(objetos.empty(), vacias.count(p) == 1);
+    EXPECT_FALSE(objetos.empty());  // Every number up to the last is a screen.
     bool salida = false;
     for (Object* o : objetos) {
       ASSERT_NE(o, nullptr);
-      EXPECT_NE(o->Get<UIMover>(), nullptr) << o->Path();
+      // Canvas pieces move by their UIMover, the sprite buttons by their UIComponent.
+      EXPECT_TRUE(o->Get<UIMover>() || o->Get<UIComponent>()) << o->Path();
       for (BotonMenu* b : o->GetAll<BotonMenu>()) {
         if ((b->accion == "CambiaEstado" && b->numero != p) || b->accion == "SalirJuego" ||
             b->accion == "Salida")
           salida = true;
       }
     }
-    if (!objetos.empty()) {
-      EXPECT_TRUE(salida) << "screen " << p << " has no way out";
-    }
+    EXPECT_TRUE(salida) << "screen " << p << " has no way out";
   }
 }
 
@@ -95,4 +97,39 @@ TEST(MenuScene, TheLevelsPastTheSixtiethAreReachedFromTheMasterScreen) {
   // Only the screen shown takes clicks.
   EXPECT_TRUE(m.g.world().Find("Interfaz/Nivel61")->Get<Button>()->interactable);
   EXPECT_FALSE(m.g.world().Find("Interfaz/Nivel1")->Get<Button>()->interactable);
+}
+
+TEST(MenuScene, EveryPieceOfEveryScreenFitsTheScreenInBothShapes) {
+  // Wide screens are laid out on the 1280 x 720 canvas, upright ones on the 960 x 1280 one that
+  // scaleCanvas scales; either way no piece reaches past the canvas' edges when shown.
+  struct Caso {
+    int w, h;
+    Vec2 referencia;
+  };
+  for (const Caso& c : {Caso{1280, 720, {1280, 720}}, Caso{720, 1280, {960, 1280}},
+                        Caso{1920, 1080, {1280, 720}}, Caso{1080, 2400, {960, 1280}}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    GameWorld g;
+    g.world().App().SetScreenSize(c.w, c.h);
+    RegisterMenuScene(g.world(), TableOf(60));
+    g.world().LoadSceneNow("Menu");
+    g.Run(1);
+    const auto* canvas = g.world().Find("Interfaz")->Get<UiCanvas>();
+    EXPECT_EQ(canvas->referenceSize, c.referencia);
+    EXPECT_EQ(g.world().Find("Interfaz")->Get<scaleCanvas>() != nullptr, c.h > c.w);
+    const Vec2 lienzo = canvas->CanvasSize(static_cast<float>(c.w), static_cast<float>(c.h)) * 0.5f;
+    const UIManager* manager = g.world().Find("Camara")->Get<UIManager>();
+    for (const auto& pantalla : manager->EscenasObjetos) {
+      for (Object* o : pantalla) {
+        const auto* mover = o->Get<UIMover>();
+        const auto* e = o->Get<UiElement>();
+        if (!mover || !e) continue;  // The sprite cars are placed in the world.
+        const Vec2 medio = e->size * 0.5f;
+        const Vec2 en(mover->posVisible.x + (0.5f - e->pivot.x) * e->size.x,
+                      mover->posVisible.y + (0.5f - e->pivot.y) * e->size.y);
+        EXPECT_LE(std::abs(en.x) + medio.x, lienzo.x + 0.5f) << o->Path();
+        EXPECT_LE(std::abs(en.y) + medio.y, lienzo.y + 0.5f) << o->Path();
+      }
+    }
+  }
 }

@@ -44,7 +44,7 @@ TEST(tituloPresentacion, TheZoomTakes45FramesWhateverTheFrameRate) {
 
 TEST(pressParpadea, HalfASecondOnHalfASecondOff) {
   Title t;
-  Sprite* press = t.g.world().Find("Pulsa")->Get<Sprite>();
+  Sprite* press = t.g.world().Find("Aviso/Pulsa")->Get<Sprite>();
   // Frame times of 1/32 s: 3.125 hundredths each, exact in binary.
   struct Caso {
     int frames;  // Run before looking.

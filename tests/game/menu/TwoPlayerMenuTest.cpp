@@ -16,6 +16,7 @@
 #include "engine/ui/UiText.h"
 #include "game/level/ArenaEscena.h"
 #include "game/level/DueloEscena.h"
+#include "game/level/FutbolEscena.h"
 #include "game/level/MenuEscena.h"
 #include "game/menu/UIManager.h"
 #include "game/menu/multiinformacion.h"
@@ -123,14 +124,49 @@ TEST(TwoPlayerMenu, EachMatchButtonStoresItsMatchAndOpensTheCarsOnlyWhileUndecid
     EXPECT_EQ(e.escena2, EscenaArena(arena));
     EXPECT_EQ(p.Manager().estadoActual, pantalla::kCocheDosJugadores);
   }
-  // Football is not in the game: its button leads nowhere.
+  // Football keeps no result either: it always opens the cars, for the pitch.
   p.Manager().CambiaEstado(pantalla::kDosJugadores);
   p.g.Run(1);
-  const std::string escena = e.escena2;
   ASSERT_TRUE(p.Pieza("Futbol").Get<Button>()->Click());
-  EXPECT_EQ(p.Manager().estadoActual, pantalla::kDosJugadores);
-  EXPECT_EQ(e.escena2, escena);
-  EXPECT_EQ(p.Texto("FutbolTexto").text, "SOCCER: NOT AVAILABLE YET");
+  EXPECT_EQ(p.Manager().estadoActual, pantalla::kCocheDosJugadores);
+  EXPECT_EQ(e.escena2, kEscenaFutbol);
+  EXPECT_EQ(p.Texto("FutbolTexto").text, "SOCCER");
+}
+
+TEST(TwoPlayerMenu, AFootballMatchChosenInTheMenuIsPlayedAndComesBackWithoutAStoredResult) {
+  Partida p;
+  p.Tap({0, 0});
+  ASSERT_TRUE(p.RunUntil("Menu", 150));
+  p.g.Run(40);
+  p.Tap({0, 40});  // TWO PLAYERS
+  ASSERT_EQ(p.Manager().estadoActual, pantalla::kDosJugadores);
+  const std::vector<int> resultados = p.Estado().DosPlayers;
+  p.Tap({275, -45});  // SOCCER
+  ASSERT_EQ(p.Manager().estadoActual, pantalla::kCocheDosJugadores);
+  p.Tap({0, -190});  // START
+  ASSERT_TRUE(p.RunUntil("Inicio", 200));
+  ASSERT_TRUE(p.RunUntil(kEscenaFutbol, 400));
+  p.g.Run(1);
+  EstadoJuego& partido = p.Estado();
+  for (int i = 0; i < 400 && !partido.carreraIniciada; ++i) p.g.Run(1);
+  ASSERT_TRUE(partido.carreraIniciada);
+  // One goal each, then the whistle.
+  for (const char* porteria : {"PorteriaArriba", "PorteriaAbajo"}) {
+    const std::string red = std::string("Circuito/Muros/") + porteria + "/" + porteria + "Gol";
+    Object& pelota = *p.w().Find("Pelota");
+    pelota.GetTransform().SetPosition(p.w().Find(red)->GetTransform().Position());
+    p.g.Run(1);
+    for (int i = 0; i < 400 && !partido.carreraIniciada; ++i) p.g.Run(1);
+  }
+  ASSERT_EQ(partido.golesp1, 1);
+  ASSERT_EQ(partido.golesp2, 1);
+  p.w().Find("CocheP1")->Get<Car2DControllerP1>()->tiempoAtras = 2;
+  ASSERT_TRUE(p.RunUntil("Fin2Players", 300));
+  ASSERT_TRUE(p.RunUntil("Menu", 600));
+  p.g.Run(2);
+  ASSERT_EQ(p.Manager().estadoActual, pantalla::kVueltaDosJugadores);
+  EXPECT_EQ(p.Texto("Vuelta2Resultado").text, "GAME FINISHED!  THE GAME ENDED IN A TIE");
+  EXPECT_EQ(p.Estado().DosPlayers, resultados);
 }
 
 TEST(TwoPlayerMenu, AMatchChosenInTheMenuIsRacedAndComesBackWithItsResult) {

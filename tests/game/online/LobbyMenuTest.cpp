@@ -143,6 +143,27 @@ TEST_F(LobbyMenu, TheRaceSceneListsWhoJoinedAndFollowsAPlayerLeaving) {
   EXPECT_EQ(bea.Text("Jugadores"), "NOT IN A ROOM");
 }
 
+// The service goes away while both wait: each is back in the lobby, told why.
+TEST_F(LobbyMenu, AServiceThatGoesAwayBringsTheWaitingRoomsBackToTheLobbyWithTheReason) {
+  Maquina& ana = Nueva(3);
+  Maquina& bea = Nueva(5);
+  Online(ana);
+  ASSERT_TRUE(ana.Click("CreaUne"));
+  Run();
+  Online(bea);
+  ASSERT_TRUE(bea.Click("CreaUne"));
+  Run();
+  ASSERT_EQ(ana.Screen(), 15);
+  ASSERT_EQ(bea.Screen(), 16);
+  hub_.Shutdown();
+  Run();
+  for (Maquina* m : {&ana, &bea}) {
+    EXPECT_EQ(m->Screen(), 14);
+    EXPECT_EQ(m->Text("TextoConnecting"), "The connection to the server was lost");
+    EXPECT_FALSE(m->Client().IsConnected());
+  }
+}
+
 TEST_F(LobbyMenu, StartingAloneLoadsNoRace) {
   Maquina& ana = Nueva(0);
   Online(ana);
