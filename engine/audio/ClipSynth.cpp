@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/audio/ClipRecipes.h"
@@ -145,11 +146,35 @@ double Envelope(const RecipeLayer& l, std::size_t j, std::size_t len) {
   return a;
 }
 
-// The layer's frequency at sample j: the glide position repeats every `len` samples for a layer
-// that loops on its own.
+// The vibrato's pitch factor at each sample, kept for the clip being made: the notes of a tune
+// swing alike, so each rate and depth is worked out once (the same numbers for every note).
+class Vibratos {
+ public:
+  // The factors for samples 0..count-1 at least.
+  const std::vector<double>& Factors(double rate, float depth, std::size_t count) {
+    auto it = std::find_if(tables_.begin(), tables_.end(),
+                           [&](const Table& t) { return t.rate == rate && t.depth == depth; });
+    if (it == tables_.end()) it = tables_.insert(tables_.end(), Table{rate, depth, {}});
+    std::vector<double>& f = it->factors;
+    for (std::size_t j = f.size(); j < count; ++j)
+      f.push_back(std::exp2(depth / 12.0 * std::sin(kTwoPi * rate * (j / kRate))));
+    return f;
+  }
+
+ private:
+  struct Table {
+    double rate;
+    float depth;
+    std::vector<double> factors;
+  };
+  std::deque<Table> tables_;  // A deque: a table stays put while others are added.
+};
+
+// The layer's frequency at sample j (j below `count`): the glide position repeats every `len`
+// samples for a layer that loops on its own.
 class Pitch {
  public:
-  Pitch(const RecipeLayer& l, std::size_t len, bool periodic)
+  Pitch(const RecipeLayer& l, std::size_t len, std::size_t count, bool periodic, Vibratos& vibratos)
       : l_(l), len_(std::max<std::size_t>(1, len)), periodic_(periodic), vibRate_(l.vibratoRate) {
     const bool geometric = l.freqStart > 0 && l.freqEnd > 0;
     ratio_ = geometric ? std::log(static_cast<double>(l.freqEnd) / l.freqStart) : 0.0;
@@ -158,6 +183,10 @@ class Pitch {
       // A whole number of vibrato swings and of cycles per loop: the wave lines up with itself.
       const double loopSeconds = len_ / kRate;
       if (vibRate_ > 0) vibRate_ = std::max(1.0, std::round(vibRate_ * loopSeconds)) / loopSeconds;
+    }
+    if (vibRate_ > 0 && l_.vibratoDepth > 0)
+      vibrato_ = &vibratos.Factors(vibRate_, l_.vibratoDepth, std::max(count, len_));
+    if (periodic_) {
       double cycles = 0;
       for (std::size_t j = 0; j < len_; ++j) cycles += At(j) / kRate;
       if (cycles > 0) scale_ = std::max(1.0, std::round(cycles)) / cycles;
@@ -166,11 +195,12 @@ class Pitch {
   double At(std::size_t j) const {
     const std::size_t k = periodic_ ? j % len_ : std::min(j, len_ - 1);
     const double pos = static_cast<double>(k) / len_;
-    double f = geometric_ ? l_.freqStart * std::exp(ratio_ * pos)
-                          : l_.freqStart + (l_.freqEnd - l_.freqStart) * pos;
-    if (vibRate_ > 0 && l_.vibratoDepth > 0) {
-      f *= std::exp2(l_.vibratoDepth / 12.0 * std::sin(kTwoPi * vibRate_ * (j / kRate)));
-    }
+    // A held note (no glide) is its start frequency throughout: exp(0) is exactly 1, so the
+    // exponential is only worked out for a glide.
+    double f = !geometric_     ? l_.freqStart + (l_.freqEnd - l_.freqStart) * pos
+               : ratio_ == 0.0 ? static_cast<double>(l_.freqStart)
+                               : l_.freqStart * std::exp(ratio_ * pos);
+    if (vibrato_) f *= (*vibrato_)[j];
     return f * scale_;
   }
 
@@ -182,12 +212,14 @@ class Pitch {
   double ratio_ = 0;
   bool geometric_ = false;
   double scale_ = 1.0;
+  const std::vector<double>* vibrato_ = nullptr;
 };
 
 // `count` samples of the raw layer (wave, filter, gain; no envelope).
-std::vector<float> Render(const RecipeLayer& l, std::size_t len, std::size_t count, bool periodic) {
+std::vector<float> Render(const RecipeLayer& l, std::size_t len, std::size_t count, bool periodic,
+                          Vibratos& vibratos) {
   std::vector<float> out(count);
-  const Pitch pitch(l, len, periodic);
+  const Pitch pitch(l, len, count, periodic, vibratos);
   Filter filter(l.lowpass, l.highpass);
   NoiseSource noise(l.seed);
   double phase = 0;
@@ -220,9 +252,9 @@ std::vector<float> Render(const RecipeLayer& l, std::size_t len, std::size_t cou
 
 // A looping clip's full-length layer without an envelope: rendered one extra loop first so the
 // filters have settled, then made to continue into its own start.
-void AddLoopBed(const RecipeLayer& l, std::size_t n, std::vector<float>& mix) {
+void AddLoopBed(const RecipeLayer& l, std::size_t n, std::vector<float>& mix, Vibratos& vibratos) {
   const std::size_t fade = std::min(Samples(kLoopCrossfadeSeconds), n / 2);
-  const std::vector<float> raw = Render(l, n, 2 * n + fade, true);
+  const std::vector<float> raw = Render(l, n, 2 * n + fade, true, vibratos);
   for (std::size_t i = 0; i < n; ++i) mix[i] += raw[n + i] * l.sustain;
   if (l.wave != Wave::kNoise) return;  // Tones already have a whole number of cycles.
   // Noise never repeats, so the loop's start fades from the continuation of its end into the
@@ -263,16 +295,17 @@ ClipData MakeClip(const Recipe& recipe) {
   if (n == 0) return clip;
 
   std::vector<float> mix(n, 0.0f);
+  Vibratos vibratos;
   for (const RecipeLayer& l : layers) {
     const std::size_t at = Samples(l.start);
     if (at >= n) continue;
     const std::size_t len = l.duration > 0 ? std::max<std::size_t>(1, Samples(l.duration)) : n - at;
     const bool flat = l.attack == 0 && l.decay == 0 && l.release == 0;
     if (recipe.loop && at == 0 && len >= n && flat) {
-      AddLoopBed(l, n, mix);
+      AddLoopBed(l, n, mix, vibratos);
       continue;
     }
-    const std::vector<float> raw = Render(l, len, len, false);
+    const std::vector<float> raw = Render(l, len, len, false, vibratos);
     for (std::size_t j = 0; j < len; ++j) {
       std::size_t k = at + j;
       if (k >= n) {

@@ -82,6 +82,7 @@ void Input::SetBindings(Bindings bindings) {
     r.padButtons = padButtons(b.padButtons);
     named_.try_emplace(b.name);
   }
+  ForgetLooked();
   // A change of bindings is not a press or release of anything.
   UpdateButtons(false);
 }
@@ -116,27 +117,35 @@ void Input::BeginFrame(std::uint64_t frame) {
 void Input::EndFrame() { Settle(); }
 
 void Input::Settle() {
-  for (Edges& k : keys_) k.Settle();
-  for (Edges& m : mouseButtons_) m.Settle();
-  for (PadState& pad : pads_) {
-    for (Edges& b : pad.buttons) b.Settle();
+  if (edgesMarked_) {
+    for (Edges& k : keys_) k.Settle();
+    for (Edges& m : mouseButtons_) m.Settle();
+    for (PadState& pad : pads_) {
+      for (Edges& b : pad.buttons) b.Settle();
+    }
+    for (auto& [name, edges] : virtualButtons_) edges.Settle();
+    for (auto& [name, edges] : named_) edges.Settle();
+    edgesMarked_ = false;
   }
-  for (auto& [name, edges] : virtualButtons_) edges.Settle();
-  for (auto& [name, edges] : named_) edges.Settle();
   std::erase_if(touches_, [](const TouchPoint& t) { return t.phase == TouchPhase::kEnded; });
   for (TouchPoint& t : touches_) t.phase = TouchPhase::kStationary;
 }
 
 bool Input::Apply(const InputEvent& e) {
+  // Every event that can press or release something passes here.
+  edgesMarked_ = true;
   switch (e.kind) {
-    case Kind::kAxis:
+    case Kind::kAxis: {
       if (e.name.empty()) return false;
-      virtualAxes_[e.name] = Clamp1(e.value);
+      const auto [it, added] = virtualAxes_.try_emplace(e.name);
+      it->second = Clamp1(e.value);
+      if (added) ForgetLooked();
       return true;
+    }
     case Kind::kButton:
       if (e.name.empty() || !e.down) return false;
       virtualButtons_[e.name].Set(*e.down);
-      named_.try_emplace(e.name);
+      if (named_.try_emplace(e.name).second) ForgetLooked();
       UpdateButtons(true);
       return true;
     case Kind::kKey: {
@@ -238,10 +247,30 @@ bool Input::DirectButton(std::string_view name) const {
 
 // --- Queries -------------------------------------------------------------------------------
 
+void Input::ForgetLooked() const {
+  for (Looked& l : looked_) l.filled = false;
+}
+
+const Input::Looked& Input::Look(std::string_view name) const {
+  // The same call site passes the same characters each frame: their address picks the slot.
+  const auto at = reinterpret_cast<std::uintptr_t>(name.data());
+  Looked& l = looked_[((at >> 3) ^ (at >> 9) ^ name.size()) % kLookedSlots];
+  if (l.filled && l.name == name) return l;
+  l.name.assign(name);
+  const auto axis = axes_.find(name);
+  l.axis = axis == axes_.end() ? nullptr : &axis->second;
+  const auto virtualAxis = virtualAxes_.find(name);
+  l.virtualAxis = virtualAxis == virtualAxes_.end() ? nullptr : &virtualAxis->second;
+  const auto button = named_.find(name);
+  l.button = button == named_.end() ? nullptr : &button->second;
+  l.filled = true;
+  return l;
+}
+
 float Input::DeviceSum(std::string_view name) const {
-  const auto it = axes_.find(name);
-  if (it == axes_.end()) return 0.0f;
-  const ResolvedAxis& a = it->second;
+  const ResolvedAxis* found = Look(name).axis;
+  if (!found) return 0.0f;
+  const ResolvedAxis& a = *found;
   float sum = 0.0f;
   for (int k : a.positive) sum += keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
   for (int k : a.negative) sum -= keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
@@ -262,24 +291,23 @@ float Input::DirectAxis(std::string_view name) const { return Clamp1(DeviceSum(n
 
 float Input::Axis(std::string_view name) const {
   float sum = DeviceSum(name);
-  if (auto v = virtualAxes_.find(name); v != virtualAxes_.end()) sum += v->second;
+  if (const float* v = Look(name).virtualAxis) sum += *v;
   return Clamp1(sum);
 }
 
-const Input::Edges* Input::NamedButton(std::string_view name) const {
-  const auto it = named_.find(name);
-  return it == named_.end() ? nullptr : &it->second;
-}
+const Input::Edges* Input::NamedButton(std::string_view name) const { return Look(name).button; }
 
 bool Input::Button(std::string_view name) const {
   const Edges* e = NamedButton(name);
   return e && e->held;
 }
 bool Input::ButtonDown(std::string_view name) const {
+  if (!edgesMarked_) return false;
   const Edges* e = NamedButton(name);
   return e && e->down;
 }
 bool Input::ButtonUp(std::string_view name) const {
+  if (!edgesMarked_) return false;
   const Edges* e = NamedButton(name);
   return e && e->up;
 }
@@ -294,6 +322,7 @@ bool Input::Key(std::string_view name) const {
   return e && e->held;
 }
 bool Input::AnyPressDown() const {
+  if (!edgesMarked_) return false;
   auto down = [](const Edges& e) { return e.down; };
   if (std::any_of(keys_.begin(), keys_.end(), down)) return true;
   if (std::any_of(mouseButtons_.begin(), mouseButtons_.end(), down)) return true;
@@ -316,10 +345,12 @@ bool Input::AnyHeld() const {
 }
 
 bool Input::KeyDown(std::string_view name) const {
+  if (!edgesMarked_) return false;
   const Edges* e = KeyEdges(name);
   return e && e->down;
 }
 bool Input::KeyUp(std::string_view name) const {
+  if (!edgesMarked_) return false;
   const Edges* e = KeyEdges(name);
   return e && e->up;
 }
@@ -334,10 +365,12 @@ bool Input::MouseButton(int button) const {
   return e && e->held;
 }
 bool Input::MouseButtonDown(int button) const {
+  if (!edgesMarked_) return false;
   const Edges* e = MouseEdges(button);
   return e && e->down;
 }
 bool Input::MouseButtonUp(int button) const {
+  if (!edgesMarked_) return false;
   const Edges* e = MouseEdges(button);
   return e && e->up;
 }
@@ -353,10 +386,12 @@ bool Input::PadButton(int pad, std::string_view name) const {
   return e && e->held;
 }
 bool Input::PadButtonDown(int pad, std::string_view name) const {
+  if (!edgesMarked_) return false;
   const Edges* e = PadButtonEdges(pad, name);
   return e && e->down;
 }
 bool Input::PadButtonUp(int pad, std::string_view name) const {
+  if (!edgesMarked_) return false;
   const Edges* e = PadButtonEdges(pad, name);
   return e && e->up;
 }

@@ -35,6 +35,9 @@ struct TouchPoint {
 class Input final : public LoopInput {
  public:
   Input();  // With the built-in bindings.
+  // The looked-up names point into this input's own maps.
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // --- Bindings -----------------------------------------------------------------------------
   void SetBindings(Bindings bindings);
@@ -138,6 +141,17 @@ class Input final : public LoopInput {
     std::vector<Edges> buttons;
     std::vector<float> axes;
   };
+  // What one name stands for, found once: a frame's queries come from a few places asking the
+  // same names every frame, so each is kept in a slot chosen by where its characters live and
+  // checked against the name itself (a string compare instead of a walk down three maps).
+  struct Looked {
+    std::string name;
+    bool filled = false;
+    const ResolvedAxis* axis = nullptr;
+    const float* virtualAxis = nullptr;
+    const Edges* button = nullptr;  // Its entry in named_.
+  };
+  static constexpr std::size_t kLookedSlots = 64;
 
   bool Apply(const InputEvent& e);  // False when the event names nothing we know.
   void ApplyTouch(const InputEvent& e);
@@ -149,6 +163,9 @@ class Input final : public LoopInput {
   const Edges* KeyEdges(std::string_view name) const;
   const Edges* MouseEdges(int button) const;
   void Settle();
+  const Looked& Look(std::string_view name) const;
+  // After a name is added to (or bindings replace) the maps the slots point into.
+  void ForgetLooked() const;
 
   Bindings bindings_;
   std::filesystem::path playersFile_;
@@ -164,6 +181,11 @@ class Input final : public LoopInput {
   std::map<std::string, Edges, std::less<>> virtualButtons_;
   std::map<std::string, Edges, std::less<>> named_;  // Every button name, all sources merged.
   PlatformKind platform_ = PlatformKind::kDesktop;
+
+  mutable std::array<Looked, kLookedSlots> looked_;
+  // Some press or release may be marked since the last settle: without, nothing went down or up
+  // this frame (no edge to look up, none to clear).
+  bool edgesMarked_ = false;
 
   std::uint64_t frame_ = 0;
   std::vector<InputEvent> queued_;

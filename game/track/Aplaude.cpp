@@ -1,6 +1,7 @@
 #include "game/track/Aplaude.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -47,7 +48,13 @@ void Aplaude::Frame(float dt) {
   if (!Mirar || !seguirMirada) return;
   Transform& t = GetTransform();
   const Vec3 d = Mirar->GetTransform().Position() - t.Position();
+  // Nothing moved since the last turn (the cars wait for the start): the same turn again would
+  // give the same rotation, bit for bit.
+  if (girado_ && std::memcmp(&d, &ultimaMirada_, sizeof d) == 0 && t.WorldStamp() == sello_) return;
   t.SetRotation(RotationZ(std::atan2(d.y, d.x) * kGrados - 90));
+  ultimaMirada_ = d;
+  sello_ = t.WorldStamp();
+  girado_ = true;
 }
 
 }  // namespace derrape

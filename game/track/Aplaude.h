@@ -2,7 +2,10 @@
 // A spectator at the track side: claps by swapping between two pictures every `delay` seconds
 // (the first swap after `timer`), and, with `seguirMirada`, turns each frame so that its local
 // +y points at `Mirar`. It does not turn in the frame in which it swaps.
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/OnceReport.h"
 
 namespace derrape {
@@ -31,6 +34,10 @@ class Aplaude : public Component {
   bool Cambiar();
 
   Sprite* sprite_ = nullptr;  // The spectator's own picture.
+  // The last turn: where the watched object was from here, and the pose's stamp after it.
+  bool girado_ = false;
+  Vec3 ultimaMirada_{0, 0, 0};
+  std::uint64_t sello_ = 0;
   OnceReport avisos_;
 };
 

@@ -26,7 +26,11 @@ T Lerp(const T& a, const T& b, float t) {
 
 void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items, Log& log) {
   view_ = &view;
-  for (const DrawItem& item : items) {
+  occluders_.Clear(Vec2(view.Viewport().w, view.Viewport().h));
+  if (!view.Orthographic()) FindOccluders(items, log);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    current_ = i;
     switch (item.kind) {
       case DrawItem::Kind::kSprite:
         PaintSprite(static_cast<const Sprite&>(*item.component), log);
@@ -45,11 +49,60 @@ void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items
   view_ = nullptr;
 }
 
+SDL_Texture* WorldPainter::SpriteTexture(const Sprite& sprite, Log& log, bool* opaque) {
+  bool pictureOpaque = false;
+  SDL_Texture* texture =
+      sprite.picture ? textures_.Get(*sprite.picture, log, &pictureOpaque) : nullptr;
+  const SDL_Color tint = ToSdl(ToVec(sprite.color));
+  *opaque = pictureOpaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  return texture;
+}
+
+void WorldPainter::FindOccluders(std::span<const DrawItem> items, Log& log) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].kind != DrawItem::Kind::kSprite) continue;
+    const auto& sprite = static_cast<const Sprite&>(*items[i].component);
+    bool opaque = false;
+    if (!SpriteTexture(sprite, log, &opaque) || !opaque) continue;
+    ForEachTile(sprite, [&](const PatchCorners& corners) { AddOccluder(i, corners); });
+  }
+  occluders_.Seal();
+}
+
+void WorldPainter::AddOccluder(std::size_t order, const PatchCorners& corners) {
+  // What Patch and Cell draw of it: nothing wholly past the far plane or behind the near one,
+  // else the part in front of the near plane.
+  const CameraView& view = *view_;
+  std::array<Vec3, 4> v;
+  for (std::size_t i = 0; i < 4; ++i) v[i] = view.ToView(corners[i].position);
+  if (std::all_of(v.begin(), v.end(), [&](const Vec3& p) { return p.z > view.FarClip(); }) ||
+      std::none_of(v.begin(), v.end(), [&](const Vec3& p) { return view.InFront(p); }))
+    return;
+  std::array<Vec2, Occluders::kMaxCorners> at;
+  int count = 0;
+  const float nearZ = view.NearClip();
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec3& a = v[i];
+    const Vec3& b = v[(i + 1) % 4];
+    const bool aIn = a.z >= nearZ;
+    if (aIn) at[static_cast<std::size_t>(count++)] = view.ViewToViewport(a);
+    if (aIn != (b.z >= nearZ)) {
+      const float t = (nearZ - a.z) / (b.z - a.z);
+      at[static_cast<std::size_t>(count++)] = view.ViewToViewport(Lerp(a, b, t));
+    }
+  }
+  occluders_.Add(order, at.data(), count);
+}
+
 void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
   bool opaque = false;
-  SDL_Texture* texture = sprite.picture ? textures_.Get(*sprite.picture, log, &opaque) : nullptr;
-  const SDL_Color tint = ToSdl(ToVec(sprite.color));
-  batch_.Use(texture, opaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255);
+  SDL_Texture* texture = SpriteTexture(sprite, log, &opaque);
+  batch_.Use(texture, opaque);
+  ForEachTile(sprite, [&](const PatchCorners& corners) { Patch(corners, true); });
+}
+
+template <class Each>
+void WorldPainter::ForEachTile(const Sprite& sprite, Each each) const {
   const Vec2 half = sprite.DrawSize() * 0.5f;
   if (!(half.x > 0) || !(half.y > 0)) return;
   const Mat4 m = sprite.GetTransform().WorldMatrix();
@@ -90,11 +143,10 @@ void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
       const float ur = Lerp(u0, u1, end.x);
       const float vb = Lerp(vBottom, vTop, start.y);
       const float vt = Lerp(vBottom, vTop, end.y);
-      Patch(PatchCorners{{{at(lo.x, lo.y), Vec2(ul, vb), color},
-                          {at(hi.x, lo.y), Vec2(ur, vb), color},
-                          {at(hi.x, hi.y), Vec2(ur, vt), color},
-                          {at(lo.x, hi.y), Vec2(ul, vt), color}}},
-            true);
+      each(PatchCorners{{{at(lo.x, lo.y), Vec2(ul, vb), color},
+                         {at(hi.x, lo.y), Vec2(ur, vb), color},
+                         {at(hi.x, hi.y), Vec2(ur, vt), color},
+                         {at(lo.x, hi.y), Vec2(ul, vt), color}}});
     }
   }
 }
@@ -243,6 +295,7 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
       const PatchCorners cell{{q[0]->corner, q[1]->corner, q[2]->corner, q[3]->corner}};
       if (q[0]->front && q[1]->front && q[2]->front && q[3]->front) {
         const std::array<Vec2, 8> at{q[0]->at, q[1]->at, q[2]->at, q[3]->at};
+        if (!occluders_.Empty() && occluders_.Covers(current_, at.data(), 4)) continue;
         EmitAt(cell.data(), at, 4);
       } else {
         Cell(cell);

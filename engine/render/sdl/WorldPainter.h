@@ -11,6 +11,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/sdl/GeometryBatch.h"
+#include "engine/render/sdl/Occluders.h"
 #include "engine/render/sdl/TextureCache.h"
 
 namespace derrape {
@@ -52,6 +53,15 @@ class WorldPainter {
   using PatchCorners = std::array<Corner, 4>;
 
   void PaintSprite(const Sprite& sprite, Log& log);
+  // The sprite's picture (null: none); `opaque`: it is drawn unblended (an opaque picture, no
+  // tint), so it replaces whatever is under it.
+  SDL_Texture* SpriteTexture(const Sprite& sprite, Log& log, bool* opaque);
+  // Calls `each` with every patch the sprite is drawn as: one per repetition of its picture.
+  template <class Each>
+  void ForEachTile(const Sprite& sprite, Each each) const;
+  // Perspective views: the outlines the opaque sprites among `items` will paint.
+  void FindOccluders(std::span<const DrawItem> items, Log& log);
+  void AddOccluder(std::size_t order, const PatchCorners& corners);
   void PaintParticles(const Particles& particles);
   void PaintTrail(const Trail& trail, Log& log);
   void PaintDebug(const DebugShapes& shapes);
@@ -72,6 +82,8 @@ class WorldPainter {
     Vec2 at{0, 0};
   };
   std::vector<GridPoint> grid_;  // Keeps its capacity: a steady frame allocates nothing.
+  Occluders occluders_;
+  std::size_t current_ = 0;  // The item being painted, in drawing order.
 
   GeometryBatch& batch_;
   TextureCache& textures_;

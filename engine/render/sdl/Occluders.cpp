@@ -1,0 +1,106 @@
+#include "engine/render/sdl/Occluders.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace derrape::sdl {
+
+void Occluders::Clear(Vec2 viewport) {
+  shapes_.clear();
+  starts_.clear();
+  entries_.clear();
+  columns_ = std::max(1, static_cast<int>(std::ceil(viewport.x / kBucketPixels)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(viewport.y / kBucketPixels)));
+}
+
+void Occluders::Seal() {
+  const std::size_t buckets = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  starts_.assign(buckets + 1, 0);
+  // Count each bucket's outlines, turn the counts into starts, then place them.
+  auto eachBucket = [&](const Shape& s, auto visit) {
+    for (int y = Row(s.lo.y); y <= Row(s.hi.y); ++y)
+      for (int x = Column(s.lo.x); x <= Column(s.hi.x); ++x) visit(Bucket(x, y));
+  };
+  for (const Shape& s : shapes_) eachBucket(s, [&](std::size_t b) { ++starts_[b + 1]; });
+  for (std::size_t b = 0; b < buckets; ++b) starts_[b + 1] += starts_[b];
+  entries_.resize(starts_[buckets]);
+  for (std::size_t i = 0; i < shapes_.size(); ++i)
+    eachBucket(shapes_[i], [&](std::size_t b) { entries_[starts_[b]++] = i; });
+  // Placing moved each start to the next bucket's: move them back.
+  for (std::size_t b = buckets; b > 0; --b) starts_[b] = starts_[b - 1];
+  starts_[0] = 0;
+}
+
+int Occluders::Column(float x) const {
+  return std::clamp(static_cast<int>(std::floor(x / kBucketPixels)), 0, columns_ - 1);
+}
+
+int Occluders::Row(float y) const {
+  return std::clamp(static_cast<int>(std::floor(y / kBucketPixels)), 0, rows_ - 1);
+}
+
+std::size_t Occluders::Bucket(int x, int y) const {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) +
+         static_cast<std::size_t>(x);
+}
+
+void Occluders::Add(std::size_t order, const Vec2* corners, int count) {
+  if (count < 3 || count > static_cast<int>(kMaxCorners)) return;
+  // Twice the signed area: its sign says which way round the outline runs.
+  float area = 0;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % count];
+    area += a.x * b.y - a.y * b.x;
+  }
+  if (!(std::abs(area) > 1.0f)) return;  // Too thin to cover anything.
+  const float turn = area > 0 ? 1.0f : -1.0f;
+  Shape s;
+  s.order = order;
+  s.count = count;
+  s.lo = Vec2(1e30f);
+  s.hi = Vec2(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % count];
+    const Vec2 edge = b - a;
+    const float len = glm::length(edge);
+    if (!(len > 1e-3f)) return;  // Corners on top of each other: not worth the care.
+    const Vec2 n = turn * Vec2(-edge.y, edge.x) / len;
+    s.normal[static_cast<std::size_t>(i)] = n;
+    s.offset[static_cast<std::size_t>(i)] = glm::dot(n, a) + kMarginPixels;
+    s.lo = glm::min(s.lo, a);
+    s.hi = glm::max(s.hi, a);
+  }
+  s.lo += Vec2(kMarginPixels);
+  s.hi -= Vec2(kMarginPixels);
+  if (!(s.lo.x < s.hi.x) || !(s.lo.y < s.hi.y)) return;
+  if (s.hi.x < 0 || s.hi.y < 0 || s.lo.x > static_cast<float>(columns_) * kBucketPixels ||
+      s.lo.y > static_cast<float>(rows_) * kBucketPixels)
+    return;  // Off the screen: it covers nothing drawn.
+  shapes_.push_back(s);
+}
+
+bool Occluders::Covers(std::size_t order, const Vec2* corners, int count) const {
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    lo = glm::min(lo, corners[i]);
+    hi = glm::max(hi, corners[i]);
+  }
+  if (starts_.empty()) return false;  // Not sealed, or nothing to hold the cell against.
+  const Vec2 middle = 0.5f * (lo + hi);
+  const std::size_t b = Bucket(Column(middle.x), Row(middle.y));
+  const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(starts_[b]);
+  const auto last = entries_.begin() + static_cast<std::ptrdiff_t>(starts_[b + 1]);
+  return std::any_of(first, last, [&](std::size_t index) {
+    const Shape& s = shapes_[index];
+    if (s.order <= order || lo.x < s.lo.x || lo.y < s.lo.y || hi.x > s.hi.x || hi.y > s.hi.y)
+      return false;
+    for (int e = 0; e < s.count; ++e) {
+      const auto k = static_cast<std::size_t>(e);
+      for (int i = 0; i < count; ++i)
+        if (glm::dot(s.normal[k], corners[i]) < s.offset[k]) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace derrape::sdl
