@@ -32,6 +32,10 @@ Quat QuatFromEulerDegrees(Vec3 degrees);
 Vec3 EulerDegrees(const Quat& q);
 // Rotation of `degrees` about the z axis (positive turns counter-clockwise seen from above).
 Quat RotationZ(float degrees);
+// The rotation about z that turns local +y onto the direction (x, y) (any length; along +x for
+// none): RotationZ(atan2(y, x) in degrees - 90) to the last bits, with square roots in place of
+// the arc tangent, sine and cosine.
+Quat RotationZUpTo(Vec2 dir);
 // The angle about z, in degrees in (-180, 180], of a rotation that lies in the track plane.
 float AngleZDegrees(const Quat& q);
 // The rotation that turns direction `from` onto direction `to` (both non-zero).

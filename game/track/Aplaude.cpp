@@ -1,6 +1,5 @@
 #include "game/track/Aplaude.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "engine/core/Fields.h"
@@ -12,7 +11,6 @@ namespace derrape {
 namespace {
 constexpr const char* kType = "Aplaude";
 enum Aviso : unsigned { kSinSprite };
-constexpr float kGrados = 57.29578f;
 }  // namespace
 
 void Aplaude::Describe(TypeBuilder<Aplaude>& b) {
@@ -51,7 +49,7 @@ void Aplaude::Frame(float dt) {
   // Nothing moved since the last turn (the cars wait for the start): the same turn again would
   // give the same rotation, bit for bit.
   if (girado_ && std::memcmp(&d, &ultimaMirada_, sizeof d) == 0 && t.WorldStamp() == sello_) return;
-  t.SetRotation(RotationZ(std::atan2(d.y, d.x) * kGrados - 90));
+  t.SetRotation(RotationZUpTo(Vec2(d.x, d.y)));
   ultimaMirada_ = d;
   sello_ = t.WorldStamp();
   girado_ = true;

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Math.h"
+
+namespace derrape {
+namespace {
+
+// The turn by square roots against the turn by angle it stands for, round the whole circle
+// (each quadrant, the axes, both sides of the sign changes at 0 and -180 degrees) and at
+// lengths from tiny to large: the same quaternion components, sign included, to float noise.
+TEST(RotationZUpTo, MatchesTheTurnByTheArcTangentRoundTheCircle) {
+  for (const float length : {1e-3f, 1.0f, 250.0f}) {
+    for (int tenth = -1800; tenth <= 1800; ++tenth) {
+      const float a = static_cast<float>(tenth) * 0.1f / 57.29578f;
+      const Vec2 dir(length * std::cos(a), length * std::sin(a));
+      const Quat want = RotationZ(std::atan2(dir.y, dir.x) * 57.29578f - 90);
+      const Quat got = RotationZUpTo(dir);
+      SCOPED_TRACE(testing::Message() << "length " << length << ", " << tenth * 0.1f << " deg");
+      EXPECT_NEAR(got.w, want.w, 2e-6f);
+      EXPECT_NEAR(got.z, want.z, 2e-6f);
+      EXPECT_EQ(got.x, 0);
+      EXPECT_EQ(got.y, 0);
+      EXPECT_NEAR(glm::length(got), 1, 1e-6f);
+    }
+  }
+}
+
+TEST(RotationZUpTo, TurnsUpOntoTheDirectionAndTakesNoneAsAlongX) {
+  struct Case {
+    Vec2 dir;
+    Vec3 up;  // Where local +y ends.
+  };
+  for (const Case& c : {Case{{3, 0}, {1, 0, 0}}, Case{{0, 2}, {0, 1, 0}}, Case{{-5, 0}, {-1, 0, 0}},
+                        Case{{0, -1}, {0, -1, 0}}, Case{{-1, -1}, {-0.7071068f, -0.7071068f, 0}},
+                        Case{{0, 0}, {1, 0, 0}}}) {
+    SCOPED_TRACE(testing::Message() << c.dir.x << ", " << c.dir.y);
+    const Vec3 up = RotationZUpTo(c.dir) * Vec3(0, 1, 0);
+    EXPECT_NEAR(up.x, c.up.x, 1e-6f);
+    EXPECT_NEAR(up.y, c.up.y, 1e-6f);
+    EXPECT_NEAR(up.z, 0, 1e-6f);
+  }
+}
+
+}  // namespace
+}  // namespace derrape
