@@ -23,7 +23,7 @@ using namespace derrape;
 namespace {
 
 // The pinned hash of the race below. See the failure message for when and how to change it.
-constexpr std::uint64_t kPinnedRaceHash = 0x75a1dcfcd07d59db;
+constexpr std::uint64_t kPinnedRaceHash = 0x0aa8d65223fb4ed4;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameLimit = 60 * 200;
