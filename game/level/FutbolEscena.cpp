@@ -229,7 +229,7 @@ Json FutbolSceneDocument(const ComponentRegistry& registry, std::vector<std::str
                                     {"fontSize", 30},
                                     {"size", {520, 44}}});
     } else if (nombre == "Division") {
-      hijo["components"][0]["size"] = {4, 590};
+      hijo["components"][0]["position"] = {0, -130};
     }
   }
   const Json futbol = {{"futbol", true}, {"TotalVueltas", 1}, {"pelota", "Pelota"}};
