@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSelection.h"
+#include "game/menu/MostrarOcultarObjeto.h"
 
 namespace derrape {
 
@@ -47,6 +48,11 @@ bool PanelEncima::Cerrar() {
 }
 
 void PanelEncima::Frame(float) {
+  // Its screen left while it was shown (the pointer reaches the buttons beside it): it goes
+  // too, so the screen opens again without it.
+  if (abierto_ && !Abierto() && panel && panel->ActiveInHierarchy()) {
+    for (MostrarOcultarObjeto* m : panel->GetAll<MostrarOcultarObjeto>()) m->ocultar(m->objeto);
+  }
   const bool abierto = Abierto();
   if (seleccion_ && abierto) {
     // Shown: the selection stays on the panel, so Return or A closes it.

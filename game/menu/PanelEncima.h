@@ -3,7 +3,8 @@
 // are its own. The selection sits on the panel (the keys cannot wander to the buttons under
 // it), and once it is gone, by any means, the selection goes back to the button that opened it.
 // The back key closes it (through VolverMenu, which then does not step back in the same press);
-// Return or the pad's A click it, and a click on the panel closes it.
+// Return or the pad's A click it, and a click on the panel closes it. Leaving its screen
+// while it is shown closes it too.
 #include "engine/core/Component.h"
 #include "game/OnceReport.h"
 

@@ -96,3 +96,17 @@ TEST(PanelEncima, AClickOnThePanelClosesItAndTheSelectionGoesBackToAbout) {
   EXPECT_EQ(o.seleccion->Selected(), o.acerca);
   EXPECT_EQ(o.manager->estadoActual, 3);
 }
+
+TEST(PanelEncima, LeavingTheOptionsWhileThePanelIsShownClosesIt) {
+  // The pointer reaches BACK beside the panel: the options open again without it.
+  Opciones o;
+  o.Abrir();
+  ASSERT_TRUE(o.g.world().Find("Interfaz/OpcionesAtras")->Get<Button>()->Click());
+  o.g.Run(2);
+  EXPECT_EQ(o.manager->estadoActual, 0);
+  EXPECT_FALSE(o.panel->ActiveInHierarchy());
+  EXPECT_FALSE(o.g.world().Find("Interfaz/Encima/AcercaTexto")->ActiveInHierarchy());
+  o.manager->CambiaEstado(3);
+  o.g.Run(2);
+  EXPECT_FALSE(o.panel->ActiveInHierarchy());
+}
