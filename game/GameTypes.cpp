@@ -13,6 +13,7 @@
 #include "game/car/Car2DController.h"
 #include "game/frontend/CambiaFull.h"
 #include "game/frontend/CambiaSonido.h"
+#include "game/frontend/CapaInterfaz.h"
 #include "game/frontend/CargarEscenas.h"
 #include "game/frontend/Fade.h"
 #include "game/frontend/FadePrimera.h"
@@ -43,6 +44,7 @@
 #include "game/menu/MensajeCarrera.h"
 #include "game/menu/MostrarOcultarObjeto.h"
 #include "game/menu/MultiBloqueadoBoton.h"
+#include "game/menu/PanelEncima.h"
 #include "game/menu/PantallaControles.h"
 #include "game/menu/QuitOnBackKey.h"
 #include "game/menu/RotarUIImage.h"
@@ -132,6 +134,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<BotonPausa>("BotonPausa");
   registry.Add<CambiaSonido>("CambiaSonido");
   registry.Add<CambiaFull>("CambiaFull");
+  registry.Add<CapaInterfaz>("CapaInterfaz");
   registry.Add<ColliderFriccion>("ColliderFriccion");
   registry.Add<PisarOil>("PisarOil");
   registry.Add<PisarCono>("PisarCono");
@@ -179,6 +182,7 @@ void RegisterGameTypes(ComponentRegistry& registry) {
   registry.Add<CompletadoSerie>("CompletadoSerie");
   registry.Add<PantallaControles>("PantallaControles");
   registry.Add<VolverMenu>("VolverMenu");
+  registry.Add<PanelEncima>("PanelEncima");
   registry.Add<MensajeCarrera>("MensajeCarrera");
   registry.Add<tituloPresentacion>("tituloPresentacion");
   registry.Add<pressParpadea>("pressParpadea");

@@ -32,6 +32,7 @@
 #include "game/level/GameStateImport.h"
 #include "game/level/LevelScene.h"
 #include "game/level/MenuEscena.h"
+#include "game/level/PortadaEscena.h"
 #include "game/state/EstadoJuego.h"
 
 namespace derrape {
@@ -139,6 +140,8 @@ std::unique_ptr<World> MakeWorld(const Options& options) {
     RegisterMenuScene(*world, content, options.server, options.roomPort);
     RegisterOnlineRaceScenes(*world);
   }
+  // The title, upright on an upright screen.
+  if (world->Scenes().File(kEscenaPrimera)) RegisterPortadaScene(*world);
 
   std::string message;
   world->SetStore(OpenStore(options.store, message));

@@ -27,7 +27,8 @@ void SceneRegistry::AddFile(std::string name, std::string path) {
 }
 
 void SceneRegistry::AddBuilder(std::string name, Builder builder) {
-  files_.erase(name);
+  // A file of the same name stays known (its data may still be read, by the builder too), but
+  // the scene is built by the builder.
   builders_[std::move(name)] = std::move(builder);
 }
 

@@ -18,11 +18,13 @@ class SceneRegistry {
 
   // Registers every content/scenes/*.json by its file name without the extension.
   std::vector<std::string> Scan(const std::string& contentDir);
+  // A file replaces a builder of the same name.
   void AddFile(std::string name, std::string path);
+  // A builder builds the scene in place of a file of the same name, which File still names.
   void AddBuilder(std::string name, Builder builder);
 
   bool Has(std::string_view name) const;
-  // The file of a file scene, or nothing.
+  // The file of a file scene (or of one a builder builds in its place), or nothing.
   std::optional<std::string> File(std::string_view name) const;
   // The builder of a code-built scene, or null.
   const Builder* FindBuilder(std::string_view name) const;

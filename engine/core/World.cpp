@@ -327,7 +327,9 @@ void World::ApplySceneSwitch() {
     if (!background_->ready) {
       // Prepare: read and parse the file now, so the switch itself is quick.
       try {
-        if (auto file = scenes_.File(background_->name)) stagedScene_ = sceneReader_->Read(*file);
+        auto file = scenes_.File(background_->name);
+        if (file && !scenes_.FindBuilder(background_->name))
+          stagedScene_ = sceneReader_->Read(*file);
         background_->ready = true;
       } catch (const std::exception& e) {
         background_->failed = true;

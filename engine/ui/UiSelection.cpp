@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Rect.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -14,15 +15,26 @@ namespace derrape {
 
 namespace {
 
-// Where a button sits: the centre of its element's box on its canvas, else its position.
-Vec2 Where(const Button& b) {
+// Where a button sits: its element's box on its canvas, else a point at its position.
+Rect Box(const Button& b) {
   const Object& o = b.GetObject();
   if (const auto* e = o.Get<UiElement>()) {
     const auto* canvas = o.GetInParent<UiCanvas>();
-    return e->CanvasRect(canvas ? canvas->referenceSize : UiCanvas().referenceSize).Center();
+    return e->CanvasRect(canvas ? canvas->referenceSize : UiCanvas().referenceSize);
   }
   const Vec3 p = o.GetTransform().Position();
-  return Vec2(p.x, p.y);
+  return Rect{Vec2(p.x, p.y), Vec2(0, 0)};
+}
+
+Vec2 Where(const Button& b) { return Box(b).Center(); }
+
+// The two boxes share some of their extent across the direction `dir` (they are in one row
+// for left and right, in one column for up and down).
+bool InLine(const Rect& a, const Rect& b, Vec2 dir) {
+  const int across = dir.x != 0 ? 1 : 0;  // Left or right: compare the heights.
+  const float a0 = a.position[across], a1 = a0 + a.size[across];
+  const float b0 = b.position[across], b1 = b0 + b.size[across];
+  return a0 < b1 && b0 < a1;
 }
 
 Vec2 Unit(NavDirection d) {
@@ -100,9 +112,13 @@ void UiSelection::Forget(Button& b) {
 
 bool UiSelection::Navigate(NavDirection direction) {
   const Vec2 dir = Unit(direction);
-  const Vec2 from = selected_ ? Where(*selected_) : Vec2(0, 0);
-  // Sideways distance counts double, so a button straight ahead wins over a nearer diagonal.
+  const Rect fromBox = selected_ ? Box(*selected_) : Rect{};
+  const Vec2 from = fromBox.Center();
+  // Sideways distance counts double, so a button straight ahead wins over a nearer diagonal;
+  // and a button in the same row (or column) wins over any out of it, however near: right
+  // from a button goes to the next one of its row before one a row up.
   constexpr float kSideways = 2.0f;
+  constexpr float kOutOfLine = 1e6f;
   Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::infinity();
   for (const auto& root : GetWorld().Roots()) {
@@ -116,7 +132,8 @@ bool UiSelection::Navigate(NavDirection direction) {
       const float ahead = d.x * dir.x + d.y * dir.y;
       if (ahead <= 0) continue;
       const float side = std::abs(d.x * dir.y - d.y * dir.x);
-      const float score = ahead + kSideways * side;
+      const float score =
+          ahead + kSideways * side + (InLine(fromBox, Box(*b), dir) ? 0.0f : kOutOfLine);
       if (score < bestScore) {
         bestScore = score;
         best = b;

@@ -16,6 +16,9 @@ namespace derrape {
 
 namespace {
 
+constexpr float kBajoReloj = 80;     // Canvas pixels from the top to the clock plate's foot.
+constexpr float kLineaLarga = 4000;  // Longer than any screen's canvas is tall.
+
 // The single-player track parts and their two-player counterparts.
 constexpr std::pair<const char*, const char*> kPartesDuelo[] = {
     {"WayPoint", "WayPointP1"},
@@ -137,9 +140,10 @@ Json DueloHud(bool mandosDuelo, const ComponentRegistry& registry,
   children.push_back(Imagen("BarraTurbo1", "barra", {0, 0}, {0, 0.5f}, {22, 32}, {25, 20}, gris));
   children.push_back(Imagen("FondoTurbo2", "barra_fondo", {1, 0}, {1, 0}, {-20, 20}, {204, 24}));
   children.push_back(Imagen("BarraTurbo2", "barra", {1, 0}, {0, 0.5f}, {-222, 32}, {25, 20}, gris));
-  // The middle line stops below the shared clock.
-  children.push_back(
-      Imagen("Division", "blanco", {0.5f, 0}, {0.5f, 0}, {0, 0}, {4, 640}, Color{0, 0, 0, 1}));
+  // The middle line hangs from below the shared clock down past the bottom of the screen, so it
+  // divides the whole height of an upright screen too (its canvas is taller than 720 there).
+  children.push_back(Imagen("Division", "blanco", {0.5f, 1}, {0.5f, 1}, {0, -kBajoReloj},
+                            {4, kLineaLarga}, Color{0, 0, 0, 1}));
   // The one countdown for both players straddles the middle line: drawn after it, not cut.
   children.push_back(Texto("Cuenta", {0.5f, 0.5f}, {0, 40}, 96, "center", {600, 200}));
   // The phone's touch zones, under the banner and the pause menu.

@@ -224,12 +224,12 @@ Json FutbolSceneDocument(const ComponentRegistry& registry, std::vector<std::str
     if (nombre == "Pos1") {
       hijo["components"][0].update({{"anchor", {0.5, 1}},
                                     {"pivot", {0.5, 1}},
-                                    {"position", {0, -56}},
+                                    {"position", {0, -72}},
                                     {"alignment", "center"},
                                     {"fontSize", 30},
                                     {"size", {520, 44}}});
     } else if (nombre == "Division") {
-      hijo["components"][0]["size"] = {4, 610};
+      hijo["components"][0]["position"] = {0, -130};
     }
   }
   const Json futbol = {{"futbol", true}, {"TotalVueltas", 1}, {"pelota", "Pelota"}};

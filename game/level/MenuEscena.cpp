@@ -12,6 +12,7 @@
 #include "game/SceneJson.h"
 #include "game/level/ArenaEscena.h"
 #include "game/level/DueloEscena.h"
+#include "game/level/Forma.h"
 #include "game/level/FutbolEscena.h"
 #include "game/menu/Controles.h"
 
@@ -24,29 +25,6 @@ using namespace pantalla;
 constexpr float kFuera = 2400;  // Hidden pieces wait this far to the right of their place.
 constexpr int kPorPantalla = 15;
 const Color kBlanco{1, 1, 1, 1};
-
-// The canvas the menu is laid out on. Wide screens get the 1280 x 720 layout, fitted to the
-// window; upright (phone) screens a 960 x 1280 canvas scaled by scaleCanvas, on which the
-// same pieces are larger and spread down the screen, and the wide rows are folded.
-struct Forma {
-  bool vertical = false;
-  static constexpr float kX = 1.3f;          // Upright: across,
-  static constexpr float kY = 1.9f;          // down the screen,
-  static constexpr float kS = 1.3f;          // and the pieces' sizes and letters.
-  static constexpr float kMedioAncho = 470;  // Half the upright canvas, less a margin.
-
-  Vec2 P(Vec2 en) const { return vertical ? Vec2(en.x * kX, en.y * kY) : en; }
-  Vec2 S(Vec2 size) const { return vertical ? size * kS : size; }
-  int F(int font) const {
-    return vertical ? static_cast<int>(std::lround(static_cast<float>(font) * kS)) : font;
-  }
-  // A place given on the upright canvas, as P would take it.
-  Vec2 Arriba(Vec2 en) const { return Vec2(en.x / kX, en.y / kY); }
-  // A place and a size for each shape: `ancho` as laid out wide, `alto` as it ends up upright
-  // (for the rows that are folded there).
-  Vec2 En(Vec2 ancho, Vec2 alto) const { return vertical ? Arriba(alto) : ancho; }
-  Vec2 Tam(Vec2 ancho, Vec2 alto) const { return vertical ? alto / kS : ancho; }
-};
 
 struct Accion {
   Accion(const char* a, int n = 0, std::string t = {})
@@ -784,10 +762,15 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
   const int series = (static_cast<int>(rows.size()) + kPorPantalla - 1) / kPorPantalla;
   const int count = std::max(kMasNiveles, PantallaSerie(std::max(series, 4) - 1) + 1);
   m.AplicarInactivas();
-  Json encima = Json::array({{{"type", "UiCanvas"},
-                              {"referenceSize", vertical ? Json{960, 1280} : Json{1280, 720}},
-                              {"order", 1}}});
+  Json encima = Json::array(
+      {{{"type", "UiCanvas"}, {"referenceSize", Point(m.Shape().Lienzo())}, {"order", 1}}});
   if (vertical) AddIf(encima, registry, {{"type", "scaleCanvas"}}, missing);
+  // While the ABOUT panel is shown, the keys and pads are its own.
+  AddIf(encima, registry,
+        {{"type", "PanelEncima"},
+         {"panel", "Interfaz/Encima/Acerca"},
+         {"boton", "Interfaz/OpcionAcerca"}},
+        missing);
   m.Encima({"Acerca", "AcercaTexto"}, std::move(encima));
   m.Hijos().push_back(
       {{"name", "Seleccion"}, {"components", Json::array({{{"type", "UiSelection"}}})}});
@@ -816,8 +799,8 @@ Json MenuSceneDocument(const std::vector<LevelRow>& rows, const ComponentRegistr
   camara.push_back({{"type", "Sound"}, {"clip", "click"}});
   camara.push_back({{"type", "Sound"}, {"clip", "click"}});
 
-  Json interfaz = Json::array(
-      {{{"type", "UiCanvas"}, {"referenceSize", vertical ? Json{960, 1280} : Json{1280, 720}}}});
+  Json interfaz =
+      Json::array({{{"type", "UiCanvas"}, {"referenceSize", Point(m.Shape().Lienzo())}}});
   if (vertical) AddIf(interfaz, registry, {{"type", "scaleCanvas"}}, missing);
   AddIf(interfaz, registry,
         {{"type", "CambioCoche"},

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/menu/PanelEncima.h"
 #include "game/menu/PantallaControles.h"
 #include "game/menu/UIManager.h"
 
@@ -16,7 +17,8 @@ enum Aviso : unsigned { kSinManager };
 void VolverMenu::Describe(TypeBuilder<VolverMenu>& b) {
   b.Field("atras", &VolverMenu::atras)
       .ReadOnly("manager", &VolverMenu::manager_)
-      .ReadOnly("controles", &VolverMenu::controles_);
+      .ReadOnly("controles", &VolverMenu::controles_)
+      .ReadOnly("panel", &VolverMenu::panel_);
 }
 
 void VolverMenu::Started() {
@@ -26,6 +28,9 @@ void VolverMenu::Started() {
                    "no UIManager on the object; the back key is ignored");
   for (const auto& raiz : GetWorld().Roots()) {
     if ((controles_ = raiz->GetInChildren<PantallaControles>())) break;
+  }
+  for (const auto& raiz : GetWorld().Roots()) {
+    if ((panel_ = raiz->GetInChildren<PanelEncima>())) break;
   }
 }
 
@@ -38,6 +43,7 @@ bool VolverMenu::Pulsada() const {
 void VolverMenu::Frame(float) {
   if (!manager_ || manager_->Saliendo() || !Pulsada()) return;
   if (controles_ && controles_->TomaLasTeclas()) return;
+  if (panel_ && panel_->Cerrar()) return;
   const int actual = manager_->estadoActual;
   const int destino = actual >= 0 && static_cast<std::size_t>(actual) < atras.size()
                           ? atras[static_cast<std::size_t>(actual)]

@@ -262,6 +262,26 @@ TEST_F(Content, CodeBuiltScenesComeFromTheRegistry) {
   EXPECT_TRUE(w.Scenes().Has("Pista7"));
 }
 
+TEST_F(Content, ABuilderBuildsInPlaceOfAFileWhichStaysReadable) {
+  World& w = Make();
+  Write("scenes/Doble.json", R"({"objects": [{"name": "DelFichero"}]})");
+  const std::string path = (dir / "scenes/Doble.json").string();
+  w.Scenes().AddFile("Doble", path);
+  w.Scenes().AddBuilder("Doble", [](World& world) { world.CreateObject("DelConstructor"); });
+  EXPECT_EQ(w.Scenes().File("Doble"), path);
+  for (bool fondo : {false, true}) {
+    SCOPED_TRACE(fondo ? "in the background" : "at once");
+    if (fondo) {
+      w.LoadSceneInBackground("Doble");
+      for (int i = 0; i < 3; ++i) w.RunFrame(0.02f);
+    } else {
+      w.LoadSceneNow("Doble");
+    }
+    EXPECT_NE(w.Find("DelConstructor"), nullptr);
+    EXPECT_EQ(w.Find("DelFichero"), nullptr);
+  }
+}
+
 TEST_F(Content, TemplatesInstantiateWithOverrides) {
   World& w = Make();
   const Template* cono = w.GetResources().FindTemplate("Cono");

@@ -65,6 +65,39 @@ TEST(UiSelection, NavigatePicksTheNearestUsableButtonInThatDirection) {
   }
 }
 
+TEST(UiSelection, NavigateKeepsToTheRowOrColumnBeforeANearerDiagonal) {
+  // A wide button far along the row of the selected one, and a small one just up and to the
+  // side (the two-player screen: SOCCER beside BATTLE 2, a match button above them).
+  EngineWorld world;
+  Object& canvas = world.CreateObject("Menu");
+  auto& selection = canvas.Add<UiSelection>();
+  canvas.Add<UiCanvas>();
+  auto boton = [&](const char* name, Vec2 at, Vec2 size) {
+    Object& o = world.CreateObject(name, &canvas);
+    auto& image = o.Add<UiImage>();
+    image.position = at;
+    image.size = size;
+    o.Add<Button>();
+    return &o;
+  };
+  Object* fila = boton("Fila", {-140, -45}, {240, 64});
+  Object* lejos = boton("Lejos", {275, -45}, {560, 64});
+  Object* arriba = boton("Arriba", {-80, 50}, {140, 80});
+  struct Case {
+    Object* from;
+    NavDirection direction;
+    Object* to;
+  };
+  for (const Case& c :
+       {Case{fila, NavDirection::kRight, lejos}, Case{lejos, NavDirection::kLeft, fila},
+        Case{fila, NavDirection::kUp, arriba}, Case{arriba, NavDirection::kDown, fila}}) {
+    SCOPED_TRACE(c.from->Name() + " -> " + c.to->Name());
+    ASSERT_TRUE(selection.Select(c.from));
+    EXPECT_TRUE(selection.Navigate(c.direction));
+    EXPECT_EQ(selection.Selected(), c.to);
+  }
+}
+
 TEST(UiSelection, NavigateWithNothingSelectedTakesTheFirstUsableButton) {
   Grid g;
   g.Find("B00")->Get<Button>()->interactable = false;

@@ -11,6 +11,8 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/store/Store.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiElement.h"
 #include "engine/ui/UiText.h"
 #include "game/level/ArenaEscena.h"
 #include "game/level/DueloEscena.h"
@@ -150,5 +152,38 @@ TEST(ArenaEscenas, EachArenaHasBothCarsInBattleCoverKitsAndRunsToTheMenu) {
     for (int i = 0; i < 600 && g.world().CurrentScene() != "Menu"; ++i) g.Run(1);
     EXPECT_EQ(g.world().CurrentScene(), "Menu");
     for (int r : Estado(g.world())->DosPlayers) EXPECT_EQ(r, 0);  // A battle is not kept.
+  }
+}
+
+TEST(DueloEscenas, TheMiddleLineDividesTheWholeHeightUnderTheClockOnEveryShape) {
+  // On an upright screen the canvas is taller than the 720 it is laid out on: a line measured
+  // for 720 left the top of the two halves undivided.
+  struct Caso {
+    int w, h;
+  };
+  for (const Caso& c : {Caso{1280, 720}, Caso{720, 1280}, Caso{1920, 1080}, Caso{1080, 2400}}) {
+    SCOPED_TRACE(c.w);
+    SCOPED_TRACE(c.h);
+    GameWorld g;
+    g.world().App().SetScreenSize(c.w, c.h);
+    RegisterLevelScenes(g.world(), LevelContentForTests());
+    RegisterMenuScene(g.world(), LevelContentForTests());
+    ASSERT_NO_THROW(g.world().LoadSceneNow(EscenaDuelo(1)));
+    g.Run(1);
+    const Vec2 screen(static_cast<float>(c.w), static_cast<float>(c.h));
+    auto caja = [&](const std::string& pieza, Vec2& arriba, Vec2& size) {
+      Object* o = g.world().Find(pieza);
+      const UiElement* e = o ? o->Get<UiElement>() : nullptr;
+      ASSERT_NE(e, nullptr) << pieza;
+      ElementScreenBox(*e, screen, arriba, size);
+    };
+    Vec2 linea, lineaTam, placa, placaTam;
+    const std::string division = "Interfaz/Division", fondo = "Interfaz/FondoTiempo";
+    caja(division, linea, lineaTam);
+    caja(fondo, placa, placaTam);
+    EXPECT_NEAR(linea.x + lineaTam.x / 2, screen.x / 2, 1);
+    EXPECT_GE(linea.y, placa.y + placaTam.y - 1) << "the line crosses the clock";
+    EXPECT_LE(linea.y, placa.y + placaTam.y + 40) << "the line stops short of the clock";
+    EXPECT_GE(linea.y + lineaTam.y, screen.y) << "the line stops short of the bottom";
   }
 }

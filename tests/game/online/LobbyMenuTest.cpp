@@ -219,3 +219,18 @@ TEST_F(LobbyMenu, APrivateRaceIsJoinedByTypingItsCodeLeftAndDissolved) {
 }
 
 }  // namespace
+
+TEST(CarreraOnline, TheWaitingListIsLeftByTheBackKeyWhichQuits) {
+  // Nothing steps back from the online race's stand-in: Escape or a phone's back key quits.
+  for (const char* tecla : {"Escape", "AcBack"}) {
+    SCOPED_TRACE(tecla);
+    GameWorld g;
+    RegisterOnlineRaceScenes(g.world());
+    g.world().LoadSceneNow("PistaOnline1");
+    g.Run(2);
+    EXPECT_FALSE(g.world().App().QuitRequested());
+    g.input().PressKey(tecla);
+    g.Run(1);
+    EXPECT_TRUE(g.world().App().QuitRequested());
+  }
+}
