@@ -1,5 +1,7 @@
 #pragma once
 // Runs the game's command line in the test process, as the executable would parse it.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -22,6 +24,15 @@ inline std::optional<int> Parse(std::vector<std::string> args, Options& out) {
 inline Json ReadJson(const std::filesystem::path& file) {
   std::ifstream in(file);
   return Json::parse(in);
+}
+
+// The fields of the `tipo` component of a watched object in a run's report.
+inline const Json& Campos(const Json& report, const std::string& objeto, const std::string& tipo) {
+  for (const Json& c : report["watch"][objeto]["components"]) {
+    if (c["type"] == tipo) return c["fields"];
+  }
+  ADD_FAILURE() << "no " << tipo << " on " << objeto;
+  return report;
 }
 
 }  // namespace derrape::testing

@@ -19,19 +19,12 @@
 #include "tests/support/ScratchDir.h"
 
 using namespace derrape;
+using derrape::testing::Campos;
 using derrape::testing::Parse;
 using derrape::testing::ReadJson;
 namespace fs = std::filesystem;
 
 namespace {
-
-const Json& Campos(const Json& report, const std::string& objeto, const std::string& tipo) {
-  for (const Json& c : report["watch"][objeto]["components"]) {
-    if (c["type"] == tipo) return c["fields"];
-  }
-  ADD_FAILURE() << "no " << tipo << " on " << objeto;
-  return report;
-}
 
 TEST(CareerRun, UntilOptionsCountTheLoadsAndTheFramesAfter) {
   Options plain;
