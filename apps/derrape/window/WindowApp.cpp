@@ -8,6 +8,7 @@
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StartTimes.h"
 #include "apps/derrape/StoreNotice.h"
 #include "apps/derrape/Trace.h"
 #include "apps/derrape/window/FramePacer.h"
@@ -43,6 +44,7 @@ bool DisplayAvailable() {
 }
 
 std::optional<int> RunWindow(const Options& options) {
+  StartTimes times;
   if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
     std::fprintf(stderr, "derrape: %s\n", problem.c_str());
     return 2;
@@ -57,7 +59,9 @@ std::optional<int> RunWindow(const Options& options) {
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
+    times.Mark("world made");
     world->LoadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
+    times.Mark("first scene built");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
@@ -78,14 +82,17 @@ std::optional<int> RunWindow(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return std::nullopt;
   }
+  times.Mark("window and renderer");
   sdl::SdlRenderer renderer(window->Renderer());
   renderer.SetLayers(GameDrawingLayers(*world));
+  times.Mark("drawing set up");
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());
   GameAudio audio(*world, options.mute ? AudioOutput::kMute : AudioOutput::kDevice);
   if (!audio.Device().Real() && !options.mute)
     std::fprintf(stderr, "derrape: no sound: %s\n", audio.Device().Description().c_str());
+  times.Mark("sound");
 
   // A screenshot run, or --frames given, ends after that many frames.
   const bool limited = options.framesGiven || !options.screenshot.empty();
@@ -109,13 +116,16 @@ std::optional<int> RunWindow(const Options& options) {
     const float dt = pacer.Tick(kMaxFrameSeconds);
     if (autopilot) autopilot->Drive(*world);
     world->RunFrame(dt);
+    times.Mark("frame run");
     audio.Update(*world, dt);
+    times.Mark("sounds played");
     window->Apply(app, world->GetLog());
     if (const std::string problem = trace.Frame(*world, options.watch, frame); !problem.empty()) {
       std::fprintf(stderr, "derrape: %s\n", problem.c_str());
       code = 1;
     }
     renderer.Draw(*world);
+    times.Mark("frame drawn");
     if (plan.Due(frame)) {
       const std::string path = plan.PathFor(frame);
       std::string problem = MakeParentFolders(path);
@@ -126,6 +136,8 @@ std::optional<int> RunWindow(const Options& options) {
       }
     }
     SDL_RenderPresent(window->Renderer());
+    times.Mark("frame shown");
+    times.Report();
     if (app.QuitRequested() || (limited && frame >= options.frames)) running = false;
     // With vsync at the target rate presenting already waited; otherwise pace the loop.
     const int target = app.TargetFrameRate();
