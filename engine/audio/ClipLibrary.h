@@ -14,6 +14,8 @@
 
 namespace derrape {
 
+class ClipCache;
+
 class ClipLibrary {
  public:
   // Reads the recipes and the WAV files under `contentDir`/sounds; returns the problems (a bad
@@ -23,6 +25,9 @@ class ClipLibrary {
   const ClipData& Add(ClipData clip);
   // Adds or replaces a clip to be made from `recipe` when first needed.
   void AddRecipe(Recipe recipe);
+  // From now on recipes are taken from `cache` (which outlives the library), made and stored
+  // there when it has none; null: made each time.
+  void SetCache(ClipCache* cache) { cache_ = cache; }
 
   // The clip with its samples (made now if they were not yet).
   const ClipData* Find(std::string_view name) const;
@@ -47,6 +52,7 @@ class ClipLibrary {
   // std::map: clip addresses stay put as clips are added, so players may keep pointers.
   std::map<std::string, Entry, std::less<>> clips_;
   ClipData silence_;
+  ClipCache* cache_ = nullptr;
 };
 
 }  // namespace derrape

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "apps/derrape/CacheFolder.h"
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/RunOutputs.h"
@@ -89,7 +90,8 @@ std::optional<int> RunWindow(const Options& options) {
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());
-  GameAudio audio(*world, options.mute ? AudioOutput::kMute : AudioOutput::kDevice);
+  GameAudio audio(*world, options.mute ? AudioOutput::kMute : AudioOutput::kDevice,
+                  CacheFolder("clips"));
   if (!audio.Device().Real() && !options.mute)
     std::fprintf(stderr, "derrape: no sound: %s\n", audio.Device().Description().c_str());
   times.Mark("sound");
