@@ -141,9 +141,11 @@ std::optional<int> RunWindow(const Options& options) {
     times.Mark("frame shown");
     times.Report();
     if (app.QuitRequested() || (limited && frame >= options.frames)) running = false;
-    // With vsync at the target rate presenting already waited; otherwise pace the loop.
+    // With vsync at the target rate presenting already waited; otherwise pace the loop (not
+    // after the last frame: there is no next one to wait for).
     const int target = app.TargetFrameRate();
-    if (!window->VSync() || (target > 0 && window->RefreshRate() > target + 1)) pacer.Wait(target);
+    if (running && (!window->VSync() || (target > 0 && window->RefreshRate() > target + 1)))
+      pacer.Wait(target);
   }
   const int finish = FinishRun(*world, options);
   return code != 0 ? code : finish;
