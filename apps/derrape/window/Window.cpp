@@ -32,7 +32,10 @@ Window::Window(const std::string& title, int width, int height, bool fullScreen)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     // SDL says that renderer waits for the display; it does not, and the pacer must know.
-    if (renderer_) SDL_RenderSetVSync(renderer_.get(), 0);
+    SDL_RendererInfo made;
+    if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &made) == 0 &&
+        (made.flags & SDL_RENDERER_SOFTWARE) != 0)
+      SDL_RenderSetVSync(renderer_.get(), 0);
     // A system with no window pixels of its own (Wayland) takes the usual way below.
     if (!renderer_) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
