@@ -1,8 +1,9 @@
 #pragma once
 // Every clip the game can play, looked up by name: the recipes of content/sounds/recipes.json,
 // then content/sounds/*.wav (a recorded file replaces the recipe of the same name). A recipe's
-// samples are made the first time they are asked for: a run that plays nothing aloud (headless,
-// muted) needs only each clip's length, which is known without making them.
+// samples are made the first time they are asked for (or read from a ClipCache, when one is
+// given): a run that plays nothing aloud (headless, muted) needs only each clip's length, which
+// is known without making them.
 #include <map>
 #include <optional>
 #include <string>
