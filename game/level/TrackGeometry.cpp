@@ -160,29 +160,58 @@ void CheckWallsClear(const TrackLayout& t, const std::vector<CentrePoint>& c,
                      std::size_t sideWalls) {
   const float half = 0.5f * t.width;
   const int m = static_cast<int>(c.size());
+  // Two segments (or a segment and a run of them) whose boxes lie further apart than a wall's
+  // clearance are further apart than that themselves, so they pass unmeasured; a margin keeps
+  // rounding from ever skipping a pair that fails. The centre line's segments in runs of kRun,
+  // each run's box kept.
+  constexpr int kRun = 16;
+  struct Box {
+    Vec2 lo, hi;
+  };
+  auto gapSquared = [](const Box& x, const Box& y) {
+    const Vec2 gap = glm::max(glm::max(x.lo - y.hi, y.lo - x.hi), Vec2(0.0f));
+    return glm::dot(gap, gap);
+  };
+  std::vector<Box> runs;
+  for (int first = 0; first < m; first += kRun) {
+    Box box{c[std::size_t(first)].at, c[std::size_t(first)].at};
+    for (int s = first; s < std::min(first + kRun, m); ++s) {
+      box.lo = glm::min(box.lo, c[std::size_t((s + 1) % m)].at);
+      box.hi = glm::max(box.hi, c[std::size_t((s + 1) % m)].at);
+      box.lo = glm::min(box.lo, c[std::size_t(s)].at);
+      box.hi = glm::max(box.hi, c[std::size_t(s)].at);
+    }
+    runs.push_back(box);
+  }
   for (std::size_t w = 0; w < walls.size(); ++w) {
     const bool deckWall = walls[w].layer == kCapaPuente;
     // Side walls stand at the offset; hand-placed ones only need to keep off the tarmac.
     const float clear = w < sideWalls ? 0.8f * (half + t.wallOffset) : half + 0.1f;
+    const float skip = (clear + 0.01f) * (clear + 0.01f);
     const std::vector<Vec2>& pts = walls[w].points;
     const std::size_t segments = walls[w].loop ? pts.size() : pts.size() - 1;
     for (std::size_t k = 0; k < segments; ++k) {
       const Vec2 p = pts[k], q = pts[(k + 1) % pts.size()];
-      for (int s = 0; s < m; ++s) {
-        if (OnDeckSegment(decks, s) != deckWall) continue;
-        const Vec2 a = c[std::size_t(s)].at, b = c[std::size_t((s + 1) % m)].at;
-        const float d = SegmentsCross(p, q, a, b)
-                            ? 0.0f
-                            : std::min({DistanceToSegment(p, a, b), DistanceToSegment(q, a, b),
-                                        DistanceToSegment(a, p, q), DistanceToSegment(b, p, q)});
-        if (d < clear) {
-          const std::string what = w < sideWalls
-                                       ? "the side wall"
-                                       : "walls.extra[" + std::to_string(w - sideWalls) + "]";
-          Fail(t, Near(t, s),
-               what + " comes within " + std::to_string(d) +
-                   " of the centre line here: a bend too tight for the width, or another part "
-                   "of the track too close");
+      const Box wall{glm::min(p, q), glm::max(p, q)};
+      for (int first = 0; first < m; first += kRun) {
+        if (gapSquared(wall, runs[std::size_t(first / kRun)]) > skip) continue;
+        for (int s = first; s < std::min(first + kRun, m); ++s) {
+          if (OnDeckSegment(decks, s) != deckWall) continue;
+          const Vec2 a = c[std::size_t(s)].at, b = c[std::size_t((s + 1) % m)].at;
+          if (gapSquared(wall, Box{glm::min(a, b), glm::max(a, b)}) > skip) continue;
+          const float d = SegmentsCross(p, q, a, b)
+                              ? 0.0f
+                              : std::min({DistanceToSegment(p, a, b), DistanceToSegment(q, a, b),
+                                          DistanceToSegment(a, p, q), DistanceToSegment(b, p, q)});
+          if (d < clear) {
+            const std::string what = w < sideWalls
+                                         ? "the side wall"
+                                         : "walls.extra[" + std::to_string(w - sideWalls) + "]";
+            Fail(t, Near(t, s),
+                 what + " comes within " + std::to_string(d) +
+                     " of the centre line here: a bend too tight for the width, or another part "
+                     "of the track too close");
+          }
         }
       }
     }
