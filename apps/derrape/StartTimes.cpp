@@ -23,7 +23,8 @@ StartTimes::StartTimes() : StartTimes(EnvironmentAsks()) {}
 StartTimes::StartTimes(bool on) : on_(on), begun_(Clock::now()) {}
 
 void StartTimes::Mark(const char* what) {
-  if (on_) steps_.push_back({what, Clock::now()});
+  // After the report the frames go on: they are not the start.
+  if (on_ && !reported_) steps_.push_back({what, Clock::now()});
 }
 
 std::string StartTimes::Lines() const {

@@ -16,7 +16,7 @@ class StartTimes {
   explicit StartTimes(bool on);
 
   bool On() const { return on_; }
-  // Ends the step called `what` now.
+  // Ends the step called `what` now (nothing once reported).
   void Mark(const char* what);
   // The steps so far, one line each ("start: what  12.3 ms  (+4.5)"), empty when off.
   std::string Lines() const;

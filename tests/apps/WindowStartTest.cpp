@@ -57,4 +57,8 @@ TEST(WindowStart, StartTimesListTheStepsInOrderOnlyWhenAskedFor) {
   ASSERT_NE(window, std::string::npos) << lines;
   EXPECT_LT(world, window);
   EXPECT_NE(lines.find(" ms  (+"), std::string::npos) << lines;
+  // Reported once the first frame is shown; the frames after it are not the start.
+  on.Report();
+  on.Mark("frame shown");
+  EXPECT_EQ(on.Lines(), lines);
 }
