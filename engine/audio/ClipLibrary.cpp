@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/ClipCache.h"
 #include "engine/audio/ClipRecipes.h"
 #include "engine/audio/Wav.h"
 
@@ -58,7 +59,7 @@ void ClipLibrary::AddRecipe(Recipe recipe) {
 
 const ClipData& ClipLibrary::Ready(const Entry& e) const {
   if (e.recipe) {
-    e.clip = MakeClip(*e.recipe);
+    e.clip = cache_ ? cache_->Get(*e.recipe) : MakeClip(*e.recipe);
     e.recipe.reset();
   }
   return e.clip;

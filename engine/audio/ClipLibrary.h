@@ -1,8 +1,9 @@
 #pragma once
 // Every clip the game can play, looked up by name: the recipes of content/sounds/recipes.json,
 // then content/sounds/*.wav (a recorded file replaces the recipe of the same name). A recipe's
-// samples are made the first time they are asked for: a run that plays nothing aloud (headless,
-// muted) needs only each clip's length, which is known without making them.
+// samples are made the first time they are asked for (or read from a ClipCache, when one is
+// given): a run that plays nothing aloud (headless, muted) needs only each clip's length, which
+// is known without making them.
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 
 namespace derrape {
 
+class ClipCache;
+
 class ClipLibrary {
  public:
   // Reads the recipes and the WAV files under `contentDir`/sounds; returns the problems (a bad
@@ -23,6 +26,9 @@ class ClipLibrary {
   const ClipData& Add(ClipData clip);
   // Adds or replaces a clip to be made from `recipe` when first needed.
   void AddRecipe(Recipe recipe);
+  // From now on recipes are taken from `cache` (which outlives the library), made and stored
+  // there when it has none; null: made each time.
+  void SetCache(ClipCache* cache) { cache_ = cache; }
 
   // The clip with its samples (made now if they were not yet).
   const ClipData* Find(std::string_view name) const;
@@ -47,6 +53,7 @@ class ClipLibrary {
   // std::map: clip addresses stay put as clips are added, so players may keep pointers.
   std::map<std::string, Entry, std::less<>> clips_;
   ClipData silence_;
+  ClipCache* cache_ = nullptr;
 };
 
 }  // namespace derrape

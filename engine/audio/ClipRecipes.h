@@ -62,6 +62,10 @@ std::vector<Recipe> ParseRecipes(std::string_view text, std::vector<std::string>
 // Reads and parses a recipe file; an unreadable file is one error.
 std::vector<Recipe> LoadRecipes(const std::string& path, std::vector<std::string>& errors);
 
+// The synthesiser's version: raise it with any change that makes MakeClip give other samples
+// for the same recipe, so that clips cached on disk by the older one are made again.
+inline constexpr std::uint32_t kSynthVersion = 1;
+
 // Synthesises a recipe at kClipSampleRate. Deterministic; never fails (out-of-range numbers are
 // clamped), so recipes built in code need no parsing.
 ClipData MakeClip(const Recipe& recipe);

@@ -153,6 +153,37 @@ void CheckCrossings(const TrackLayout& t, const std::vector<CentrePoint>& c,
   }
 }
 
+// A box round some of the centre line, or round a segment.
+struct Box {
+  Vec2 lo, hi;
+  // The square of the distance between the boxes (0 when they touch).
+  float GapSquared(const Box& o) const {
+    const Vec2 gap = glm::max(glm::max(lo - o.hi, o.lo - hi), Vec2(0.0f));
+    return glm::dot(gap, gap);
+  }
+  float GapSquared(Vec2 p) const { return GapSquared(Box{p, p}); }
+};
+
+Box SegmentBox(Vec2 a, Vec2 b) { return Box{glm::min(a, b), glm::max(a, b)}; }
+
+// The centre line's segments in runs of kRun, each run's box kept, so that a run nowhere near
+// a point or a wall is passed over whole.
+struct CentreRuns {
+  static constexpr int kRun = 16;
+  explicit CentreRuns(const std::vector<CentrePoint>& c) {
+    const int m = static_cast<int>(c.size());
+    for (int first = 0; first < m; first += kRun) {
+      Box box{c[std::size_t(first)].at, c[std::size_t(first)].at};
+      for (int s = first; s < std::min(first + kRun, m); ++s) {
+        const Box b = SegmentBox(c[std::size_t(s)].at, c[std::size_t((s + 1) % m)].at);
+        box = Box{glm::min(box.lo, b.lo), glm::max(box.hi, b.hi)};
+      }
+      boxes.push_back(box);
+    }
+  }
+  std::vector<Box> boxes;
+};
+
 // Every wall point keeps clear of the road on its own layer: a wall across the road or a bend
 // so tight that its inner wall folds over comes out here.
 void CheckWallsClear(const TrackLayout& t, const std::vector<CentrePoint>& c,
@@ -160,44 +191,64 @@ void CheckWallsClear(const TrackLayout& t, const std::vector<CentrePoint>& c,
                      std::size_t sideWalls) {
   const float half = 0.5f * t.width;
   const int m = static_cast<int>(c.size());
+  // Two segments (or a segment and a run of them) whose boxes lie further apart than a wall's
+  // clearance are further apart than that themselves, so they pass unmeasured; a margin keeps
+  // rounding from ever skipping a pair that fails.
+  const CentreRuns runs(c);
   for (std::size_t w = 0; w < walls.size(); ++w) {
     const bool deckWall = walls[w].layer == kCapaPuente;
     // Side walls stand at the offset; hand-placed ones only need to keep off the tarmac.
     const float clear = w < sideWalls ? 0.8f * (half + t.wallOffset) : half + 0.1f;
+    const float skip = (clear + 0.01f) * (clear + 0.01f);
     const std::vector<Vec2>& pts = walls[w].points;
     const std::size_t segments = walls[w].loop ? pts.size() : pts.size() - 1;
     for (std::size_t k = 0; k < segments; ++k) {
       const Vec2 p = pts[k], q = pts[(k + 1) % pts.size()];
-      for (int s = 0; s < m; ++s) {
-        if (OnDeckSegment(decks, s) != deckWall) continue;
-        const Vec2 a = c[std::size_t(s)].at, b = c[std::size_t((s + 1) % m)].at;
-        const float d = SegmentsCross(p, q, a, b)
-                            ? 0.0f
-                            : std::min({DistanceToSegment(p, a, b), DistanceToSegment(q, a, b),
-                                        DistanceToSegment(a, p, q), DistanceToSegment(b, p, q)});
-        if (d < clear) {
-          const std::string what = w < sideWalls
-                                       ? "the side wall"
-                                       : "walls.extra[" + std::to_string(w - sideWalls) + "]";
-          Fail(t, Near(t, s),
-               what + " comes within " + std::to_string(d) +
-                   " of the centre line here: a bend too tight for the width, or another part "
-                   "of the track too close");
+      const Box wall = SegmentBox(p, q);
+      for (int first = 0; first < m; first += CentreRuns::kRun) {
+        if (wall.GapSquared(runs.boxes[std::size_t(first / CentreRuns::kRun)]) > skip) continue;
+        for (int s = first; s < std::min(first + CentreRuns::kRun, m); ++s) {
+          if (OnDeckSegment(decks, s) != deckWall) continue;
+          const Vec2 a = c[std::size_t(s)].at, b = c[std::size_t((s + 1) % m)].at;
+          if (wall.GapSquared(SegmentBox(a, b)) > skip) continue;
+          const float d = SegmentsCross(p, q, a, b)
+                              ? 0.0f
+                              : std::min({DistanceToSegment(p, a, b), DistanceToSegment(q, a, b),
+                                          DistanceToSegment(a, p, q), DistanceToSegment(b, p, q)});
+          if (d < clear) {
+            const std::string what = w < sideWalls
+                                         ? "the side wall"
+                                         : "walls.extra[" + std::to_string(w - sideWalls) + "]";
+            Fail(t, Near(t, s),
+                 what + " comes within " + std::to_string(d) +
+                     " of the centre line here: a bend too tight for the width, or another part "
+                     "of the track too close");
+          }
         }
       }
     }
   }
 }
 
-float DistanceToCentre(const std::vector<CentrePoint>& c, Vec2 p) {
+// The nearest segment's distance; a run whose box is further than the nearest found so far
+// (by more than rounding could make up) holds none nearer.
+float DistanceToCentre(const std::vector<CentrePoint>& c, const CentreRuns& runs, Vec2 p) {
   float best = 1e30f;
-  const std::size_t m = c.size();
-  for (std::size_t s = 0; s < m; ++s)
-    best = std::min(best, DistanceToSegment(p, c[s].at, c[(s + 1) % m].at));
+  const int m = static_cast<int>(c.size());
+  for (int first = 0; first < m; first += CentreRuns::kRun) {
+    const float beyond = best + 0.01f;
+    if (best < 1e29f &&
+        runs.boxes[std::size_t(first / CentreRuns::kRun)].GapSquared(p) > beyond * beyond)
+      continue;
+    for (int s = first; s < std::min(first + CentreRuns::kRun, m); ++s)
+      best = std::min(best,
+                      DistanceToSegment(p, c[std::size_t(s)].at, c[std::size_t((s + 1) % m)].at));
+  }
   return best;
 }
 
 void CheckPlaces(const TrackLayout& t, const std::vector<CentrePoint>& c) {
+  const CentreRuns runs(c);
   const float half = 0.5f * t.width;
   for (std::size_t i = 0; i < t.friction.size(); ++i) {
     const FrictionZone& z = t.friction[i];
@@ -207,14 +258,14 @@ void CheckPlaces(const TrackLayout& t, const std::vector<CentrePoint>& c) {
       for (int b = 0; b <= 6; ++b) {
         const Vec3 local((float(a) / 6 - 0.5f) * z.size.x, (float(b) / 6 - 0.5f) * z.size.y, 0);
         const Vec2 p = z.center + Vec2(q * local);
-        if (DistanceToCentre(c, p) < half)
+        if (DistanceToCentre(c, runs, p) < half)
           Fail(t, "friction[" + std::to_string(i) + "]", "reaches onto the tarmac");
       }
     }
   }
   auto onRoad = [&](const std::vector<PropPlace>& list, const char* key) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (DistanceToCentre(c, list[i].at) > half)
+      if (DistanceToCentre(c, runs, list[i].at) > half)
         Fail(t, std::string(key) + "[" + std::to_string(i) + "]", "must stand on the tarmac");
     }
   };
@@ -223,7 +274,7 @@ void CheckPlaces(const TrackLayout& t, const std::vector<CentrePoint>& c) {
   onRoad(t.barrels, "barrels");
   const float crowd = half + (t.sideWalls ? t.wallOffset + 0.3f : 0.5f);
   for (std::size_t i = 0; i < t.spectators.size(); ++i) {
-    if (DistanceToCentre(c, t.spectators[i].at) < crowd)
+    if (DistanceToCentre(c, runs, t.spectators[i].at) < crowd)
       Fail(t, "spectators[" + std::to_string(i) + "]", "must stand beyond the walls");
   }
 }

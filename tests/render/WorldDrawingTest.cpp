@@ -473,3 +473,71 @@ TEST(WorldDrawing, OpaquePicturesCoverAndSeeThroughOnesBlendOnEveryView) {
     }
   }
 }
+
+namespace {
+
+// 4x4 pixels of white; with `odd`, the pixel at `at` (its column and row) is that colour.
+std::string WhiteSvg(const char* odd = nullptr, const char* at = "") {
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" )";
+  svg += R"(viewBox="0 0 4 4"><rect x="0" y="0" width="4" height="4" fill="#ffffff"/>)";
+  if (odd) {
+    svg += R"(<rect )";
+    svg += at;
+    svg += R"( width="1" height="1" fill=")";
+    svg += odd;
+    svg += R"("/>)";
+  }
+  svg += "</svg>";
+  return svg;
+}
+
+struct HugeCase {
+  const char* what;
+  float x, y;  // The sprite's centre; it is 60 units a side, the view 17.8 by 10.
+  const char* tint;
+  const char* outOfView;  // The corner pixel of the picture that stays out of view.
+};
+
+}  // namespace
+
+// A plain picture far bigger than the view is cut down before SDL copies it; the pixels must
+// be those of the whole sprite: edges inside the view where they were, the view's last row and
+// column covered, the tint blended alike. The reference is a picture that differs only in a
+// corner that stays out of view, so it is drawn whole.
+TEST(WorldDrawing, AHugePlainSpriteDrawsAsIfWhole) {
+  const char* const kTopRight = R"(x="3" y="0")";
+  const char* const kBottomLeft = R"(x="0" y="3")";
+  const HugeCase cases[] = {
+      {"over the whole view", 0, 0, "[1, 0, 0, 0.5]", kTopRight},
+      {"left edge in view", 27, 0, "[1, 0, 0, 0.5]", kTopRight},
+      {"bottom edge in view", 0, 28, "\"#00ff00\"", kTopRight},
+      {"left and bottom edges in view, off the pixel grid", 26.97f, 27.53f, "[0, 1, 1, 0.25]",
+       kTopRight},
+      {"right and top edges in view, untinted", -28.1f, -29, "\"#ffffff\"", kBottomLeft},
+  };
+  for (const HugeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Rgb> pixels[2];
+    for (int pass = 0; pass < 2; ++pass) {
+      RenderFixture f;
+      Resources& r = f.GetWorld().GetResources();
+      ASSERT_NE(r.AddSvgPicture("liso", WhiteSvg()), nullptr);
+      ASSERT_NE(r.AddSvgPicture("casi", WhiteSvg("#fefefe", c.outOfView)), nullptr);
+      f.Build(R"({"objects": [
+        {"name": "Camara", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "size": 5, "clearColor": "#0000ff"}]},
+        {"name": "Enorme", "position": [)" +
+              std::to_string(c.x) + ", " + std::to_string(c.y) +
+              R"(], "components": [{"type": "Sprite", "picture": ")" +
+              (pass == 0 ? "liso" : "casi") + R"(", "size": [60, 60], "color": )" + c.tint +
+              "}]}]}");
+      f.Draw();
+      for (int y = 0; y < f.Height(); ++y)
+        for (int x = 0; x < f.Width(); ++x) pixels[pass].push_back(f.At(x, y));
+    }
+    int differ = 0;
+    for (std::size_t i = 0; i < pixels[0].size(); ++i)
+      differ += pixels[0][i] == pixels[1][i] ? 0 : 1;
+    EXPECT_EQ(differ, 0);
+  }
+}

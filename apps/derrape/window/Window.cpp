@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "apps/derrape/window/RendererChoice.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 
@@ -24,8 +25,24 @@ Window::Window(const std::string& title, int width, int height, bool fullScreen)
                                  width, height, flags));
   if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
   fullScreen_ = fullScreen;
-  renderer_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (ChooseRenderer() == RendererKind::kSoftware) {
+    // Into the window's own pixels (X11 shared memory), not through an OpenGL texture, which
+    // SDL would otherwise put under its software renderer. No vsync: the frame pacer keeps the
+    // rate. SDL_RENDER_DRIVER, when set, still picks the renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    // SDL says that renderer waits for the display; it does not, and the pacer must know.
+    SDL_RendererInfo made;
+    if (renderer_ && SDL_GetRendererInfo(renderer_.get(), &made) == 0 &&
+        (made.flags & SDL_RENDERER_SOFTWARE) != 0)
+      SDL_RenderSetVSync(renderer_.get(), 0);
+    // A system with no window pixels of its own (Wayland) takes the usual way below.
+    if (!renderer_) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+  if (!renderer_) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
   SDL_RendererInfo info;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's window: SDL video, a resizable window and its renderer (accelerated with vsync
-// where the system has it, SDL's software renderer otherwise), and what the game asks of the
-// application carried out on it: full screen, the cursor, web pages.
+// where the system has a graphics device, SDL's software renderer otherwise: see
+// RendererChoice.h), and what the game asks of the application carried out on it: full screen,
+// the cursor, web pages.
 #include <string>
 
 #include "engine/core/Math.h"

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "apps/derrape/CacheFolder.h"
 #include "apps/derrape/GameApp.h"
 #include "apps/derrape/GameAudio.h"
 #include "apps/derrape/RunOutputs.h"
 #include "apps/derrape/Screenshots.h"
+#include "apps/derrape/StartTimes.h"
 #include "apps/derrape/StoreNotice.h"
 #include "apps/derrape/Trace.h"
 #include "apps/derrape/window/FramePacer.h"
@@ -43,6 +45,7 @@ bool DisplayAvailable() {
 }
 
 std::optional<int> RunWindow(const Options& options) {
+  StartTimes times;
   if (const std::string problem = PrepareRunOutputs(options); !problem.empty()) {
     std::fprintf(stderr, "derrape: %s\n", problem.c_str());
     return 2;
@@ -57,7 +60,9 @@ std::optional<int> RunWindow(const Options& options) {
   std::unique_ptr<World> world;
   try {
     world = MakeWorld(options);
+    times.Mark("world made");
     world->LoadSceneNow(options.scene.empty() ? kFirstScene : options.scene);
+    times.Mark("first scene built");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return 1;
@@ -78,14 +83,18 @@ std::optional<int> RunWindow(const Options& options) {
     std::fprintf(stderr, "derrape: %s\n", e.what());
     return std::nullopt;
   }
+  times.Mark("window and renderer");
   sdl::SdlRenderer renderer(window->Renderer());
   renderer.SetLayers(GameDrawingLayers(*world));
+  times.Mark("drawing set up");
   if (!renderer.TextProblem().empty())
     std::fprintf(stderr, "derrape: %s\n", renderer.TextProblem().c_str());
   SdlInputSource input(world->GetInput());
-  GameAudio audio(*world, options.mute ? AudioOutput::kMute : AudioOutput::kDevice);
+  GameAudio audio(*world, options.mute ? AudioOutput::kMute : AudioOutput::kDevice,
+                  CacheFolder("clips"));
   if (!audio.Device().Real() && !options.mute)
     std::fprintf(stderr, "derrape: no sound: %s\n", audio.Device().Description().c_str());
+  times.Mark("sound");
 
   // A screenshot run, or --frames given, ends after that many frames.
   const bool limited = options.framesGiven || !options.screenshot.empty();
@@ -109,13 +118,16 @@ std::optional<int> RunWindow(const Options& options) {
     const float dt = pacer.Tick(kMaxFrameSeconds);
     if (autopilot) autopilot->Drive(*world);
     world->RunFrame(dt);
+    times.Mark("frame run");
     audio.Update(*world, dt);
+    times.Mark("sounds played");
     window->Apply(app, world->GetLog());
     if (const std::string problem = trace.Frame(*world, options.watch, frame); !problem.empty()) {
       std::fprintf(stderr, "derrape: %s\n", problem.c_str());
       code = 1;
     }
     renderer.Draw(*world);
+    times.Mark("frame drawn");
     if (plan.Due(frame)) {
       const std::string path = plan.PathFor(frame);
       std::string problem = MakeParentFolders(path);
@@ -126,10 +138,14 @@ std::optional<int> RunWindow(const Options& options) {
       }
     }
     SDL_RenderPresent(window->Renderer());
+    times.Mark("frame shown");
+    times.Report();
     if (app.QuitRequested() || (limited && frame >= options.frames)) running = false;
-    // With vsync at the target rate presenting already waited; otherwise pace the loop.
+    // With vsync at the target rate presenting already waited; otherwise pace the loop (not
+    // after the last frame: there is no next one to wait for).
     const int target = app.TargetFrameRate();
-    if (!window->VSync() || (target > 0 && window->RefreshRate() > target + 1)) pacer.Wait(target);
+    if (running && (!window->VSync() || (target > 0 && window->RefreshRate() > target + 1)))
+      pacer.Wait(target);
   }
   const int finish = FinishRun(*world, options);
   return code != 0 ? code : finish;

@@ -25,6 +25,20 @@ bool AllOpaque(const SDL_Surface& s) {
   return true;
 }
 
+// Whether every pixel of a 32-bit surface holds the same value.
+bool AllSame(const SDL_Surface& s) {
+  if (s.format->BytesPerPixel != 4 || s.w <= 0 || s.h <= 0) return false;
+  const Uint32 first = *static_cast<const Uint32*>(s.pixels);
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      if (row[x] != first) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, float resolution)
@@ -34,23 +48,26 @@ TextureCache::TextureCache(SDL_Renderer* renderer, float resolution)
     format_ = info.texture_formats[0];
 }
 
-SDL_Texture* TextureCache::Get(const Picture& picture, Log& log, bool* opaque) {
+SDL_Texture* TextureCache::Get(const Picture& picture, Log& log, bool* opaque, bool* uniform) {
   auto it = textures_.find(&picture);
   if (it == textures_.end() || it->second.file != picture.file || it->second.svg != picture.svg) {
     std::string error;
     bool solid = false;
-    TexturePtr texture = Rasterise(picture, error, solid);
+    bool plain = false;
+    TexturePtr texture = Rasterise(picture, error, solid, plain);
     if (!texture) log.Write(LogLevel::kError, "picture \"" + picture.name + "\": " + error);
-    it =
-        textures_
-            .insert_or_assign(&picture, Entry{picture.file, picture.svg, std::move(texture), solid})
-            .first;
+    it = textures_
+             .insert_or_assign(&picture,
+                               Entry{picture.file, picture.svg, std::move(texture), solid, plain})
+             .first;
   }
   if (opaque) *opaque = it->second.opaque;
+  if (uniform) *uniform = it->second.uniform;
   return it->second.texture.get();
 }
 
-TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error, bool& opaque) const {
+TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error, bool& opaque,
+                                   bool& uniform) const {
   if (picture.file.empty() && picture.svg.empty()) {
     error = "no file to draw it from";
     return nullptr;
@@ -84,6 +101,7 @@ TexturePtr TextureCache::Rasterise(const Picture& picture, std::string& error, b
   // copied rather than converted and blended one by one. The others keep their own format, so
   // their blending is done exactly as it always was.
   opaque = AllOpaque(*surface);
+  uniform = AllSame(*surface);
   if (opaque && format_ != SDL_PIXELFORMAT_UNKNOWN && surface->format->format != format_ &&
       SDL_ISPIXELFORMAT_ALPHA(format_)) {
     if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), format_, 0)})

@@ -20,8 +20,10 @@ class TextureCache {
   explicit TextureCache(SDL_Renderer* renderer, float resolution = 1.0f);
 
   // The picture's texture, made on first use; null when it cannot be made (said once in `log`).
-  // `opaque`, if given, says whether every pixel of the picture is fully opaque.
-  SDL_Texture* Get(const Picture& picture, Log& log, bool* opaque = nullptr);
+  // `opaque`, if given, says whether every pixel of the picture is fully opaque; `uniform`,
+  // whether every pixel is the same (a plain box: any part of it looks like any other).
+  SDL_Texture* Get(const Picture& picture, Log& log, bool* opaque = nullptr,
+                   bool* uniform = nullptr);
   // A white disc with a soft edge.
   SDL_Texture* Dot();
   std::size_t Count() const { return textures_.size(); }
@@ -36,8 +38,10 @@ class TextureCache {
     std::string svg;
     TexturePtr texture;
     bool opaque = false;
+    bool uniform = false;
   };
-  TexturePtr Rasterise(const Picture& picture, std::string& error, bool& opaque) const;
+  TexturePtr Rasterise(const Picture& picture, std::string& error, bool& opaque,
+                       bool& uniform) const;
 
   SDL_Renderer* renderer_;
   float resolution_;

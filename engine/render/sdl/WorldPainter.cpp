@@ -49,10 +49,13 @@ void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items
   view_ = nullptr;
 }
 
-SDL_Texture* WorldPainter::SpriteTexture(const Sprite& sprite, Log& log, bool* opaque) {
+SDL_Texture* WorldPainter::SpriteTexture(const Sprite& sprite, Log& log, bool* opaque,
+                                         bool* plain) {
   bool pictureOpaque = false;
+  bool uniform = false;
   SDL_Texture* texture =
-      sprite.picture ? textures_.Get(*sprite.picture, log, &pictureOpaque) : nullptr;
+      sprite.picture ? textures_.Get(*sprite.picture, log, &pictureOpaque, &uniform) : nullptr;
+  if (plain) *plain = texture && uniform;
   const SDL_Color tint = ToSdl(ToVec(sprite.color));
   *opaque = pictureOpaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   return texture;
@@ -96,9 +99,12 @@ void WorldPainter::AddOccluder(std::size_t order, const PatchCorners& corners) {
 
 void WorldPainter::PaintSprite(const Sprite& sprite, Log& log) {
   bool opaque = false;
-  SDL_Texture* texture = SpriteTexture(sprite, log, &opaque);
+  bool plain = false;
+  SDL_Texture* texture = SpriteTexture(sprite, log, &opaque, &plain);
   batch_.Use(texture, opaque);
+  plainPicture_ = plain && snap_;
   ForEachTile(sprite, [&](const PatchCorners& corners) { Patch(corners, true); });
+  plainPicture_ = false;
 }
 
 template <class Each>
@@ -370,6 +376,22 @@ void WorldPainter::EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, 
     const Vec2 du = polygon[(start + step) % 4].uv - polygon[start].uv;
     if (std::abs(du.x) < std::abs(du.y)) start = (start + step) % 4;
   }
+  if (count == 4 && plainPicture_) {
+    std::array<Vec2, 4> corners;
+    std::array<Corner, 4> ordered;
+    for (int n = 0; n < 4; ++n) {
+      const auto i = static_cast<std::size_t>((start + n * step) % 4);
+      corners[static_cast<std::size_t>(n)] = at[i];
+      ordered[static_cast<std::size_t>(n)] = polygon[i];
+    }
+    if (CutToViewport(corners, ordered, box)) {
+      const int first = batch_.Vertex(corners[0], ToSdl(ordered[0].color), ordered[0].uv);
+      for (std::size_t n = 1; n < 4; ++n)
+        batch_.Vertex(corners[n], ToSdl(ordered[n].color), ordered[n].uv);
+      batch_.Quad(first, first + 1, first + 2, first + 3);
+      return;
+    }
+  }
   int first = -1;
   for (int n = 0; n < count; ++n) {
     const auto i = static_cast<std::size_t>((start + n * step) % count);
@@ -377,6 +399,36 @@ void WorldPainter::EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, 
     if (n == 0) first = index;
   }
   for (int i = 1; i + 1 < count; ++i) batch_.Triangle(first, first + i, first + i + 1);
+}
+
+bool WorldPainter::CutToViewport(std::array<Vec2, 4>& at, std::array<Corner, 4>& corners,
+                                 const PixelBox& box) {
+  // Upright, top left first and clockwise (as SDL copies a rectangle), one colour.
+  const Vec2 lo = at[0];
+  const Vec2 hi = at[2];
+  if (!(at[1].y == lo.y && at[1].x == hi.x && at[3].x == lo.x && at[3].y == hi.y) ||
+      !(lo.x < hi.x && lo.y < hi.y))
+    return false;
+  for (const Corner& c : corners) {
+    if (c.color != corners[0].color) return false;
+  }
+  // Whole pixels a little past the edges: SDL still clips there, and every pixel inside keeps
+  // the same cover.
+  const Vec2 from(-kCutMargin, -kCutMargin);
+  const Vec2 to(std::ceil(box.w) + kCutMargin, std::ceil(box.h) + kCutMargin);
+  const Vec2 cutLo = glm::max(lo, from);
+  const Vec2 cutHi = glm::min(hi, to);
+  if (cutLo == lo && cutHi == hi) return false;
+  if (!(cutLo.x < cutHi.x && cutLo.y < cutHi.y)) return false;
+  // The picture's coordinates at the new corners, in proportion (all alike in a plain one).
+  const std::array<Vec2, 4> uv{corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv};
+  auto uvAt = [&](Vec2 p) {
+    const Vec2 f = (p - lo) / (hi - lo);
+    return Lerp(Lerp(uv[0], uv[1], f.x), Lerp(uv[3], uv[2], f.x), f.y);
+  };
+  at = {cutLo, Vec2(cutHi.x, cutLo.y), cutHi, Vec2(cutLo.x, cutHi.y)};
+  for (std::size_t n = 0; n < 4; ++n) corners[n].uv = uvAt(at[n]);
+  return true;
 }
 
 }  // namespace derrape::sdl

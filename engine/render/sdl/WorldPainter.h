@@ -54,8 +54,8 @@ class WorldPainter {
 
   void PaintSprite(const Sprite& sprite, Log& log);
   // The sprite's picture (null: none); `opaque`: it is drawn unblended (an opaque picture, no
-  // tint), so it replaces whatever is under it.
-  SDL_Texture* SpriteTexture(const Sprite& sprite, Log& log, bool* opaque);
+  // tint), so it replaces whatever is under it; `plain`, if given: a picture of one colour.
+  SDL_Texture* SpriteTexture(const Sprite& sprite, Log& log, bool* opaque, bool* plain = nullptr);
   // Calls `each` with every patch the sprite is drawn as: one per repetition of its picture.
   template <class Each>
   void ForEachTile(const Sprite& sprite, Each each) const;
@@ -74,6 +74,15 @@ class WorldPainter {
   void Emit(const Corner* polygon, int count);
   // `at`: the polygon's corners already projected.
   void EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, int count);
+  // SDL's software renderer copies a rectangle that runs past the target's edge through a
+  // picture of its whole size first (so that clipping cannot change its scale): a plain box
+  // thousands of pixels across (a fade over everything) costs it a hundred milliseconds. Any
+  // part of a plain picture looks like any other, so such a rectangle (`at`, whole pixels, top
+  // left first and clockwise) is cut to kCutMargin pixels past the edges of `box`, its
+  // picture's coordinates in proportion; false when it is not such a rectangle or fits already.
+  static bool CutToViewport(std::array<Vec2, 4>& at, std::array<Corner, 4>& corners,
+                            const PixelBox& box);
+  static constexpr float kCutMargin = 2.0f;
 
   // A corner of a perspective patch's grid of cells, projected once for all its cells.
   struct GridPoint {
@@ -88,6 +97,7 @@ class WorldPainter {
   GeometryBatch& batch_;
   TextureCache& textures_;
   bool snap_;
+  bool plainPicture_ = false;  // The sprite being painted has a plain picture, snapped corners.
   const CameraView* view_ = nullptr;
 };
 

@@ -1,0 +1,18 @@
+#include "apps/derrape/CacheFolder.h"
+
+#include <cstdlib>
+
+namespace derrape {
+
+std::string CacheFolder(const std::string& what) {
+  std::string dir;
+  // A relative XDG path is to be ignored, as the base directory specification says.
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') {
+    dir = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    dir = std::string(home) + "/.cache";
+  }
+  return dir.empty() ? std::string() : dir + "/derrape/" + what;
+}
+
+}  // namespace derrape
