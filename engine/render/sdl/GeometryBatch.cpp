@@ -51,4 +51,9 @@ void GeometryBatch::Flush() {
   indices_.clear();
 }
 
+void GeometryBatch::Clip(const SDL_Rect& rect) {
+  Flush();
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
 }  // namespace derrape::sdl

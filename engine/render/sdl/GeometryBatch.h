@@ -25,6 +25,8 @@ class GeometryBatch {
   void Quad(int a, int b, int c, int d);
   // Draws what is queued.
   void Flush();
+  // Draws what is queued, then limits what follows to `rect` (viewport pixels).
+  void Clip(const SDL_Rect& rect);
 
   // Since the last ResetCounts: draw calls and triangles sent.
   int Calls() const { return calls_; }

@@ -11,6 +11,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/sdl/GeometryBatch.h"
+#include "engine/render/sdl/HeldCells.h"
 #include "engine/render/sdl/Occluders.h"
 #include "engine/render/sdl/TextureCache.h"
 
@@ -83,6 +84,9 @@ class WorldPainter {
   };
   std::vector<GridPoint> grid_;  // Keeps its capacity: a steady frame allocates nothing.
   Occluders occluders_;
+  // Perspective views: the first item's cells, while it is painted (see HeldCells).
+  HeldCells held_;
+  bool holding_ = false;
   std::size_t current_ = 0;  // The item being painted, in drawing order.
 
   GeometryBatch& batch_;

@@ -1,0 +1,86 @@
+#include "engine/render/sdl/HeldCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sdl/GeometryBatch.h"
+
+namespace derrape::sdl {
+
+void HeldCells::Clear() {
+  vertices_.clear();
+  cells_.clear();
+}
+
+void HeldCells::Add(const Vertex* polygon, int count) {
+  Cell c;
+  c.first = static_cast<int>(vertices_.size());
+  c.count = count;
+  c.lo = Vec2(1e30f);
+  c.hi = Vec2(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    vertices_.push_back(polygon[i]);
+    c.lo = glm::min(c.lo, polygon[i].at);
+    c.hi = glm::max(c.hi, polygon[i].at);
+  }
+  cells_.push_back(c);
+}
+
+void HeldCells::OpenRuns(int width) {
+  open_.clear();
+  int from = 0;
+  for (const Occluders::Run& r : covered_) {
+    if (r.second - r.first < kMinCoveredColumns) continue;
+    if (r.first > from) open_.emplace_back(from, r.first);
+    from = std::max(from, r.second);
+  }
+  if (from < width) open_.emplace_back(from, width);
+}
+
+void HeldCells::Release(GeometryBatch& batch, const Occluders& occluders, std::size_t order,
+                        int width, int height) {
+  // Bands with the same open columns as the one above grow its rectangles instead.
+  rects_.clear();
+  previousOpen_.clear();
+  std::size_t previousFirst = 0;
+  for (int top = 0; top < height; top += kBandRows) {
+    const int bottom = std::min(top + kBandRows, height);
+    occluders.CoveredRuns(order, top, bottom, covered_);
+    OpenRuns(width);
+    if (!rects_.empty() && open_ == previousOpen_) {
+      for (std::size_t i = previousFirst; i < rects_.size(); ++i)
+        rects_[i].h = bottom - rects_[i].y;
+      continue;
+    }
+    previousFirst = rects_.size();
+    for (const Occluders::Run& r : open_)
+      rects_.push_back(SDL_Rect{r.first, top, r.second - r.first, bottom - top});
+    std::swap(open_, previousOpen_);
+  }
+  for (const SDL_Rect& rect : rects_) {
+    batch.Clip(rect);
+    Queue(batch, rect);
+  }
+  batch.Clip(SDL_Rect{0, 0, width, height});
+  Clear();
+}
+
+void HeldCells::Queue(GeometryBatch& batch, const SDL_Rect& rect) const {
+  // A cell's triangles fill no pixel beyond a pixel outside its bounds.
+  const float left = static_cast<float>(rect.x) - 1.0f;
+  const float top = static_cast<float>(rect.y) - 1.0f;
+  const float right = static_cast<float>(rect.x + rect.w) + 1.0f;
+  const float bottom = static_cast<float>(rect.y + rect.h) + 1.0f;
+  for (const Cell& c : cells_) {
+    if (c.hi.x < left || c.hi.y < top || c.lo.x > right || c.lo.y > bottom) continue;
+    int first = -1;
+    for (int i = 0; i < c.count; ++i) {
+      const Vertex& v = vertices_[static_cast<std::size_t>(c.first + i)];
+      const int index = batch.Vertex(v.at, v.color, v.uv);
+      if (i == 0) first = index;
+    }
+    for (int i = 1; i + 1 < c.count; ++i) batch.Triangle(first, first + i, first + i + 1);
+  }
+}
+
+}  // namespace derrape::sdl
