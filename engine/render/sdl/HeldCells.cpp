@@ -75,7 +75,7 @@ void HeldCells::Queue(GeometryBatch& batch, const SDL_Rect& rect) const {
     if (c.hi.x < left || c.hi.y < top || c.lo.x > right || c.lo.y > bottom) continue;
     int first = -1;
     for (int i = 0; i < c.count; ++i) {
-      const Vertex& v = vertices_[static_cast<std::size_t>(c.first + i)];
+      const Vertex& v = vertices_[static_cast<std::size_t>(c.first) + static_cast<std::size_t>(i)];
       const int index = batch.Vertex(v.at, v.color, v.uv);
       if (i == 0) first = index;
     }
