@@ -1,5 +1,6 @@
 // On a tilted or chasing view the grass at the back is drawn band by band round the opaque road
-// over it: the frame must be exactly the one the grass drawn whole under the road gives.
+// over it, and each piece of road round the next where they overlap: the frame must be exactly
+// the one everything drawn whole gives.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,9 +22,8 @@ std::string Piece(int i, float x, float y, float degrees, float length) {
          std::to_string(length) + R"(, 4], "tile": [2.56, 2.56], "layer": "Fondo", "order": 3}]})";
 }
 
-// A bending road of overlapping pieces over a tiled grass, seen by `camera`; `before`: objects
-// listed ahead of the grass.
-std::string Scene(const std::string& camera, const std::string& before) {
+// A bending road of overlapping pieces over a tiled grass, seen by `camera`.
+std::string Scene(const std::string& camera) {
   std::string road;
   float x = -14, y = -6, angle = 10;
   for (int i = 0; i < 12; ++i) {
@@ -33,14 +33,15 @@ std::string Scene(const std::string& camera, const std::string& before) {
     y += 3.0f * std::sin(rad);
     angle += 9;
   }
-  return R"({"objects": [)" + camera + before + R"(
+  return R"({"objects": [)" + camera + R"(
     {"name": "Cesped", "components": [{"type": "Sprite", "picture": "cesped", "size": [60, 60],
       "tile": [5.12, 5.12], "layer": "Fondo"}]})" +
          road + "]}";
 }
 
 struct Frame {
-  explicit Frame(const std::string& json) : f(kWidth, kHeight) {
+  Frame(const std::string& json, bool roundCovered) : f(kWidth, kHeight) {
+    f.Renderer().SetDrawRoundCovered(roundCovered);
     std::string art = DERRAPE_CONTENT_DIR;
     art += "/art/";
     f.GetWorld().GetResources().AddPicture(
@@ -65,15 +66,10 @@ TEST(GroundRoundRoad, TheFrameIsTheOneTheWholeGroundGives) {
         "rotation": [-75, 0, -20], "components": [{"type": "Camera", "orthographic": false,
         "fieldOfView": 70, "clearColor": "#000000"}]},)"},
   };
-  // Ahead of the grass, a speck far off the screen: the grass is no longer the first picture
-  // drawn, so it is drawn whole, the road over it.
-  const std::string speck = R"({"name": "Mota", "position": [500, 500], "components": [
-      {"type": "Sprite", "picture": "cesped", "size": [0.1, 0.1], "layer": "Fondo",
-      "order": -1}]},)";
   for (const auto& c : cameras) {
     SCOPED_TRACE(c.what);
-    Frame round(Scene(c.camera, ""));
-    Frame whole(Scene(c.camera, speck));
+    Frame round(Scene(c.camera), true);
+    Frame whole(Scene(c.camera), false);
     // Drawn round the road: more calls, one per band's open stretch.
     EXPECT_GT(round.f.Renderer().LastFrame().calls, whole.f.Renderer().LastFrame().calls + 4);
     int differ = 0;

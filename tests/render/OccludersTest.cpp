@@ -105,6 +105,7 @@ TEST(Occluders, CoveredRunsAreTheColumnsALaterOutlineCoversOnEveryRowOfTheBand) 
     std::size_t order;
     int top, bottom;
     Runs covered;
+    int left = 0, right = 320;
   } cases[] = {
       // Middles 102.5 .. 197.5 lie 2 or more inside 100..200; 192.5 .. 257.5 in the other.
       {"inside the square only", 2, 104, 116, {{102, 198}}},
@@ -117,11 +118,13 @@ TEST(Occluders, CoveredRunsAreTheColumnsALaterOutlineCoversOnEveryRowOfTheBand) 
       // last (middles 9.5 from its widest row): |x - 60| <= 40 - 9.5 - 2 * sqrt(2).
       {"a turned outline, by its narrower rows", 2, 50, 70, {{32, 88}}},
       {"none across an empty band", 2, 10, 10, {}},
+      {"only within the columns asked about", 2, 130, 150, {{150, 230}}, 150, 230},
+      {"none left of them", 2, 130, 150, {}, 0, 100},
   };
   Runs runs{{1, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    o.CoveredRuns(c.order, c.top, c.bottom, runs);
+    o.CoveredRuns(c.order, c.top, c.bottom, c.left, c.right, runs);
     EXPECT_EQ(runs, c.covered);
   }
 }

@@ -1,11 +1,10 @@
 #pragma once
-// The cells of the picture at the back of a perspective view (the grass under the whole track),
-// held back and drawn a band of rows at a time, each band only across the columns that no later
-// opaque picture covers. SDL's software renderer clips a triangle to the clip rectangle without
-// moving its pixels or their place in the picture, so every pixel drawn is the one it was; the
-// ones left out are painted over later anyway. The ground under a road is filled once, not
-// twice, where its cells only partly lie under the road (whole cells under it are left out
-// already, see Occluders).
+// The cells of one picture on a perspective view, held back and drawn a band of rows at a time,
+// each band only across the columns that no later opaque picture covers (the grass under the
+// whole track, a piece of road under the next one where they overlap at a bend). SDL's
+// software renderer clips a triangle to the clip rectangle without moving its pixels or their
+// place in the picture, so every pixel drawn is the one it was; the ones left out are painted
+// over later anyway. Whole cells under a later picture are left out already (see Occluders).
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,14 +34,12 @@ class HeldCells {
   bool Empty() const { return cells_.empty(); }
   // A convex polygon, its corners in the order the renderer gets them (drawn as a fan).
   void Add(const Vertex* polygon, int count);
-  // Queues every held cell into `batch` (its texture already chosen) under clip rectangles over
+  // Queues every held cell into `batch` (its texture already chosen), under clip rectangles over
   // the columns of each band of a `width` by `height` viewport that `occluders` do not cover
-  // with outlines painted after `order`; then sets the clip back to the whole viewport and
-  // forgets the cells.
+  // with outlines painted after `order` (then the clip goes back to the whole viewport), or as
+  // they are when nothing covers enough of them; then forgets the cells.
   void Release(GeometryBatch& batch, const Occluders& occluders, std::size_t order, int width,
                int height);
-  // The clip rectangles of the last Release, in the order drawn.
-  const std::vector<SDL_Rect>& Rects() const { return rects_; }
 
  private:
   struct Cell {
@@ -50,8 +47,9 @@ class HeldCells {
     int count = 0;
     Vec2 lo{0, 0}, hi{0, 0};  // Bounds, pixels.
   };
-  // The band's open column runs, from the covered ones (sorted, joined).
-  void OpenRuns(int width);
+  // The band's open column runs from `left` up to `right`, from the covered ones (sorted,
+  // joined).
+  void OpenRuns(int left, int right);
   void Queue(GeometryBatch& batch, const SDL_Rect& rect) const;
 
   // These keep their capacity: a steady frame allocates nothing.
@@ -61,6 +59,7 @@ class HeldCells {
   std::vector<Occluders::Run> open_;
   std::vector<Occluders::Run> previousOpen_;
   std::vector<SDL_Rect> rects_;
+  Vec2 lo_{1e30f}, hi_{-1e30f};  // Bounds of all the cells, pixels.
 };
 
 }  // namespace derrape::sdl

@@ -129,19 +129,28 @@ Occluders::Run Occluders::Across(const Shape& s, float y) const {
              static_cast<int>(std::clamp(last, 0.0f, width_))};
 }
 
-void Occluders::CoveredRuns(std::size_t order, int top, int bottom, std::vector<Run>& runs) const {
+void Occluders::CoveredRuns(std::size_t order, int top, int bottom, int left, int right,
+                            std::vector<Run>& runs) const {
   runs.clear();
-  if (bottom <= top) return;
+  if (bottom <= top || right <= left || starts_.empty()) return;
   // The rows' middles; a convex outline covers a column over all of them when it covers it at
   // the first and the last (its left side bends outwards, its right side too).
   const float y0 = static_cast<float>(top) + 0.5f;
   const float y1 = static_cast<float>(bottom) - 0.5f;
-  for (const Shape& s : shapes_) {
-    if (s.order <= order || s.lo.y > y0 || s.hi.y < y1) continue;
-    const Run a = Across(s, y0);
-    const Run b = Across(s, y1);
-    const Run both{std::max(a.first, b.first), std::min(a.second, b.second)};
-    if (both.first < both.second) runs.push_back(both);
+  // An outline covering a column on the first row is listed in the bucket there (an outline
+  // over several buckets comes up more than once: joining the runs drops the copies).
+  const int row = Row(y0);
+  const int last = Column(static_cast<float>(right) - 0.5f);
+  for (int column = Column(static_cast<float>(left) + 0.5f); column <= last; ++column) {
+    const std::size_t b = Bucket(column, row);
+    for (std::size_t e = starts_[b]; e < starts_[b + 1]; ++e) {
+      const Shape& s = shapes_[entries_[e]];
+      if (s.order <= order || s.lo.y > y0 || s.hi.y < y1) continue;
+      const Run a = Across(s, y0);
+      const Run z = Across(s, y1);
+      const Run both{std::max({a.first, z.first, left}), std::min({a.second, z.second, right})};
+      if (both.first < both.second) runs.push_back(both);
+    }
   }
   std::sort(runs.begin(), runs.end());
   std::size_t kept = 0;

@@ -35,10 +35,11 @@ class Occluders {
   bool Covers(std::size_t order, const Vec2* corners, int count) const;
   // A run of whole pixel columns, from `first` up to (not including) `last`.
   using Run = std::pair<int, int>;
-  // Replaces `runs` with the columns whose pixels in every row from `top` up to (not including)
-  // `bottom` lie inside some outline an item after `order` paints, by the margin: sorted, the
-  // runs that touch joined into one.
-  void CoveredRuns(std::size_t order, int top, int bottom, std::vector<Run>& runs) const;
+  // Replaces `runs` with the columns from `left` up to `right` whose pixels in every row from
+  // `top` up to (not including) `bottom` lie inside some outline an item after `order` paints,
+  // by the margin: sorted, the runs that touch joined into one.
+  void CoveredRuns(std::size_t order, int top, int bottom, int left, int right,
+                   std::vector<Run>& runs) const;
 
  private:
   struct Shape {

@@ -45,8 +45,8 @@ void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items
     current_ = i;
     switch (item.kind) {
       case DrawItem::Kind::kSprite:
-        // The picture at the back, under all the others, is drawn round what they cover.
-        holding_ = i == 0 && !view.Orthographic() && !occluders_.Empty();
+        // Drawn round what later opaque pictures cover.
+        holding_ = roundCovered_ && !view.Orthographic() && !occluders_.Empty();
         PaintSprite(static_cast<const Sprite&>(*item.component), log);
         if (holding_)
           held_.Release(batch_, occluders_, i, static_cast<int>(view.Viewport().w),
