@@ -137,14 +137,16 @@ void Occluders::CoveredRuns(std::size_t order, int top, int bottom, int left, in
   // the first and the last (its left side bends outwards, its right side too).
   const float y0 = static_cast<float>(top) + 0.5f;
   const float y1 = static_cast<float>(bottom) - 0.5f;
-  // An outline covering a column on the first row is listed in the bucket there (an outline
-  // over several buckets comes up more than once: joining the runs drops the copies).
+  // An outline covering a column on the first row is listed in the bucket there.
   const int row = Row(y0);
+  const int firstColumn = Column(static_cast<float>(left) + 0.5f);
   const int last = Column(static_cast<float>(right) - 0.5f);
-  for (int column = Column(static_cast<float>(left) + 0.5f); column <= last; ++column) {
+  for (int column = firstColumn; column <= last; ++column) {
     const std::size_t b = Bucket(column, row);
     for (std::size_t e = starts_[b]; e < starts_[b + 1]; ++e) {
       const Shape& s = shapes_[entries_[e]];
+      // An outline over several buckets counts in the first of them looked at.
+      if (column != std::max(Column(s.lo.x), firstColumn)) continue;
       if (s.order <= order || s.lo.y > y0 || s.hi.y < y1) continue;
       const Run a = Across(s, y0);
       const Run z = Across(s, y1);
