@@ -97,7 +97,7 @@ void HeldCells::Queue(GeometryBatch& batch, const SDL_Rect& rect) const {
       const int index = batch.Vertex(v.at, v.color, v.uv);
       if (i == 0) first = index;
     }
-    for (int i = 1; i + 1 < c.count; ++i) batch.Triangle(first, first + i, first + i + 1);
+    batch.Fan(first, c.count);
   }
 }
 

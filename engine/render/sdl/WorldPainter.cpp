@@ -404,7 +404,7 @@ void WorldPainter::EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, 
     const int index = batch_.Vertex(at[i], ToSdl(polygon[i].color), polygon[i].uv);
     if (n == 0) first = index;
   }
-  for (int i = 1; i + 1 < count; ++i) batch_.Triangle(first, first + i, first + i + 1);
+  batch_.Fan(first, count);
 }
 
 }  // namespace derrape::sdl
