@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sdl/Occluders.h"
@@ -82,6 +83,50 @@ TEST(Occluders, NothingIsHiddenWhenNothingCovers) {
   EXPECT_TRUE(o.Covers(0, cell.data(), 4));
   o.Clear(Vec2(320, 180));
   EXPECT_FALSE(o.Covers(0, cell.data(), 4));
+}
+
+// The columns a band of rows may leave out: those whose every pixel middle lies inside a later
+// outline by the margin, touching runs joined.
+TEST(Occluders, CoveredRunsAreTheColumnsALaterOutlineCoversOnEveryRowOfTheBand) {
+  Occluders o;
+  o.Clear(Vec2(320, 180));
+  // Item 5: the square 100..200; item 7: the box 190..260 beside it, overlapping it.
+  const auto square = Box(Vec2(100, 100), Vec2(200, 200));
+  o.Add(5, square.data(), 4);
+  const auto beside = Box(Vec2(190, 120), Vec2(260, 200));
+  o.Add(7, beside.data(), 4);
+  // Item 6: a diamond round (60, 60), its widest row at y = 60.
+  const std::array<Vec2, 4> diamond{Vec2(60, 20), Vec2(100, 60), Vec2(60, 100), Vec2(20, 60)};
+  o.Add(6, diamond.data(), 4);
+  o.Seal();
+  using Runs = std::vector<Occluders::Run>;
+  const struct {
+    const char* what;
+    std::size_t order;
+    int top, bottom;
+    Runs covered;
+    int left = 0, right = 320;
+  } cases[] = {
+      // Middles 102.5 .. 197.5 lie 2 or more inside 100..200; 192.5 .. 257.5 in the other.
+      {"inside the square only", 2, 104, 116, {{102, 198}}},
+      {"both: one run", 2, 130, 150, {{102, 258}}},
+      {"drawn between them: only the later one", 5, 130, 150, {{192, 258}}},
+      {"drawn after both", 7, 130, 150, {}},
+      {"a band starting in the margin", 2, 100, 110, {}},
+      {"a band reaching past the bottom", 2, 190, 200, {}},
+      // The diamond over rows 50..70 covers, on every row, what it covers on the first and the
+      // last (middles 9.5 from its widest row): |x - 60| <= 40 - 9.5 - 2 * sqrt(2).
+      {"a turned outline, by its narrower rows", 2, 50, 70, {{32, 88}}},
+      {"none across an empty band", 2, 10, 10, {}},
+      {"only within the columns asked about", 2, 130, 150, {{150, 230}}, 150, 230},
+      {"none left of them", 2, 130, 150, {}, 0, 100},
+  };
+  Runs runs{{1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    o.CoveredRuns(c.order, c.top, c.bottom, c.left, c.right, runs);
+    EXPECT_EQ(runs, c.covered);
+  }
 }
 
 }  // namespace

@@ -34,6 +34,61 @@ void GeometryBatch::Quad(int a, int b, int c, int d) {
   Triangle(a, c, d);
 }
 
+namespace {
+
+// SDL's own test (SDL_RenderGeometry on the software renderer) of whether the triangle `k`
+// after the triangle `prev`, two corners shared, make an upright rectangle: its corner with the
+// least x and y, the one with the most, and the other corner of each triangle in line with them.
+bool LooksUpright(const SDL_Vertex* v, const int (&prev)[3], const int (&k)[3]) {
+  auto x = [&](int i) { return v[i].position.x; };
+  auto y = [&](int i) { return v[i].position.y; };
+  const int a = x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1])
+                    ? (x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2])
+                    : (x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2]);
+  const int b = x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1])
+                    ? (x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2])
+                    : (x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2]);
+  auto other = [&](const int(&t)[3]) {
+    return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2];
+  };
+  auto square = [&](int c) {
+    return (x(a) == x(c) && y(b) == y(c)) || (y(a) == y(c) && x(b) == x(c));
+  };
+  return square(other(k)) && square(other(prev));
+}
+
+// Whether the four corners from `first` on are an upright rectangle.
+bool Upright(const SDL_Vertex* v) {
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint& a = v[i].position;
+    const SDL_FPoint& b = v[(i + 1) % 4].position;
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void GeometryBatch::Fan(int first, int count) {
+  if (count == 4) {
+    const SDL_Vertex* v = vertices_.data();
+    const int prev[3] = {first, first + 1, first + 2};
+    const int next[3] = {first, first + 2, first + 3};
+    if (LooksUpright(v, prev, next) && !Upright(v + first)) {
+      // The second triangle on copies of the shared corners: SDL then sees no rectangle.
+      const SDL_Vertex a = vertices_[static_cast<std::size_t>(first)];
+      const SDL_Vertex c = vertices_[static_cast<std::size_t>(first) + 2];
+      vertices_.push_back(a);
+      vertices_.push_back(c);
+      const int copies = static_cast<int>(vertices_.size()) - 2;
+      Triangle(first, first + 1, first + 2);
+      Triangle(copies, copies + 1, first + 3);
+      return;
+    }
+  }
+  for (int i = 1; i + 1 < count; ++i) Triangle(first, first + i, first + i + 1);
+}
+
 void GeometryBatch::Flush() {
   if (!indices_.empty()) {
     if (texture_)
@@ -49,6 +104,11 @@ void GeometryBatch::Flush() {
   }
   vertices_.clear();
   indices_.clear();
+}
+
+void GeometryBatch::Clip(const SDL_Rect& rect) {
+  Flush();
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 }  // namespace derrape::sdl

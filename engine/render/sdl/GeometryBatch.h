@@ -23,8 +23,15 @@ class GeometryBatch {
   void Triangle(int a, int b, int c);
   // A rectangle from its four corners in order round it, as two triangles.
   void Quad(int a, int b, int c, int d);
+  // A convex polygon of `count` vertices from `first` on, in order round it, as a fan. SDL's
+  // software renderer copies two triangles it takes for an upright rectangle as that rectangle;
+  // a four-cornered one that only looks like one to it (two corners level, two others in line)
+  // gets triangles of its own vertices, so it fills its own outline.
+  void Fan(int first, int count);
   // Draws what is queued.
   void Flush();
+  // Draws what is queued, then limits what follows to `rect` (viewport pixels).
+  void Clip(const SDL_Rect& rect);
 
   // Since the last ResetCounts: draw calls and triangles sent.
   int Calls() const { return calls_; }

@@ -11,6 +11,7 @@ void Occluders::Clear(Vec2 viewport) {
   entries_.clear();
   columns_ = std::max(1, static_cast<int>(std::ceil(viewport.x / kBucketPixels)));
   rows_ = std::max(1, static_cast<int>(std::ceil(viewport.y / kBucketPixels)));
+  width_ = std::max(0.0f, std::ceil(viewport.x));
 }
 
 void Occluders::Seal() {
@@ -101,6 +102,68 @@ bool Occluders::Covers(std::size_t order, const Vec2* corners, int count) const 
     }
     return true;
   });
+}
+
+Occluders::Run Occluders::Across(const Shape& s, float y) const {
+  // Inside where dot(normal, (x, y)) >= offset for every edge: each edge that leans left or
+  // right bounds x on one side; a level one keeps the row or leaves it out whole.
+  float lo = -1e30f;
+  float hi = 1e30f;
+  for (int e = 0; e < s.count; ++e) {
+    const auto k = static_cast<std::size_t>(e);
+    const Vec2 n = s.normal[k];
+    const float rest = s.offset[k] - n.y * y;
+    if (n.x > 1e-6f) {
+      lo = std::max(lo, rest / n.x);
+    } else if (n.x < -1e-6f) {
+      hi = std::min(hi, rest / n.x);
+    } else if (rest > 0) {
+      return Run{0, 0};
+    }
+  }
+  if (!(lo <= hi)) return Run{0, 0};
+  // Column x has its middle at x + 0.5.
+  const float first = std::ceil(lo - 0.5f);
+  const float last = std::floor(hi - 0.5f) + 1.0f;
+  return Run{static_cast<int>(std::clamp(first, 0.0f, width_)),
+             static_cast<int>(std::clamp(last, 0.0f, width_))};
+}
+
+void Occluders::CoveredRuns(std::size_t order, int top, int bottom, int left, int right,
+                            std::vector<Run>& runs) const {
+  runs.clear();
+  if (bottom <= top || right <= left || starts_.empty()) return;
+  // The rows' middles; a convex outline covers a column over all of them when it covers it at
+  // the first and the last (its left side bends outwards, its right side too).
+  const float y0 = static_cast<float>(top) + 0.5f;
+  const float y1 = static_cast<float>(bottom) - 0.5f;
+  // An outline covering a column on the first row is listed in the bucket there.
+  const int row = Row(y0);
+  const int firstColumn = Column(static_cast<float>(left) + 0.5f);
+  const int last = Column(static_cast<float>(right) - 0.5f);
+  for (int column = firstColumn; column <= last; ++column) {
+    const std::size_t b = Bucket(column, row);
+    for (std::size_t e = starts_[b]; e < starts_[b + 1]; ++e) {
+      const Shape& s = shapes_[entries_[e]];
+      // An outline over several buckets counts in the first of them looked at.
+      if (column != std::max(Column(s.lo.x), firstColumn)) continue;
+      if (s.order <= order || s.lo.y > y0 || s.hi.y < y1) continue;
+      const Run a = Across(s, y0);
+      const Run z = Across(s, y1);
+      const Run both{std::max({a.first, z.first, left}), std::min({a.second, z.second, right})};
+      if (both.first < both.second) runs.push_back(both);
+    }
+  }
+  std::sort(runs.begin(), runs.end());
+  std::size_t kept = 0;
+  for (const Run& r : runs) {
+    if (kept > 0 && r.first <= runs[kept - 1].second) {
+      runs[kept - 1].second = std::max(runs[kept - 1].second, r.second);
+    } else {
+      runs[kept++] = r;
+    }
+  }
+  runs.resize(kept);
 }
 
 }  // namespace derrape::sdl

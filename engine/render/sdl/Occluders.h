@@ -6,6 +6,7 @@
 // pixels are replaced by the later picture either way: the frame is the same.
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -32,6 +33,13 @@ class Occluders {
   // Whether the convex cell with these corners (viewport pixels) lies inside an outline that
   // an item after `order` paints.
   bool Covers(std::size_t order, const Vec2* corners, int count) const;
+  // A run of whole pixel columns, from `first` up to (not including) `last`.
+  using Run = std::pair<int, int>;
+  // Replaces `runs` with the columns from `left` up to `right` whose pixels in every row from
+  // `top` up to (not including) `bottom` lie inside some outline an item after `order` paints,
+  // by the margin: sorted, the runs that touch joined into one.
+  void CoveredRuns(std::size_t order, int top, int bottom, int left, int right,
+                   std::vector<Run>& runs) const;
 
  private:
   struct Shape {
@@ -43,6 +51,9 @@ class Occluders {
     std::array<Vec2, kMaxCorners> normal{};
     std::array<float, kMaxCorners> offset{};
   };
+  // The columns of whole pixels whose middles at height `y` lie inside `s` (first >= last:
+  // none).
+  Run Across(const Shape& s, float y) const;
   // Which bucket a point falls in (clamped to the screen).
   std::size_t Bucket(int x, int y) const;
   int Column(float x) const;
@@ -55,6 +66,7 @@ class Occluders {
   std::vector<std::size_t> entries_;
   int columns_ = 0;
   int rows_ = 0;
+  float width_ = 0;  // Of the viewport, pixels.
 };
 
 }  // namespace derrape::sdl

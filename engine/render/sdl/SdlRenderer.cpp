@@ -93,6 +93,8 @@ void SdlRenderer::SetLayerCache(bool on) {
 
 bool SdlRenderer::LayerCacheOn() const { return parts_->cacheOn; }
 
+void SdlRenderer::SetDrawRoundCovered(bool on) { parts_->world.SetDrawRoundCovered(on); }
+
 int SdlRenderer::LayerCacheRedraws() const { return parts_->cache.Redraws(); }
 
 const std::string& SdlRenderer::TextProblem() const { return parts_->texts.Problem(); }

@@ -36,6 +36,9 @@ class SdlRenderer : public Renderer {
   // default where it pays: SDL's software renderer). Off, everything is drawn every frame.
   void SetLayerCache(bool on);
   bool LayerCacheOn() const;
+  // Whether pictures on a tilted or chasing view are drawn round what later opaque pictures
+  // cover (on by default): the same frame, fewer pixels filled twice.
+  void SetDrawRoundCovered(bool on);
   // Times a camera's picture of its back layers was drawn (again) so far.
   int LayerCacheRedraws() const;
   // Empty when texts can be drawn; otherwise why not (the font is missing).

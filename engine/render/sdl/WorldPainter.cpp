@@ -22,6 +22,18 @@ T Lerp(const T& a, const T& b, float t) {
   return a + (b - a) * t;
 }
 
+// A rectangle on the screen, which SDL's software renderer copies instead of rasterising (and
+// so may sample differently when clipped): held cells are drawn as they come instead.
+bool Upright(const std::array<Vec2, 8>& at, int count) {
+  if (count != 4) return false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec2& a = at[i];
+    const Vec2& b = at[(i + 1) % 4];
+    if (a.x != b.x && a.y != b.y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items, Log& log) {
@@ -33,7 +45,13 @@ void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items
     current_ = i;
     switch (item.kind) {
       case DrawItem::Kind::kSprite:
+        // Drawn round what later opaque pictures cover.
+        holding_ = roundCovered_ && !view.Orthographic() && !occluders_.Empty();
         PaintSprite(static_cast<const Sprite&>(*item.component), log);
+        if (holding_)
+          held_.Release(batch_, occluders_, i, static_cast<int>(view.Viewport().w),
+                        static_cast<int>(view.Viewport().h));
+        holding_ = false;
         break;
       case DrawItem::Kind::kParticles:
         PaintParticles(static_cast<const Particles&>(*item.component));
@@ -392,13 +410,23 @@ void WorldPainter::EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, 
       return;
     }
   }
+  if (holding_ && !Upright(at, count)) {
+    std::array<HeldCells::Vertex, 8> held;
+    for (int n = 0; n < count; ++n) {
+      const auto i = static_cast<std::size_t>((start + n * step) % count);
+      held[static_cast<std::size_t>(n)] =
+          HeldCells::Vertex{at[i], ToSdl(polygon[i].color), polygon[i].uv};
+    }
+    held_.Add(held.data(), count);
+    return;
+  }
   int first = -1;
   for (int n = 0; n < count; ++n) {
     const auto i = static_cast<std::size_t>((start + n * step) % count);
     const int index = batch_.Vertex(at[i], ToSdl(polygon[i].color), polygon[i].uv);
     if (n == 0) first = index;
   }
-  for (int i = 1; i + 1 < count; ++i) batch_.Triangle(first, first + i, first + i + 1);
+  batch_.Fan(first, count);
 }
 
 bool WorldPainter::CutToViewport(std::array<Vec2, 4>& at, std::array<Corner, 4>& corners,

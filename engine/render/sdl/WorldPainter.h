@@ -11,6 +11,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/sdl/GeometryBatch.h"
+#include "engine/render/sdl/HeldCells.h"
 #include "engine/render/sdl/Occluders.h"
 #include "engine/render/sdl/TextureCache.h"
 
@@ -33,6 +34,9 @@ class WorldPainter {
 
   // Queues `items` (already in drawing order) as `view` sees them.
   void Paint(const CameraView& view, std::span<const DrawItem> items, Log& log);
+  // Whether pictures on a perspective view are drawn round what later opaque ones cover (see
+  // HeldCells; on by default). Off, each is drawn whole: the same frame.
+  void SetDrawRoundCovered(bool on) { roundCovered_ = on; }
 
   // A perspective patch is cut into cells about this many pixels across, at most kMaxCells a side.
   static constexpr float kCellPixels = 64.0f;
@@ -92,6 +96,10 @@ class WorldPainter {
   };
   std::vector<GridPoint> grid_;  // Keeps its capacity: a steady frame allocates nothing.
   Occluders occluders_;
+  // Perspective views: the cells of the sprite being painted (see HeldCells).
+  HeldCells held_;
+  bool holding_ = false;
+  bool roundCovered_ = true;
   std::size_t current_ = 0;  // The item being painted, in drawing order.
 
   GeometryBatch& batch_;
