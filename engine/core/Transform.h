@@ -38,18 +38,35 @@ class Transform {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
-  // Grows whenever this transform or any parent's changes; lets observers (the physics) skip
-  // objects that did not move without keeping a list of listeners.
+  // Grows whenever this transform or any parent's changes (the sum of the changes up the chain);
+  // lets observers (the physics) skip objects that did not move without keeping a list of
+  // listeners.
   std::uint64_t WorldStamp() const;
-  // Grows whenever this transform's own scale changes.
+  // Grows whenever this transform's own scale or a parent's changes (the same kind of sum).
   std::uint64_t ScaleStamp() const;
 
   Object& Owner() const { return *owner_; }
 
  private:
+  friend class Object;
+  // The world values kept, one bit each. A bit set here is set on every descendant too, so a
+  // change marks the subtree below once and stops where it finds everything already stale.
+  enum Stale : std::uint8_t {
+    kMatrix = 1,
+    kInverse = 2,
+    kPosition = 4,
+    kRotation = 8,
+    kScale = 16,
+    kStamps = 32,
+    kAll = 63,
+  };
   const Transform* ParentTransform() const;
+  // This transform and every one below it must compose their world values again (this one or
+  // a parent changed, or the parent is another one).
+  void Invalidate();
   // The world matrix, composed again only when this transform or a parent changed since.
   const Mat4& World() const;
+  void RefreshStamps() const;
 
   Object* owner_;
   Vec3 position_{0, 0, 0};
@@ -57,15 +74,16 @@ class Transform {
   Vec3 scale_{1, 1, 1};
   std::uint64_t version_ = 0;
   std::uint64_t scaleVersion_ = 0;
-  // The last world matrix made (and its inverse, once asked for) and what it was made from: the
-  // same numbers as composing it afresh, kept because a race asks for them thousands of times.
+  // The world values last composed, the same numbers as composing them afresh: a race asks for
+  // them thousands of times a frame, and most objects never move.
   mutable Mat4 world_{1.0f};
   mutable Mat4 inverse_{1.0f};
-  mutable std::uint64_t worldVersion_ = ~std::uint64_t{0};  // version_ when world_ was made.
-  mutable const Transform* worldParent_ = nullptr;
-  mutable std::uint64_t parentGeneration_ = 0;  // The parent's generation_ then.
-  mutable std::uint64_t generation_ = 0;        // Grows each time world_ is made again.
-  mutable bool inverseFresh_ = false;
+  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Vec3 lossyScale_{1, 1, 1};
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable std::uint64_t scaleStamp_ = 0;
+  mutable std::uint8_t stale_ = kAll;
 };
 
 }  // namespace derrape
