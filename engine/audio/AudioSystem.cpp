@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <bit>
 #include <optional>
 
 #include "engine/audio/Sound.h"
@@ -68,8 +69,13 @@ void AudioSystem::Follow(Sound& sound, World& world) {
     // The component times itself by the clip it really plays.
     if (m.seconds > 0) sound.length = static_cast<float>(m.seconds);
   }
-  device_.SetVolume(m.voice, sound.volume);
-  device_.SetPitch(m.voice, sound.pitch);
+  const auto volume = std::bit_cast<std::uint32_t>(sound.volume);
+  const auto pitch = std::bit_cast<std::uint32_t>(sound.pitch);
+  if (!m.levelsSent || volume != m.volume) device_.SetVolume(m.voice, sound.volume);
+  if (!m.levelsSent || pitch != m.pitch) device_.SetPitch(m.voice, sound.pitch);
+  m.volume = volume;
+  m.pitch = pitch;
+  m.levelsSent = true;
   const bool playing = sound.IsPlaying();
   if (playing && (sound.PlayCount() != m.playCount || !m.playing)) {
     // Only a real device needs the samples; the silent one times the voice.

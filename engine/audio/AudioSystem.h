@@ -40,6 +40,10 @@ class AudioSystem {
     bool named = false;              // clipName has been looked up.
     double seconds = 0;              // The clip's length.
     const ClipData* clip = nullptr;  // Its samples, once a real device has played it.
+    // The volume and pitch last handed to the voice, bit for bit: most sounds keep theirs.
+    std::uint32_t volume = 0;
+    std::uint32_t pitch = 0;
+    bool levelsSent = false;
     int playCount = 0;
     bool playing = false;
     bool seen = false;

@@ -9,10 +9,6 @@ World& Component::GetWorld() const { return object_->GetWorld(); }
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
-bool Component::Live() const {
-  return enabled_ && !dead_ && !object_->Destroyed() && object_->ActiveInHierarchy();
-}
-
 void Component::SetPriority(int p) {
   if (p == priority_) return;
   priority_ = p;

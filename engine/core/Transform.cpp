@@ -11,30 +11,39 @@ const Transform* Transform::ParentTransform() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
-void Transform::Invalidate() {
+void Transform::Changed(std::uint8_t values) {
   // Already all stale: by the rule above, so is everything below.
   if (stale_ == kAll) return;
-  stale_ = kAll;
+  stale_ |= values;
   for (const auto& child : owner_->Children()) child->GetTransform().Invalidate();
 }
 
+// Each own value keeps what it does not depend on: the world position is the parent's matrix
+// applied to the local position, whatever this transform's rotation and scale; the world
+// rotation and scale compose only their own kind. The stamps grow by the one change made here.
 void Transform::SetLocalPosition(Vec3 p) {
   position_ = p;
   ++version_;
-  Invalidate();
+  if (!(stale_ & kStamps)) ++worldStamp_;
+  Changed(kMatrix | kInverse | kPosition);
 }
 
 void Transform::SetLocalRotation(Quat q) {
   rotation_ = glm::normalize(q);
   ++version_;
-  Invalidate();
+  if (!(stale_ & kStamps)) ++worldStamp_;
+  Changed(kMatrix | kInverse | kRotation | kInverseRotation);
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   scale_ = s;
   ++version_;
   ++scaleVersion_;
-  Invalidate();
+  if (!(stale_ & kStamps)) {
+    ++worldStamp_;
+    ++scaleStamp_;
+  }
+  Changed(kMatrix | kInverse | kScale);
 }
 
 const Mat4& Transform::World() const {
@@ -65,6 +74,13 @@ Quat Transform::Rotation() const {
   return worldRotation_;
 }
 
+Quat Transform::InverseRotation() const {
+  if (!(stale_ & kInverseRotation)) return inverseRotation_;
+  inverseRotation_ = glm::inverse(Rotation());
+  stale_ &= static_cast<std::uint8_t>(~kInverseRotation);
+  return inverseRotation_;
+}
+
 Vec3 Transform::LossyScale() const {
   if (!(stale_ & kScale)) return lossyScale_;
   const Transform* parent = ParentTransform();
@@ -80,7 +96,7 @@ void Transform::SetPosition(Vec3 p) {
 
 void Transform::SetRotation(Quat q) {
   const Transform* parent = ParentTransform();
-  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
+  SetLocalRotation(parent ? parent->InverseRotation() * q : q);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(World() * Vec4(local, 1.0f)); }

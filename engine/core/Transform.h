@@ -35,6 +35,9 @@ class Transform {
   Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
   Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
+  // The inverse of Rotation(), kept like it: SetRotation of every child asks for it.
+  Quat InverseRotation() const;
+
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -58,12 +61,15 @@ class Transform {
     kRotation = 8,
     kScale = 16,
     kStamps = 32,
-    kAll = 63,
+    kInverseRotation = 64,
+    kAll = 127,
   };
   const Transform* ParentTransform() const;
-  // This transform and every one below it must compose their world values again (this one or
-  // a parent changed, or the parent is another one).
-  void Invalidate();
+  // This transform and every one below it must compose their world values again (a parent
+  // changed, or the parent is another one).
+  void Invalidate() { Changed(kAll); }
+  // This transform's own `values` must be composed again, and every value below it.
+  void Changed(std::uint8_t values);
   // The world matrix, composed again only when this transform or a parent changed since.
   const Mat4& World() const;
   void RefreshStamps() const;
@@ -80,6 +86,7 @@ class Transform {
   mutable Mat4 inverse_{1.0f};
   mutable Vec3 worldPosition_{0, 0, 0};
   mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Quat inverseRotation_{1, 0, 0, 0};
   mutable Vec3 lossyScale_{1, 1, 1};
   mutable std::uint64_t worldStamp_ = 0;
   mutable std::uint64_t scaleStamp_ = 0;

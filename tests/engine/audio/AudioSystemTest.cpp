@@ -66,6 +66,15 @@ TEST_P(AudioSystemTest, AVoiceFollowsItsSound) {
   EXPECT_FLOAT_EQ(device.Pitch(voice), 2.0f);
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_TRUE(device.IsPlaying(voice)) << "a loop keeps playing";
+  // After frames where they stayed the same, a new volume and pitch still reach the voice.
+  s.volume = 0.25f;
+  Frame();
+  EXPECT_FLOAT_EQ(device.Volume(voice), 0.25f);
+  EXPECT_FLOAT_EQ(device.Pitch(voice), 2.0f);
+  s.pitch = 0.75f;
+  Frame();
+  EXPECT_FLOAT_EQ(device.Volume(voice), 0.25f);
+  EXPECT_FLOAT_EQ(device.Pitch(voice), 0.75f);
 
   s.Stop();
   Frame();
