@@ -130,7 +130,11 @@ class Autopilot {
   std::vector<Vec2> line_;
   std::vector<Vec2> insideOf_;  // The points inside_ was made from.
   std::vector<Vec2> inside_;
-  std::vector<float> radii_;  // Of the bend at each point of inside_.
+  // Per point of inside_: the segment to the next, the radius of the bend there and the speed
+  // the grip allows round it.
+  std::vector<float> lengths_;
+  std::vector<float> radii_;
+  std::vector<float> gripSpeeds_;
   std::vector<Bend> bends_;
   int stuck_ = 0;        // Frames spent stuck so far.
   int reversing_ = 0;    // Frames of backing off still to go.
