@@ -91,6 +91,7 @@ void Object::SetParent(Object* parent) {
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
   parent_ = parent;
+  ++world_->structureVersion_;
   transform_.Invalidate();  // Its world values now compose through another chain.
   auto& to = parent ? parent->children_ : world_->roots_;
   to.push_back(std::move(self));

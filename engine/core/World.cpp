@@ -110,6 +110,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
+  ++structureVersion_;
   new_.push_back(&c);
   byType_[std::type_index(typeid(c))].push_back(&c);
   if (batchDepth_ > 0) {
@@ -248,6 +249,7 @@ void World::DestroyNow(Object& o) {
   auto it =
       std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
   if (it == siblings.end()) return;
+  ++structureVersion_;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
   ++orderVersion_;

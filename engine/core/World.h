@@ -95,6 +95,9 @@ class World {
     return ComponentsOf(std::type_index(typeid(T)));
   }
   const std::vector<Component*>& ComponentsOf(std::type_index type) { return byType_[type]; }
+  // Grows whenever a component is made, an object goes or an object moves to another parent:
+  // what walks the scene for one kind of component may keep the list it found until then.
+  std::uint64_t StructureVersion() const { return structureVersion_; }
   // Makes a copy of a template at a position and rotation, optionally under a parent, with
   // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
   Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
@@ -188,6 +191,8 @@ class World {
   std::vector<Object*> doomed_;
   std::map<std::type_index, std::vector<Component*>> byType_;  // See ComponentsOf.
   std::uint64_t nextCreation_ = 0;
+  std::uint64_t structureVersion_ = 0;  // See StructureVersion.
+
   int batchDepth_ = 0;
   double accumulator_ = 0.0;
   bool orderDirty_ = false;

@@ -132,8 +132,9 @@ void Input::Settle() {
 }
 
 bool Input::Apply(const InputEvent& e) {
-  // Every event that can press or release something passes here.
-  edgesMarked_ = true;
+  // Every event that can press or release something passes here; an axis value presses
+  // nothing (a frame of steering alone has no edge to clear).
+  if (e.kind != Kind::kAxis && e.kind != Kind::kPadAxis) edgesMarked_ = true;
   ++changes_;
   switch (e.kind) {
     case Kind::kAxis: {
