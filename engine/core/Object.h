@@ -24,9 +24,9 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   // Index of the collision layer in the world's layer table.
   int Layer() const { return layer_; }
   void SetLayer(int layer);

@@ -30,6 +30,7 @@ void World::SetFixedStep(float seconds) {
 Object& World::CreateObject(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(*this, std::move(name));
   Object& ref = *object;
+  ++sceneVersion_;
   ref.parent_ = parent;
   ref.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(std::move(object));
@@ -110,7 +111,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
-  ++structureVersion_;
+  ++sceneVersion_;
   new_.push_back(&c);
   byType_[std::type_index(typeid(c))].push_back(&c);
   if (batchDepth_ > 0) {
@@ -249,7 +250,7 @@ void World::DestroyNow(Object& o) {
   auto it =
       std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
   if (it == siblings.end()) return;
-  ++structureVersion_;
+  ++sceneVersion_;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
   ++orderVersion_;

@@ -272,9 +272,13 @@ void Autopilot::Look(World& world) {
     found_.estados = &world.ComponentsOf<EstadoJuego>();
   }
   if (jugador_ != 0) {
-    // A two-player car: looked up by its tag every frame (there are two controller types).
-    found_.player = world.FindWithTag(TagDe(jugador_));
-    found_.car = found_.player ? found_.player->Get<CocheJugador>() : nullptr;
+    // A two-player car: looked up by its tag (there are two controller types), again whenever
+    // what a search by tag finds may have changed.
+    if (fresh || found_.searched != world.SceneVersion()) {
+      found_.player = world.FindWithTag(TagDe(jugador_));
+      found_.car = found_.player ? found_.player->Get<CocheJugador>() : nullptr;
+      found_.searched = world.SceneVersion();
+    }
     found_.path = fresh ? nullptr : found_.path;
   } else if (fresh || (found_.car && !StillThere(*found_.cars, found_.car, found_.carMade))) {
     found_.player = world.FindWithTag("Player");

@@ -105,6 +105,7 @@ class Autopilot {
     const std::vector<Component*>* cars = nullptr;  // The world's lists of the two types.
     const std::vector<Component*>* estados = nullptr;
     std::size_t scenes = 0;  // Scenes loaded when it looked.
+    std::uint64_t searched = 0;  // The world's scene version when a tag was last looked for.
     Object* player = nullptr;
     const CocheJugador* car = nullptr;
     std::uint64_t carMade = 0;  // Tells the car from another one made later at its address.
