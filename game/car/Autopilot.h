@@ -104,7 +104,7 @@ class Autopilot {
     std::weak_ptr<const void> lifetime;  // The world's: expired, everything here is stale.
     const std::vector<Component*>* cars = nullptr;  // The world's lists of the two types.
     const std::vector<Component*>* estados = nullptr;
-    std::size_t scenes = 0;  // Scenes loaded when it looked.
+    std::size_t scenes = 0;      // Scenes loaded when it looked.
     std::uint64_t searched = 0;  // The world's scene version when a tag was last looked for.
     Object* player = nullptr;
     const CocheJugador* car = nullptr;

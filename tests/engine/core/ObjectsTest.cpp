@@ -162,6 +162,36 @@ TEST_F(Tree, GetAnswersTheFirstOfEachTypeAskedInAnyOrder) {
   }
 }
 
+// What a search of the scene finds (by tag, by name, the buttons) can change only when the
+// scene version grows: every kind of change it looks at makes it grow; a move does not.
+TEST_F(Tree, TheSceneVersionGrowsWithEveryChangeASearchLooksAt) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"object made", [&] { world.CreateObject("Nuevo", &camino); }},
+      {"renamed", [&] { mini1.SetName("Minicoche3"); }},
+      {"retagged", [&] { mini2.SetTag("Player1"); }},
+      {"switched off", [&] { minimapa.SetActive(false); }},
+      {"switched on", [&] { minimapa.SetActive(true); }},
+      {"moved to another parent", [&] { mini2.SetParent(&circuito); }},
+      {"component made", [&] { camino.Add<Marker>(); }},
+      {"marked for destruction", [&] { world.Destroy(mini1); }},
+      {"gone", [&] { world.RunFrame(0.02f); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = world.SceneVersion();
+    c.change();
+    EXPECT_GT(world.SceneVersion(), before);
+  }
+  EXPECT_EQ(world.FindWithTag("Player1"), &mini2);
+  const std::uint64_t before = world.SceneVersion();
+  circuito.GetTransform().SetLocalPosition({3, 4, 0});
+  minimapa.SetActive(true);  // Already on.
+  EXPECT_EQ(world.SceneVersion(), before);
+}
+
 TEST_F(Tree, BroadcastReachesOnlyLiveHandlers) {
   auto& a = mini1.Add<Listener>();
   auto& b = camino.Add<Listener>();
