@@ -46,9 +46,10 @@ class AudioSystem {
     bool levelsSent = false;
     int playCount = 0;
     bool playing = false;
-    bool seen = false;
+    std::uint64_t seenIn = 0;  // The last Update that found its sound live.
   };
-  void Follow(Sound& sound, World& world);
+  Mirror& MirrorOf(const Sound& sound);
+  void Follow(Sound& sound, Mirror& m, World& world);
 
   AudioDevice& device_;
   const ClipLibrary& clips_;
@@ -57,6 +58,14 @@ class AudioSystem {
   const std::vector<Component*>* sounds_ = nullptr;  // Its Sound components.
 
   std::unordered_map<const Sound*, Mirror> voices_;
+  // Per place in the world's list of sounds, the sound there and its mirror at the last
+  // Update; cleared whenever a mirror goes.
+  struct Kept {
+    const Sound* sound = nullptr;
+    Mirror* mirror = nullptr;
+  };
+  std::vector<Kept> kept_;
+  std::uint64_t pass_ = 0;  // Updates so far.
 };
 
 }  // namespace derrape
