@@ -9,6 +9,12 @@ World& Component::GetWorld() const { return object_->GetWorld(); }
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
+void Component::SetEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  if (object_) ++object_->GetWorld().sceneVersion_;
+}
+
 void Component::SetPriority(int p) {
   if (p == priority_) return;
   priority_ = p;

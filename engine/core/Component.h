@@ -65,7 +65,7 @@ class Component {
 
   // A disabled component gets no step, frame or contact callbacks.
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool e) { enabled_ = e; }
+  void SetEnabled(bool e);
   // Enabled, on an active object, and not waiting for destruction. Asked of every component on
   // every step: defined inline with Object (engine/core/Object.h).
   inline bool Live() const;

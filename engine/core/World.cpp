@@ -177,7 +177,9 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
 
 void World::StartPending() {
   MergeNew();
-  if (unstarted_.empty()) return;
+  // Those waiting are not live; none can have become so while nothing was switched on,
+  // enabled, moved or made.
+  if (unstarted_.empty() || startsLookedAt_ == sceneVersion_) return;
   // Started may add components; they start at the next call, in their own order.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
@@ -191,6 +193,7 @@ void World::StartPending() {
     c->Started();
   }
   unstarted_.resize(kept);
+  startsLookedAt_ = sceneVersion_;
 }
 
 // --- The loop ----------------------------------------------------------------------------------
