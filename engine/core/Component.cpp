@@ -5,10 +5,6 @@
 
 namespace derrape {
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
-
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-
 void Component::SetEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;

@@ -60,8 +60,9 @@ class Component {
   virtual void Destroyed() {}
 
   Object& GetObject() const { return *object_; }
-  World& GetWorld() const;
-  Transform& GetTransform() const;
+  // Inline with Object (engine/core/Object.h), as Live.
+  inline World& GetWorld() const;
+  inline Transform& GetTransform() const;
 
   // A disabled component gets no step, frame or contact callbacks.
   bool Enabled() const { return enabled_; }

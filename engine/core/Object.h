@@ -168,6 +168,10 @@ class Object {
   mutable std::uint8_t nextFound_ = 0;
 };
 
+inline World& Component::GetWorld() const { return object_->GetWorld(); }
+
+inline Transform& Component::GetTransform() const { return object_->GetTransform(); }
+
 inline bool Component::Live() const {
   return enabled_ && !dead_ && !object_->Destroyed() && object_->ActiveInHierarchy();
 }

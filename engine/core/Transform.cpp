@@ -58,24 +58,21 @@ const Mat4& Transform::World() const {
 
 Mat4 Transform::WorldMatrix() const { return World(); }
 
-Vec3 Transform::Position() const {
-  if (!(stale_ & kPosition)) return worldPosition_;
+Vec3 Transform::ComposePosition() const {
   const Transform* parent = ParentTransform();
   worldPosition_ = parent ? parent->TransformPoint(position_) : position_;
   stale_ &= static_cast<std::uint8_t>(~kPosition);
   return worldPosition_;
 }
 
-Quat Transform::Rotation() const {
-  if (!(stale_ & kRotation)) return worldRotation_;
+Quat Transform::ComposeRotation() const {
   const Transform* parent = ParentTransform();
   worldRotation_ = parent ? parent->Rotation() * rotation_ : rotation_;
   stale_ &= static_cast<std::uint8_t>(~kRotation);
   return worldRotation_;
 }
 
-Quat Transform::InverseRotation() const {
-  if (!(stale_ & kInverseRotation)) return inverseRotation_;
+Quat Transform::ComposeInverseRotation() const {
   inverseRotation_ = glm::inverse(Rotation());
   stale_ &= static_cast<std::uint8_t>(~kInverseRotation);
   return inverseRotation_;

@@ -21,9 +21,9 @@ class Transform {
   void SetLocalRotation(Quat q);
   void SetLocalScale(Vec3 s);
 
-  // World values, composed through the parents.
-  Vec3 Position() const;
-  Quat Rotation() const;
+  // World values, composed through the parents (kept: see below, asked for inline).
+  Vec3 Position() const { return (stale_ & kPosition) ? ComposePosition() : worldPosition_; }
+  Quat Rotation() const { return (stale_ & kRotation) ? ComposeRotation() : worldRotation_; }
   // The world scale, ignoring any skew that rotated parents with uneven scale would give.
   Vec3 LossyScale() const;
   Mat4 WorldMatrix() const;
@@ -36,7 +36,9 @@ class Transform {
   Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
   // The inverse of Rotation(), kept like it: SetRotation of every child asks for it.
-  Quat InverseRotation() const;
+  Quat InverseRotation() const {
+    return (stale_ & kInverseRotation) ? ComposeInverseRotation() : inverseRotation_;
+  }
 
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -73,6 +75,9 @@ class Transform {
   // The world matrix, composed again only when this transform or a parent changed since.
   const Mat4& World() const;
   void RefreshStamps() const;
+  Vec3 ComposePosition() const;
+  Quat ComposeRotation() const;
+  Quat ComposeInverseRotation() const;
 
   Object* owner_;
   Vec3 position_{0, 0, 0};
