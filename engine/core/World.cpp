@@ -180,6 +180,9 @@ void World::StartPending() {
   // Those waiting are not live; none can have become so while nothing was switched on,
   // enabled, moved or made.
   if (unstarted_.empty() || startsLookedAt_ == sceneVersion_) return;
+  // As of now: what Started does below (a component made, an object switched on) is looked at
+  // by the next call.
+  startsLookedAt_ = sceneVersion_;
   // Started may add components; they start at the next call, in their own order.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
@@ -193,7 +196,6 @@ void World::StartPending() {
     c->Started();
   }
   unstarted_.resize(kept);
-  startsLookedAt_ = sceneVersion_;
 }
 
 // --- The loop ----------------------------------------------------------------------------------

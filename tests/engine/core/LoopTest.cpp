@@ -149,6 +149,24 @@ TEST(Loop, AWaitingComponentStartsWhicheverWayItBecomesLive) {
   }
 }
 
+namespace {
+struct Maker : Component {
+  Tally* made = nullptr;
+  void Started() override { made = &GetObject().Add<Tally>(); }
+};
+}  // namespace
+
+// One made by another's start, with nothing else changing, starts on the next start phase.
+TEST(Loop, AComponentMadeByAStartStartsToo) {
+  EngineWorld world;
+  auto& maker = world.CreateObject("M").Add<Maker>();
+  world.RunFrame(0.02f);
+  ASSERT_NE(maker.made, nullptr);
+  world.RunFrame(0.02f);
+  EXPECT_EQ(maker.made->starts, 1);
+  EXPECT_GE(maker.made->frames, 1);
+}
+
 TEST(Loop, ComponentsMadeDuringAFrameJoinAtTheNextPhase) {
   EngineWorld world;
   auto& s = world.CreateObject("S").Add<Spawner>();
