@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <bit>
 #include <optional>
 
 #include "engine/audio/Sound.h"
@@ -18,19 +19,35 @@ void AudioSystem::Update(World& world, float dt) {
     world_ = &world;
     worldLifetime_ = world.Lifetime();
     sounds_ = &world.ComponentsOf<Sound>();
+    kept_.clear();
   }
-  for (Component* c : *sounds_) {
-    auto& sound = static_cast<Sound&>(*c);
-    if (sound.Live()) Follow(sound, world);
-  }
-  for (auto it = voices_.begin(); it != voices_.end();) {
-    if (!it->second.seen) {
-      device_.DestroyVoice(it->second.voice);
-      it = voices_.erase(it);
-    } else {
-      it->second.seen = false;
-      ++it;
+  ++pass_;
+  std::size_t seen = 0;
+  const std::vector<Component*>& sounds = *sounds_;
+  if (kept_.size() < sounds.size()) kept_.resize(sounds.size());
+  for (std::size_t i = 0; i < sounds.size(); ++i) {
+    auto& sound = static_cast<Sound&>(*sounds[i]);
+    if (!sound.Live()) continue;
+    // The list changes seldom: the mirror found at this place last time is usually this one's.
+    Kept& k = kept_[i];
+    if (k.sound != &sound || k.mirror->creation != sound.CreationIndex()) {
+      k.sound = &sound;
+      k.mirror = &MirrorOf(sound);
     }
+    Follow(sound, *k.mirror, world);
+    ++seen;
+  }
+  if (seen != voices_.size()) {
+    // Some voice's sound went (or is not live): the voice goes, and with it the kept places.
+    for (auto it = voices_.begin(); it != voices_.end();) {
+      if (it->second.seenIn != pass_) {
+        device_.DestroyVoice(it->second.voice);
+        it = voices_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    kept_.clear();
   }
   device_.Update(dt);
 }
@@ -41,10 +58,11 @@ VoiceId AudioSystem::VoiceOf(const Sound& sound) const {
                                                                              : kNoVoice;
 }
 
-void AudioSystem::Follow(Sound& sound, World& world) {
+AudioSystem::Mirror& AudioSystem::MirrorOf(const Sound& sound) {
   auto [it, fresh] = voices_.try_emplace(&sound);
   Mirror& m = it->second;
   if (!fresh && m.creation != sound.CreationIndex()) {
+    // Another component at a freed one's address.
     device_.DestroyVoice(m.voice);
     m = Mirror{};
     fresh = true;
@@ -53,7 +71,11 @@ void AudioSystem::Follow(Sound& sound, World& world) {
     m.creation = sound.CreationIndex();
     m.voice = device_.CreateVoice();
   }
-  m.seen = true;
+  return m;
+}
+
+void AudioSystem::Follow(Sound& sound, Mirror& m, World& world) {
+  m.seenIn = pass_;
   if (!m.named || m.clipName != sound.clip) {
     m.clipName = sound.clip;
     m.named = true;
@@ -68,8 +90,13 @@ void AudioSystem::Follow(Sound& sound, World& world) {
     // The component times itself by the clip it really plays.
     if (m.seconds > 0) sound.length = static_cast<float>(m.seconds);
   }
-  device_.SetVolume(m.voice, sound.volume);
-  device_.SetPitch(m.voice, sound.pitch);
+  const auto volume = std::bit_cast<std::uint32_t>(sound.volume);
+  const auto pitch = std::bit_cast<std::uint32_t>(sound.pitch);
+  if (!m.levelsSent || volume != m.volume) device_.SetVolume(m.voice, sound.volume);
+  if (!m.levelsSent || pitch != m.pitch) device_.SetPitch(m.voice, sound.pitch);
+  m.volume = volume;
+  m.pitch = pitch;
+  m.levelsSent = true;
   const bool playing = sound.IsPlaying();
   if (playing && (sound.PlayCount() != m.playCount || !m.playing)) {
     // Only a real device needs the samples; the silent one times the voice.

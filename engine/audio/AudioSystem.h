@@ -40,11 +40,16 @@ class AudioSystem {
     bool named = false;              // clipName has been looked up.
     double seconds = 0;              // The clip's length.
     const ClipData* clip = nullptr;  // Its samples, once a real device has played it.
+    // The volume and pitch last handed to the voice, bit for bit: most sounds keep theirs.
+    std::uint32_t volume = 0;
+    std::uint32_t pitch = 0;
+    bool levelsSent = false;
     int playCount = 0;
     bool playing = false;
-    bool seen = false;
+    std::uint64_t seenIn = 0;  // The last Update that found its sound live.
   };
-  void Follow(Sound& sound, World& world);
+  Mirror& MirrorOf(const Sound& sound);
+  void Follow(Sound& sound, Mirror& m, World& world);
 
   AudioDevice& device_;
   const ClipLibrary& clips_;
@@ -53,6 +58,14 @@ class AudioSystem {
   const std::vector<Component*>* sounds_ = nullptr;  // Its Sound components.
 
   std::unordered_map<const Sound*, Mirror> voices_;
+  // Per place in the world's list of sounds, the sound there and its mirror at the last
+  // Update; cleared whenever a mirror goes.
+  struct Kept {
+    const Sound* sound = nullptr;
+    Mirror* mirror = nullptr;
+  };
+  std::vector<Kept> kept_;
+  std::uint64_t pass_ = 0;  // Updates so far.
 };
 
 }  // namespace derrape

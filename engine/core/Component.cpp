@@ -5,12 +5,10 @@
 
 namespace derrape {
 
-World& Component::GetWorld() const { return object_->GetWorld(); }
-
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-
-bool Component::Live() const {
-  return enabled_ && !dead_ && !object_->Destroyed() && object_->ActiveInHierarchy();
+void Component::SetEnabled(bool e) {
+  if (e == enabled_) return;
+  enabled_ = e;
+  if (object_) ++object_->GetWorld().sceneVersion_;
 }
 
 void Component::SetPriority(int p) {

@@ -60,14 +60,16 @@ class Component {
   virtual void Destroyed() {}
 
   Object& GetObject() const { return *object_; }
-  World& GetWorld() const;
-  Transform& GetTransform() const;
+  // Inline with Object (engine/core/Object.h), as Live.
+  inline World& GetWorld() const;
+  inline Transform& GetTransform() const;
 
   // A disabled component gets no step, frame or contact callbacks.
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool e) { enabled_ = e; }
-  // Enabled, on an active object, and not waiting for destruction.
-  bool Live() const;
+  void SetEnabled(bool e);
+  // Enabled, on an active object, and not waiting for destruction. Asked of every component on
+  // every step: defined inline with Object (engine/core/Object.h).
+  inline bool Live() const;
 
   // Lower priorities run first; equal priorities run in creation order.
   int Priority() const { return priority_; }

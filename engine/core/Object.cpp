@@ -32,9 +32,20 @@ void Object::RefreshActiveInHierarchy() {
   for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
+void Object::SetName(std::string name) {
+  name_ = std::move(name);
+  ++world_->sceneVersion_;
+}
+
+void Object::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  ++world_->sceneVersion_;
+}
+
 void Object::SetActive(bool active) {
   if (active == active_) return;
   active_ = active;
+  ++world_->sceneVersion_;
   RefreshActiveInHierarchy();
   world_->physicsLoop_->OnActiveChanged(*this);
 }
@@ -91,6 +102,8 @@ void Object::SetParent(Object* parent) {
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
   parent_ = parent;
+  ++world_->sceneVersion_;
+  transform_.Invalidate();  // Its world values now compose through another chain.
   auto& to = parent ? parent->children_ : world_->roots_;
   to.push_back(std::move(self));
   RefreshActiveInHierarchy();
@@ -120,6 +133,7 @@ Component& Object::AddMade(std::unique_ptr<Component> c, std::type_index type) {
 }
 
 void Object::MarkDestroyed() {
+  if (!destroyed_) ++world_->sceneVersion_;
   destroyed_ = true;
   for (auto& c : components_) c->dead_ = true;
   for (auto& child : children_) child->MarkDestroyed();

@@ -1,9 +1,12 @@
 #pragma once
 // A scene object: name, tag, collision layer, active flag, transform, components and children.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,9 +24,9 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   // Index of the collision layer in the world's layer table.
   int Layer() const { return layer_; }
   void SetLayer(int layer);
@@ -77,11 +80,20 @@ class Object {
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-  // The first component of type T on this object.
+  // The first component of type T on this object. Components are only ever added after the
+  // last, and go only with the object, so a first one found stays the first: the last two
+  // found are kept, as the same few places ask the same objects every frame.
   template <class T>
   T* Get() const {
+    for (const Found& f : found_) {
+      if (f.type == &typeid(T)) return static_cast<T*>(f.component);
+    }
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found_[nextFound_] = Found{&typeid(T), t};
+        nextFound_ ^= 1;
+        return t;
+      }
     }
     return nullptr;
   }
@@ -147,6 +159,21 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<Object>> children_;
+  // A type asked for by Get and the component found, as a pointer to that type.
+  struct Found {
+    const std::type_info* type = nullptr;
+    void* component = nullptr;
+  };
+  mutable std::array<Found, 2> found_{};
+  mutable std::uint8_t nextFound_ = 0;
 };
+
+inline World& Component::GetWorld() const { return object_->GetWorld(); }
+
+inline Transform& Component::GetTransform() const { return object_->GetTransform(); }
+
+inline bool Component::Live() const {
+  return enabled_ && !dead_ && !object_->Destroyed() && object_->ActiveInHierarchy();
+}
 
 }  // namespace derrape

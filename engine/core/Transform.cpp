@@ -11,54 +11,79 @@ const Transform* Transform::ParentTransform() const {
   return p ? &p->GetTransform() : nullptr;
 }
 
+void Transform::Changed(std::uint8_t values) {
+  // Already all stale: by the rule above, so is everything below.
+  if (stale_ == kAll) return;
+  stale_ |= values;
+  for (const auto& child : owner_->Children()) child->GetTransform().Invalidate();
+}
+
+// Each own value keeps what it does not depend on: the world position is the parent's matrix
+// applied to the local position, whatever this transform's rotation and scale; the world
+// rotation and scale compose only their own kind. The stamps grow by the one change made here.
 void Transform::SetLocalPosition(Vec3 p) {
   position_ = p;
   ++version_;
+  if (!(stale_ & kStamps)) ++worldStamp_;
+  Changed(kMatrix | kInverse | kPosition);
 }
 
 void Transform::SetLocalRotation(Quat q) {
   rotation_ = glm::normalize(q);
   ++version_;
+  if (!(stale_ & kStamps)) ++worldStamp_;
+  Changed(kMatrix | kInverse | kRotation | kInverseRotation);
 }
 
 void Transform::SetLocalScale(Vec3 s) {
   scale_ = s;
   ++version_;
   ++scaleVersion_;
+  if (!(stale_ & kStamps)) {
+    ++worldStamp_;
+    ++scaleStamp_;
+  }
+  Changed(kMatrix | kInverse | kScale);
 }
 
 const Mat4& Transform::World() const {
-  const Transform* parent = ParentTransform();
-  const Mat4* parentWorld = parent ? &parent->World() : nullptr;
-  const std::uint64_t parentGeneration = parent ? parent->generation_ : 0;
-  if (worldVersion_ == version_ && worldParent_ == parent && parentGeneration_ == parentGeneration)
-    return world_;
+  if (!(stale_ & kMatrix)) return world_;
   const Mat4 local = glm::translate(Mat4(1.0f), position_) * glm::mat4_cast(rotation_) *
                      glm::scale(Mat4(1.0f), scale_);
-  world_ = parentWorld ? *parentWorld * local : local;
-  worldVersion_ = version_;
-  worldParent_ = parent;
-  parentGeneration_ = parentGeneration;
-  ++generation_;
-  inverseFresh_ = false;
+  const Transform* parent = ParentTransform();
+  world_ = parent ? parent->World() * local : local;
+  stale_ &= static_cast<std::uint8_t>(~kMatrix);
   return world_;
 }
 
 Mat4 Transform::WorldMatrix() const { return World(); }
 
-Vec3 Transform::Position() const {
+Vec3 Transform::ComposePosition() const {
   const Transform* parent = ParentTransform();
-  return parent ? parent->TransformPoint(position_) : position_;
+  worldPosition_ = parent ? parent->TransformPoint(position_) : position_;
+  stale_ &= static_cast<std::uint8_t>(~kPosition);
+  return worldPosition_;
 }
 
-Quat Transform::Rotation() const {
+Quat Transform::ComposeRotation() const {
   const Transform* parent = ParentTransform();
-  return parent ? parent->Rotation() * rotation_ : rotation_;
+  worldRotation_ = parent ? parent->Rotation() * rotation_ : rotation_;
+  stale_ &= static_cast<std::uint8_t>(~kRotation);
+  return worldRotation_;
+}
+
+Quat Transform::ComposeInverseRotation() const {
+  inverseRotation_ = glm::inverse(Rotation());
+  stale_ &= static_cast<std::uint8_t>(~kInverseRotation);
+  return inverseRotation_;
 }
 
 Vec3 Transform::LossyScale() const {
+  if (!(stale_ & kScale)) return lossyScale_;
   const Transform* parent = ParentTransform();
-  return parent ? parent->LossyScale() * scale_ : scale_;
+  lossyScale_ = parent ? parent->LossyScale() * scale_ : scale_;
+  stale_ &= static_cast<std::uint8_t>(~kScale);
+  return lossyScale_;
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -68,28 +93,35 @@ void Transform::SetPosition(Vec3 p) {
 
 void Transform::SetRotation(Quat q) {
   const Transform* parent = ParentTransform();
-  SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * q : q);
+  SetLocalRotation(parent ? parent->InverseRotation() * q : q);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(World() * Vec4(local, 1.0f)); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Mat4& m = World();
-  if (!inverseFresh_) {
+  if (stale_ & kInverse) {
     inverse_ = glm::inverse(m);
-    inverseFresh_ = true;
+    stale_ &= static_cast<std::uint8_t>(~kInverse);
   }
   return Vec3(inverse_ * Vec4(world, 1.0f));
 }
 
-std::uint64_t Transform::WorldStamp() const {
+void Transform::RefreshStamps() const {
   const Transform* parent = ParentTransform();
-  return version_ + (parent ? parent->WorldStamp() : 0);
+  worldStamp_ = version_ + (parent ? parent->WorldStamp() : 0);
+  scaleStamp_ = scaleVersion_ + (parent ? parent->ScaleStamp() : 0);
+  stale_ &= static_cast<std::uint8_t>(~kStamps);
+}
+
+std::uint64_t Transform::WorldStamp() const {
+  if (stale_ & kStamps) RefreshStamps();
+  return worldStamp_;
 }
 
 std::uint64_t Transform::ScaleStamp() const {
-  const Transform* parent = ParentTransform();
-  return scaleVersion_ + (parent ? parent->ScaleStamp() : 0);
+  if (stale_ & kStamps) RefreshStamps();
+  return scaleStamp_;
 }
 
 }  // namespace derrape

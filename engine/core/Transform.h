@@ -21,9 +21,9 @@ class Transform {
   void SetLocalRotation(Quat q);
   void SetLocalScale(Vec3 s);
 
-  // World values, composed through the parents.
-  Vec3 Position() const;
-  Quat Rotation() const;
+  // World values, composed through the parents (kept: see below, asked for inline).
+  Vec3 Position() const { return (stale_ & kPosition) ? ComposePosition() : worldPosition_; }
+  Quat Rotation() const { return (stale_ & kRotation) ? ComposeRotation() : worldRotation_; }
   // The world scale, ignoring any skew that rotated parents with uneven scale would give.
   Vec3 LossyScale() const;
   Mat4 WorldMatrix() const;
@@ -35,21 +35,49 @@ class Transform {
   Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
   Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
 
+  // The inverse of Rotation(), kept like it: SetRotation of every child asks for it.
+  Quat InverseRotation() const {
+    return (stale_ & kInverseRotation) ? ComposeInverseRotation() : inverseRotation_;
+  }
+
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
-  // Grows whenever this transform or any parent's changes; lets observers (the physics) skip
-  // objects that did not move without keeping a list of listeners.
+  // Grows whenever this transform or any parent's changes (the sum of the changes up the chain);
+  // lets observers (the physics) skip objects that did not move without keeping a list of
+  // listeners.
   std::uint64_t WorldStamp() const;
-  // Grows whenever this transform's own scale changes.
+  // Grows whenever this transform's own scale or a parent's changes (the same kind of sum).
   std::uint64_t ScaleStamp() const;
 
   Object& Owner() const { return *owner_; }
 
  private:
+  friend class Object;
+  // The world values kept, one bit each. A bit set here is set on every descendant too, so a
+  // change marks the subtree below once and stops where it finds everything already stale.
+  enum Stale : std::uint8_t {
+    kMatrix = 1,
+    kInverse = 2,
+    kPosition = 4,
+    kRotation = 8,
+    kScale = 16,
+    kStamps = 32,
+    kInverseRotation = 64,
+    kAll = 127,
+  };
   const Transform* ParentTransform() const;
+  // This transform and every one below it must compose their world values again (a parent
+  // changed, or the parent is another one).
+  void Invalidate() { Changed(kAll); }
+  // This transform's own `values` must be composed again, and every value below it.
+  void Changed(std::uint8_t values);
   // The world matrix, composed again only when this transform or a parent changed since.
   const Mat4& World() const;
+  void RefreshStamps() const;
+  Vec3 ComposePosition() const;
+  Quat ComposeRotation() const;
+  Quat ComposeInverseRotation() const;
 
   Object* owner_;
   Vec3 position_{0, 0, 0};
@@ -57,15 +85,17 @@ class Transform {
   Vec3 scale_{1, 1, 1};
   std::uint64_t version_ = 0;
   std::uint64_t scaleVersion_ = 0;
-  // The last world matrix made (and its inverse, once asked for) and what it was made from: the
-  // same numbers as composing it afresh, kept because a race asks for them thousands of times.
+  // The world values last composed, the same numbers as composing them afresh: a race asks for
+  // them thousands of times a frame, and most objects never move.
   mutable Mat4 world_{1.0f};
   mutable Mat4 inverse_{1.0f};
-  mutable std::uint64_t worldVersion_ = ~std::uint64_t{0};  // version_ when world_ was made.
-  mutable const Transform* worldParent_ = nullptr;
-  mutable std::uint64_t parentGeneration_ = 0;  // The parent's generation_ then.
-  mutable std::uint64_t generation_ = 0;        // Grows each time world_ is made again.
-  mutable bool inverseFresh_ = false;
+  mutable Vec3 worldPosition_{0, 0, 0};
+  mutable Quat worldRotation_{1, 0, 0, 0};
+  mutable Quat inverseRotation_{1, 0, 0, 0};
+  mutable Vec3 lossyScale_{1, 1, 1};
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable std::uint64_t scaleStamp_ = 0;
+  mutable std::uint8_t stale_ = kAll;
 };
 
 }  // namespace derrape

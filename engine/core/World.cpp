@@ -30,6 +30,7 @@ void World::SetFixedStep(float seconds) {
 Object& World::CreateObject(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(*this, std::move(name));
   Object& ref = *object;
+  ++sceneVersion_;
   ref.parent_ = parent;
   ref.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(std::move(object));
@@ -110,6 +111,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
+  ++sceneVersion_;
   new_.push_back(&c);
   byType_[std::type_index(typeid(c))].push_back(&c);
   if (batchDepth_ > 0) {
@@ -175,7 +177,12 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
 
 void World::StartPending() {
   MergeNew();
-  if (unstarted_.empty()) return;
+  // Those waiting are not live; none can have become so while nothing was switched on,
+  // enabled, moved or made.
+  if (unstarted_.empty() || startsLookedAt_ == sceneVersion_) return;
+  // As of now: what Started does below (a component made, an object switched on) is looked at
+  // by the next call.
+  startsLookedAt_ = sceneVersion_;
   // Started may add components; they start at the next call, in their own order.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
@@ -248,6 +255,7 @@ void World::DestroyNow(Object& o) {
   auto it =
       std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
   if (it == siblings.end()) return;
+  ++sceneVersion_;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
   ++orderVersion_;

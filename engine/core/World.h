@@ -95,6 +95,11 @@ class World {
     return ComponentsOf(std::type_index(typeid(T)));
   }
   const std::vector<Component*>& ComponentsOf(std::type_index type) { return byType_[type]; }
+  // Grows whenever anything a walk of the scene looks at may have changed: an object made,
+  // renamed, retagged, switched on or off, moved to another parent, marked for destruction or
+  // gone, a component made, enabled or disabled. What walks the scene for an object or a kind of
+  // component (a tag, the buttons) may keep what it found until then.
+  std::uint64_t SceneVersion() const { return sceneVersion_; }
   // Makes a copy of a template at a position and rotation, optionally under a parent, with
   // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
   Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
@@ -188,6 +193,8 @@ class World {
   std::vector<Object*> doomed_;
   std::map<std::type_index, std::vector<Component*>> byType_;  // See ComponentsOf.
   std::uint64_t nextCreation_ = 0;
+  std::uint64_t sceneVersion_ = 0;                    // See SceneVersion.
+  std::uint64_t startsLookedAt_ = ~std::uint64_t{0};  // sceneVersion_ when unstarted_ was.
   int batchDepth_ = 0;
   double accumulator_ = 0.0;
   bool orderDirty_ = false;

@@ -132,8 +132,10 @@ void Input::Settle() {
 }
 
 bool Input::Apply(const InputEvent& e) {
-  // Every event that can press or release something passes here.
-  edgesMarked_ = true;
+  // Every event that can press or release something passes here; an axis value presses
+  // nothing (a frame of steering alone has no edge to clear).
+  if (e.kind != Kind::kAxis && e.kind != Kind::kPadAxis) edgesMarked_ = true;
+  ++changes_;
   switch (e.kind) {
     case Kind::kAxis: {
       if (e.name.empty()) return false;
@@ -251,7 +253,7 @@ void Input::ForgetLooked() const {
   for (Looked& l : looked_) l.filled = false;
 }
 
-const Input::Looked& Input::Look(std::string_view name) const {
+Input::Looked& Input::Look(std::string_view name) const {
   // The same call site passes the same characters each frame: their address picks the slot.
   const auto at = reinterpret_cast<std::uintptr_t>(name.data());
   Looked& l = looked_[((at >> 3) ^ (at >> 9) ^ name.size()) % kLookedSlots];
@@ -263,14 +265,15 @@ const Input::Looked& Input::Look(std::string_view name) const {
   l.virtualAxis = virtualAxis == virtualAxes_.end() ? nullptr : &virtualAxis->second;
   const auto button = named_.find(name);
   l.button = button == named_.end() ? nullptr : &button->second;
+  l.sumAt = kNever;
   l.filled = true;
   return l;
 }
 
-float Input::DeviceSum(std::string_view name) const {
-  const ResolvedAxis* found = Look(name).axis;
-  if (!found) return 0.0f;
-  const ResolvedAxis& a = *found;
+float Input::DeviceSum(Looked& l) const {
+  if (!l.axis) return 0.0f;
+  if (l.sumAt == changes_) return l.sum;
+  const ResolvedAxis& a = *l.axis;
   float sum = 0.0f;
   for (int k : a.positive) sum += keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
   for (int k : a.negative) sum -= keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
@@ -284,14 +287,17 @@ float Input::DeviceSum(std::string_view name) const {
         pads_[static_cast<std::size_t>(s.pad)].axes[static_cast<std::size_t>(s.control)];
     sum += WithoutDeadZone(raw, s.deadZone) * s.scale;
   }
+  l.sum = sum;
+  l.sumAt = changes_;
   return sum;
 }
 
 float Input::DirectAxis(std::string_view name) const { return Clamp1(DeviceSum(name)); }
 
 float Input::Axis(std::string_view name) const {
-  float sum = DeviceSum(name);
-  if (const float* v = Look(name).virtualAxis) sum += *v;
+  Looked& l = Look(name);
+  float sum = DeviceSum(l);
+  if (l.virtualAxis) sum += *l.virtualAxis;
   return Clamp1(sum);
 }
 

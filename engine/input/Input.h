@@ -150,20 +150,26 @@ class Input final : public LoopInput {
     const ResolvedAxis* axis = nullptr;
     const float* virtualAxis = nullptr;
     const Edges* button = nullptr;  // Its entry in named_.
+    // The axis's device sum as of `sumAt` (changes_ then): asked again and again between two
+    // changes of what is held, it is the same sum.
+    float sum = 0.0f;
+    std::uint64_t sumAt = kNever;
   };
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   static constexpr std::size_t kLookedSlots = 64;
 
   bool Apply(const InputEvent& e);  // False when the event names nothing we know.
   void ApplyTouch(const InputEvent& e);
   void UpdateButtons(bool withEdges);
   bool ButtonSourcesHeld(std::string_view name) const;
-  float DeviceSum(std::string_view name) const;
+  float DeviceSum(std::string_view name) const { return DeviceSum(Look(name)); }
+  float DeviceSum(Looked& l) const;
   const Edges* NamedButton(std::string_view name) const;
   const Edges* PadButtonEdges(int pad, std::string_view name) const;
   const Edges* KeyEdges(std::string_view name) const;
   const Edges* MouseEdges(int button) const;
   void Settle();
-  const Looked& Look(std::string_view name) const;
+  Looked& Look(std::string_view name) const;
   // After a name is added to (or bindings replace) the maps the slots point into.
   void ForgetLooked() const;
 
@@ -186,6 +192,8 @@ class Input final : public LoopInput {
   // Some press or release may be marked since the last settle: without, nothing went down or up
   // this frame (no edge to look up, none to clear).
   bool edgesMarked_ = false;
+  // Grows with every event applied: what a key, a pad or an on-screen control holds may differ.
+  std::uint64_t changes_ = 0;
 
   std::uint64_t frame_ = 0;
   std::vector<InputEvent> queued_;

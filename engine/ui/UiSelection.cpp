@@ -26,8 +26,6 @@ Rect Box(const Button& b) {
   return Rect{Vec2(p.x, p.y), Vec2(0, 0)};
 }
 
-Vec2 Where(const Button& b) { return Box(b).Center(); }
-
 // The two boxes share some of their extent across the direction `dir` (they are in one row
 // for left and right, in one column for up and down).
 bool InLine(const Rect& a, const Rect& b, Vec2 dir) {
@@ -121,29 +119,39 @@ bool UiSelection::Navigate(NavDirection direction) {
   constexpr float kOutOfLine = 1e6f;
   Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::infinity();
-  for (const auto& root : GetWorld().Roots()) {
-    for (Button* b : root->GetAllInChildren<Button>()) {
-      if (b == selected_ || !b->interactable || !b->Live()) continue;
-      if (!selected_) {
-        best = b;
-        break;
-      }
-      const Vec2 d = Where(*b) - from;
-      const float ahead = d.x * dir.x + d.y * dir.y;
-      if (ahead <= 0) continue;
-      const float side = std::abs(d.x * dir.y - d.y * dir.x);
-      const float score =
-          ahead + kSideways * side + (InLine(fromBox, Box(*b), dir) ? 0.0f : kOutOfLine);
-      if (score < bestScore) {
-        bestScore = score;
-        best = b;
-      }
+  // An inactive button is not live: the list of every button, in hierarchy order, finds what
+  // a walk of the active objects would.
+  for (Button* b : Buttons()) {
+    if (b == selected_ || !b->interactable || !b->Live()) continue;
+    if (!selected_) {
+      best = b;
+      break;
     }
-    if (best && !selected_) break;
+    const Rect box = Box(*b);
+    const Vec2 d = box.Center() - from;
+    const float ahead = d.x * dir.x + d.y * dir.y;
+    if (ahead <= 0) continue;
+    const float side = std::abs(d.x * dir.y - d.y * dir.x);
+    const float score = ahead + kSideways * side + (InLine(fromBox, box, dir) ? 0.0f : kOutOfLine);
+    if (score < bestScore) {
+      bestScore = score;
+      best = b;
+    }
   }
   if (!best) return false;
   Change(best);
   return true;
+}
+
+const std::vector<Button*>& UiSelection::Buttons() {
+  World& world = GetWorld();
+  if (buttonsAt_ == world.SceneVersion()) return buttons_;
+  buttons_.clear();
+  for (const auto& root : world.Roots()) {
+    for (Button* b : root->GetAllInChildren<Button>(true)) buttons_.push_back(b);
+  }
+  buttonsAt_ = world.SceneVersion();
+  return buttons_;
 }
 
 bool UiSelection::Submit() { return selected_ && selected_->Click(); }

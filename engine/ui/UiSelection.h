@@ -1,6 +1,7 @@
 #pragma once
 // The scene's selected UI element (one UiSelection per scene), moved by keys or pad between
 // interactable buttons by where they sit on the canvas.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ class UiSelection : public Component {
 
   void FollowKeys(float dt);
   void FollowPointer();
+
+  // Every button of the scene in hierarchy order, inactive ones too, as of the world's scene
+  // version `buttonsAt_`: a held key moves the selection every few frames.
+  const std::vector<Button*>& Buttons();
+  std::vector<Button*> buttons_;
+  std::uint64_t buttonsAt_ = ~std::uint64_t{0};
 
   Button* selected_ = nullptr;
   int heldDirection_ = -1;  // The NavDirection being held, -1 for none.

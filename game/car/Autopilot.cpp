@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -30,11 +31,14 @@ struct OnLine {
 
 class Line {
  public:
-  explicit Line(std::span<const Vec2> points) : p_(points), n_(static_cast<int>(points.size())) {}
+  // `lengths`: each segment's, worked out with SegmentLength.
+  Line(std::span<const Vec2> points, std::span<const float> lengths)
+      : p_(points), lengths_(lengths), n_(static_cast<int>(points.size())) {}
 
   Vec2 At(int i) const { return p_[static_cast<std::size_t>(Wrap(i))]; }
   int Wrap(int i) const { return ((i % n_) + n_) % n_; }
-  float Length(int seg) const { return glm::length(At(seg + 1) - At(seg)); }
+  float Length(int seg) const { return lengths_[static_cast<std::size_t>(Wrap(seg))]; }
+  float SegmentLength(int seg) const { return glm::length(At(seg + 1) - At(seg)); }
 
   // The nearest place on the few segments round the next waypoint; the waypoint count keeps the
   // car on its own stretch where the line passes near itself (a crossing, a hairpin).
@@ -78,6 +82,7 @@ class Line {
 
  private:
   std::span<const Vec2> p_;
+  std::span<const float> lengths_;
   int n_;
 };
 
@@ -90,8 +95,8 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
 
 void Autopilot::Inside(std::span<const Vec2> points) {
   // The same line as last time (a race asks every frame): the same inside line.
-  if (!inside_.empty() &&
-      std::equal(points.begin(), points.end(), insideOf_.begin(), insideOf_.end()))
+  if (!inside_.empty() && points.size() == insideOf_.size() &&
+      std::memcmp(points.data(), insideOf_.data(), points.size_bytes()) == 0)
     return;
   insideOf_.assign(points.begin(), points.end());
   radii_.clear();
@@ -150,7 +155,22 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
     return c;
   }
   Inside(points);
-  const Line line(inside_);
+  // The line holds still between frames: each segment's length, each bend's radius and the
+  // speed its grip allows are worked out once per line.
+  if (radii_.size() != inside_.size()) {
+    const std::size_t n = inside_.size();
+    const Line plain(inside_, {});
+    lengths_.resize(n);
+    radii_.resize(n);
+    gripSpeeds_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      lengths_[i] = plain.SegmentLength(static_cast<int>(i));
+      radii_[i] = plain.Radius(static_cast<int>(i));
+      gripSpeeds_[i] =
+          std::isfinite(radii_[i]) ? std::sqrt(tuning_.gripAcceleration * radii_[i]) : kSinLimite;
+    }
+  }
+  const Line line(inside_, lengths_);
   const OnLine here = line.Locate(car.position, car.nextWaypoint);
 
   // Steering: the turn that arcs the car onto the aim point.
@@ -169,15 +189,11 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
 
   // Speed: the most the car may go now so that it can still take every bend ahead on grip.
   const float turnMax = std::abs(car.turnRate) / kGrados * tuning_.turnShare;
-  // The line holds still between frames: each bend's radius is worked out once per line.
-  if (radii_.size() != inside_.size()) {
-    radii_.resize(inside_.size());
-    for (int i = 0; i < line.Size(); ++i) radii_[static_cast<std::size_t>(i)] = line.Radius(i);
-  }
   auto bendSpeed = [&](int i) {
-    const float r = radii_[static_cast<std::size_t>(line.Wrap(i))];
+    const auto at = static_cast<std::size_t>(line.Wrap(i));
+    const float r = radii_[at];
     if (!std::isfinite(r)) return kSinLimite;
-    return std::min(turnMax * r, std::sqrt(tuning_.gripAcceleration * r));
+    return std::min(turnMax * r, gripSpeeds_[at]);
   };
   // The bends ahead with their distances, the one just behind at 0 (the car may be in it).
   std::vector<Bend>& bends = bends_;
@@ -256,9 +272,13 @@ void Autopilot::Look(World& world) {
     found_.estados = &world.ComponentsOf<EstadoJuego>();
   }
   if (jugador_ != 0) {
-    // A two-player car: looked up by its tag every frame (there are two controller types).
-    found_.player = world.FindWithTag(TagDe(jugador_));
-    found_.car = found_.player ? found_.player->Get<CocheJugador>() : nullptr;
+    // A two-player car: looked up by its tag (there are two controller types), again whenever
+    // what a search by tag finds may have changed.
+    if (fresh || found_.searched != world.SceneVersion()) {
+      found_.player = world.FindWithTag(TagDe(jugador_));
+      found_.car = found_.player ? found_.player->Get<CocheJugador>() : nullptr;
+      found_.searched = world.SceneVersion();
+    }
     found_.path = fresh ? nullptr : found_.path;
   } else if (fresh || (found_.car && !StillThere(*found_.cars, found_.car, found_.carMade))) {
     found_.player = world.FindWithTag("Player");

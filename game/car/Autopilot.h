@@ -104,7 +104,8 @@ class Autopilot {
     std::weak_ptr<const void> lifetime;  // The world's: expired, everything here is stale.
     const std::vector<Component*>* cars = nullptr;  // The world's lists of the two types.
     const std::vector<Component*>* estados = nullptr;
-    std::size_t scenes = 0;  // Scenes loaded when it looked.
+    std::size_t scenes = 0;      // Scenes loaded when it looked.
+    std::uint64_t searched = 0;  // The world's scene version when a tag was last looked for.
     Object* player = nullptr;
     const CocheJugador* car = nullptr;
     std::uint64_t carMade = 0;  // Tells the car from another one made later at its address.
@@ -130,7 +131,11 @@ class Autopilot {
   std::vector<Vec2> line_;
   std::vector<Vec2> insideOf_;  // The points inside_ was made from.
   std::vector<Vec2> inside_;
-  std::vector<float> radii_;  // Of the bend at each point of inside_.
+  // Per point of inside_: the segment to the next, the radius of the bend there and the speed
+  // the grip allows round it.
+  std::vector<float> lengths_;
+  std::vector<float> radii_;
+  std::vector<float> gripSpeeds_;
   std::vector<Bend> bends_;
   int stuck_ = 0;        // Frames spent stuck so far.
   int reversing_ = 0;    // Frames of backing off still to go.

@@ -130,7 +130,13 @@ void ProgresoCarrera::TamanoTextos() {
 }
 
 void ProgresoCarrera::TextoVueltas() {
-  Escribir(vueltasTexto, vueltasTexto2, TextoDeVueltas(Vueltas, TotalVueltas));
+  // The laps change a few times a race: their text is put together again only then.
+  if (!vueltasEscritas_ || vueltasEscritas_->first != Vueltas ||
+      vueltasEscritas_->second != TotalVueltas) {
+    textoVueltas_ = TextoDeVueltas(Vueltas, TotalVueltas);
+    vueltasEscritas_.emplace(Vueltas, TotalVueltas);
+  }
+  Escribir(vueltasTexto, vueltasTexto2, textoVueltas_);
 }
 
 void ProgresoCarrera::TextoTiempo() {

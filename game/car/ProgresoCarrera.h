@@ -3,7 +3,9 @@
 // time left, the laps over the racing line, the place among the opponents and the HUD texts
 // that show them. A plain part: the car that owns it reacts to what a waypoint completes (the
 // messages, the sounds, the race's end).
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/car/Clasificacion.h"
@@ -112,6 +114,9 @@ class ProgresoCarrera {
   bool ConSonido() const;
 
   std::vector<Rival> rivales_;  // Sized once to Enemigos; refilled every frame.
+  // The laps text and the laps and total it was made for.
+  std::string textoVueltas_;
+  std::optional<std::pair<int, int>> vueltasEscritas_;
   Component* duenoCarrera_ = nullptr;
   const char* tipoCarrera_ = "";
   OnceReport* avisosCarrera_ = nullptr;

@@ -154,14 +154,33 @@ void CocheAI4::Frame(float dt) {
   AnimarSalto(dt);
 }
 
+namespace {
+
+// Whether the target at `objetivo` (`d` from the car) lies within `distancia` of the car, as
+// the length of its place in the car's own frame says. A car at the top of the scene and
+// unscaled is only moved and turned, so that length is the world distance but for rounding,
+// a few millionths of the sizes involved: away from the edge the world distance decides, and
+// only near it is the point taken into the car's frame (a 4x4 inverse every frame otherwise).
+bool Alcanzado(const Transform& t, Vec3 objetivo, Vec3 d, float distancia) {
+  if (!t.Owner().Parent() && t.LocalScale() == Vec3(1, 1, 1)) {
+    const float margen = 1e-3f * (1 + glm::length(objetivo) + glm::length(t.Position()));
+    const float lejos = glm::length(d);
+    if (lejos > distancia + margen) return false;
+    if (lejos < distancia - margen) return true;
+  }
+  return glm::length(t.InverseTransformPoint(objetivo)) <= distancia;
+}
+
+}  // namespace
+
 void CocheAI4::GetSteerAndMove(float dt) {
   if (path.empty()) return;
   if (static_cast<std::size_t>(CurrentPathObj) >= path.size()) CurrentPathObj = 0;
   const WayPoint* target = path[static_cast<std::size_t>(CurrentPathObj)];
   Transform& t = GetTransform();
   const Vec3 objetivo = target->GetTransform().Position();
-  const Vec3 local = t.InverseTransformPoint(objetivo);
   const Vec3 d = objetivo - t.Position();
+  const bool alcanzado = Alcanzado(t, objetivo, d, target->distancia);
   // The nose is the car's local +y, hence the quarter turn.
   const float angle = std::atan2(d.y, d.x) * kGrados - 90;
   t.SetRotation(Nlerp(t.Rotation(), RotationZ(angle), std::min(dt * kGiroPorSegundo, 1.0f)));
@@ -171,7 +190,7 @@ void CocheAI4::GetSteerAndMove(float dt) {
   } else if (!rb) {
     avisos_.Report(*this, kType, kSinCuerpo, "no Body on the car; it cannot move");
   }
-  if (glm::length(local) <= target->distancia) {
+  if (alcanzado) {
     CurrentPathObj += 1;
     if (static_cast<std::size_t>(CurrentPathObj) >= path.size()) CurrentPathObj = 0;
   }

@@ -66,6 +66,15 @@ TEST_P(AudioSystemTest, AVoiceFollowsItsSound) {
   EXPECT_FLOAT_EQ(device.Pitch(voice), 2.0f);
   for (int i = 0; i < 10; ++i) Frame();
   EXPECT_TRUE(device.IsPlaying(voice)) << "a loop keeps playing";
+  // After frames where they stayed the same, a new volume and pitch still reach the voice.
+  s.volume = 0.25f;
+  Frame();
+  EXPECT_FLOAT_EQ(device.Volume(voice), 0.25f);
+  EXPECT_FLOAT_EQ(device.Pitch(voice), 2.0f);
+  s.pitch = 0.75f;
+  Frame();
+  EXPECT_FLOAT_EQ(device.Volume(voice), 0.25f);
+  EXPECT_FLOAT_EQ(device.Pitch(voice), 0.75f);
 
   s.Stop();
   Frame();
@@ -105,6 +114,40 @@ TEST_P(AudioSystemTest, AGoneSoundFreesItsVoiceAndAnUnknownClipIsSilentAndSaid) 
   Frame();
   EXPECT_EQ(system.Voices(), 0u);
   EXPECT_EQ(device.VoiceCount(), 0u);
+}
+
+// The sounds after one that goes move up the world's list: each keeps its own voice and goes
+// on following its own volume, and a sound made afterwards gets a voice of its own.
+TEST_P(AudioSystemTest, SoundsAfterAGoneOneKeepTheirVoices) {
+  Sound& a = AddSound("A", "motor");
+  Sound& b = AddSound("B", "motor");
+  Sound& c = AddSound("C", "motor");
+  for (Sound* s : {&a, &b, &c}) s->loop = s->playOnStart = true;
+  Frame();
+  const VoiceId vb = system.VoiceOf(b), vc = system.VoiceOf(c);
+  world.Destroy(a.GetObject());
+  Frame();
+  b.volume = 0.3f;
+  c.volume = 0.6f;
+  Frame();
+  EXPECT_EQ(system.VoiceOf(b), vb);
+  EXPECT_EQ(system.VoiceOf(c), vc);
+  EXPECT_FLOAT_EQ(device.Volume(vb), 0.3f);
+  EXPECT_FLOAT_EQ(device.Volume(vc), 0.6f);
+  Sound& d = AddSound("D", "motor");
+  d.volume = 0.2f;
+  Frame();
+  EXPECT_EQ(system.Voices(), 3u);
+  EXPECT_NE(system.VoiceOf(d), kNoVoice);
+  EXPECT_NE(system.VoiceOf(d), vc);
+  EXPECT_FLOAT_EQ(device.Volume(system.VoiceOf(d)), 0.2f);
+  b.GetObject().SetActive(false);
+  Frame();
+  EXPECT_EQ(system.VoiceOf(b), kNoVoice);
+  EXPECT_EQ(system.Voices(), 2u);
+  c.volume = 0.9f;
+  Frame();
+  EXPECT_FLOAT_EQ(device.Volume(vc), 0.9f);
 }
 
 // A clip from a recipe is made only when a device really plays it: the silent device times

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/setup/EngineWorld.h"
 
 using namespace derrape;
@@ -111,6 +113,58 @@ TEST(Loop, StartedOnceBeforeFirstStepAndOnlyWhileActive) {
   EXPECT_EQ(t.starts, 1);
   EXPECT_EQ(t.stepsBeforeStart, 0);
   EXPECT_EQ(t.steps, 3);
+}
+
+// A component waits for its start while it is not live, across frames where nothing changes,
+// and starts on the frame after whatever made it live: enabled, its object or a parent
+// switched on, or its object moved under an active parent.
+TEST(Loop, AWaitingComponentStartsWhicheverWayItBecomesLive) {
+  struct Case {
+    const char* what;
+    std::function<void(Object& parent, Object& object, Component& c, Object& active)> wake;
+  };
+  const Case cases[] = {
+      {"enabled", [](Object&, Object&, Component& c, Object&) { c.SetEnabled(true); }},
+      {"object on", [](Object&, Object& o, Component&, Object&) { o.SetActive(true); }},
+      {"parent on", [](Object& p, Object&, Component&, Object&) { p.SetActive(true); }},
+      {"moved", [](Object&, Object& o, Component&, Object& a) { o.SetParent(&a); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineWorld world;
+    Object& active = world.CreateObject("Activo");
+    Object& parent = world.CreateObject("Padre");
+    Object& o = world.CreateObject("T", &parent);
+    auto& t = o.Add<Tally>();
+    const std::string what = c.what;
+    if (what == "enabled") t.SetEnabled(false);
+    if (what == "object on") o.SetActive(false);
+    if (what == "parent on" || what == "moved") parent.SetActive(false);
+    for (int i = 0; i < 3; ++i) world.RunFrame(0.02f);
+    EXPECT_EQ(t.starts, 0);
+    c.wake(parent, o, t, active);
+    world.RunFrame(0.02f);
+    EXPECT_EQ(t.starts, 1);
+    EXPECT_EQ(t.frames, 1);
+  }
+}
+
+namespace {
+struct Maker : Component {
+  Tally* made = nullptr;
+  void Started() override { made = &GetObject().Add<Tally>(); }
+};
+}  // namespace
+
+// One made by another's start, with nothing else changing, starts on the next start phase.
+TEST(Loop, AComponentMadeByAStartStartsToo) {
+  EngineWorld world;
+  auto& maker = world.CreateObject("M").Add<Maker>();
+  world.RunFrame(0.02f);
+  ASSERT_NE(maker.made, nullptr);
+  world.RunFrame(0.02f);
+  EXPECT_EQ(maker.made->starts, 1);
+  EXPECT_GE(maker.made->frames, 1);
 }
 
 TEST(Loop, ComponentsMadeDuringAFrameJoinAtTheNextPhase) {

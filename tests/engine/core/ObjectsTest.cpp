@@ -132,6 +132,66 @@ TEST_F(Tree, WorldTransformsComposeThroughParents) {
   EXPECT_NEAR(camino.GetTransform().LocalScale().x, 2.0f, 1e-5f);
 }
 
+namespace {
+struct Rueda : Component {};
+struct RuedaDelantera : Rueda {};
+struct RuedaTrasera : Rueda {};
+}  // namespace
+
+// The same places ask the same objects for the same types every frame, in any order, for
+// bases and for types the object does not have yet: each answer is the first component of
+// that type on that object.
+TEST_F(Tree, GetAnswersTheFirstOfEachTypeAskedInAnyOrder) {
+  EXPECT_EQ(circuito.Get<Marker>(), nullptr);
+  auto& delantera = circuito.Add<RuedaDelantera>();
+  auto& trasera = circuito.Add<RuedaTrasera>();
+  auto& marker = circuito.Add<Marker>();
+  auto& otraTrasera = camino.Add<RuedaTrasera>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(circuito.Get<Marker>(), &marker);
+    EXPECT_EQ(circuito.Get<Rueda>(), &delantera);
+    EXPECT_EQ(circuito.Get<RuedaTrasera>(), &trasera);
+    EXPECT_EQ(camino.Get<RuedaTrasera>(), &otraTrasera);
+    EXPECT_EQ(camino.Get<Rueda>(), &otraTrasera);
+    EXPECT_EQ(circuito.Get<RuedaDelantera>(), &delantera);
+    EXPECT_EQ(circuito.Get<Component>(), &delantera);
+    EXPECT_EQ(camino.Get<RuedaDelantera>(), nullptr);
+    EXPECT_EQ(circuito.Get<Other>(), round == 0 ? nullptr : circuito.Components().back().get());
+    if (round == 0) circuito.Add<Other>();
+  }
+}
+
+// What a search of the scene finds (by tag, by name, the buttons) can change only when the
+// scene version grows: every kind of change it looks at makes it grow; a move does not.
+TEST_F(Tree, TheSceneVersionGrowsWithEveryChangeASearchLooksAt) {
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"object made", [&] { world.CreateObject("Nuevo", &camino); }},
+      {"renamed", [&] { mini1.SetName("Minicoche3"); }},
+      {"retagged", [&] { mini2.SetTag("Player1"); }},
+      {"switched off", [&] { minimapa.SetActive(false); }},
+      {"switched on", [&] { minimapa.SetActive(true); }},
+      {"moved to another parent", [&] { mini2.SetParent(&circuito); }},
+      {"component made", [&] { camino.Add<Marker>(); }},
+      {"marked for destruction", [&] { world.Destroy(mini1); }},
+      {"gone", [&] { world.RunFrame(0.02f); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = world.SceneVersion();
+    c.change();
+    EXPECT_GT(world.SceneVersion(), before);
+  }
+  EXPECT_EQ(world.FindWithTag("Player1"), &mini2);
+  const std::uint64_t before = world.SceneVersion();
+  circuito.GetTransform().SetLocalPosition({3, 4, 0});
+  minimapa.SetActive(true);  // Already on.
+  EXPECT_EQ(world.SceneVersion(), before);
+}
+
 TEST_F(Tree, BroadcastReachesOnlyLiveHandlers) {
   auto& a = mini1.Add<Listener>();
   auto& b = camino.Add<Listener>();
@@ -174,49 +234,113 @@ TEST_F(Tree, ComponentsOfOneTypeInCreationOrderUntilTheyGo) {
 }
 
 namespace {
-// The world matrix composed from scratch, parent first, as the cached one must equal.
+// The world values composed from scratch, parent first, as the kept ones must equal.
 Mat4 Composed(const Object& o) {
   const Transform& t = o.GetTransform();
   const Mat4 local = glm::translate(Mat4(1.0f), t.LocalPosition()) *
                      glm::mat4_cast(t.LocalRotation()) * glm::scale(Mat4(1.0f), t.LocalScale());
   return o.Parent() ? Composed(*o.Parent()) * local : local;
 }
+Quat ComposedRotation(const Object& o) {
+  const Quat local = o.GetTransform().LocalRotation();
+  return o.Parent() ? ComposedRotation(*o.Parent()) * local : local;
+}
+Vec3 ComposedScale(const Object& o) {
+  const Vec3 local = o.GetTransform().LocalScale();
+  return o.Parent() ? ComposedScale(*o.Parent()) * local : local;
+}
+
+// Asks for every world value an object keeps, so that each one is kept from before a change.
+void AskEverything(const Transform& t) {
+  (void)t.WorldMatrix();
+  (void)t.Position();
+  (void)t.Rotation();
+  (void)t.InverseRotation();
+  (void)t.LossyScale();
+  (void)t.InverseTransformPoint(Vec3(1, 1, 0));
+  (void)t.WorldStamp();
+  (void)t.ScaleStamp();
+}
 }  // namespace
 
 // World values are asked for again and again: after any change up the chain (a grandparent's
-// move, turn or scale, a parent's, a move to another parent) they are exactly what composing
-// them afresh gives, and so is the way back from the world (SetPosition).
+// move, turn or scale, a parent's, a move to another parent, the object's own move, turn or
+// scale) they are exactly what composing them afresh gives, for the object and its child, and
+// so is the way back from the world (SetPosition, SetRotation). The stamps grow with every
+// change in the chain, the scale stamp with the scale changes (a move to another parent is
+// another chain: the physics tells it by the parent).
 TEST_F(Tree, WorldValuesFollowEveryChangeUpTheChain) {
   Object& far = world.CreateObject("Lejos", &mini1);
+  Object& leaf = world.CreateObject("Hoja", &far);
   far.GetTransform().SetLocalPosition({1, 2, 0});
-  const std::function<void()> changes[] = {
-      [&] {
-        canvas.GetTransform().SetLocalPosition({5, -3, 0});
-      },
-      [&] { canvas.GetTransform().SetLocalRotation(RotationZ(30)); },
-      [&] {
-        minimapa.GetTransform().SetLocalScale({2, 0.5f, 1});
-      },
-      [&] { mini1.GetTransform().SetLocalRotation(RotationZ(-75)); },
-      [&] { far.SetParent(&camino); },
-      [&] {
-        circuito.GetTransform().SetLocalPosition({-7, 4, 0});
-      },
-      [&] { far.SetParent(&mini2); },
-      [&] {
-        mini2.GetTransform().SetPosition({3, 3, 0});
-      },
+  leaf.GetTransform().SetLocalPosition({0, 1, 0});
+  enum Stamps { kWorld, kWorldAndScale, kOtherChain };
+  const struct {
+    std::function<void()> change;
+    Stamps grows;
+  } changes[] = {
+      {[&] {
+         canvas.GetTransform().SetLocalPosition({5, -3, 0});
+       },
+       kWorld},
+      {[&] { canvas.GetTransform().SetLocalRotation(RotationZ(30)); }, kWorld},
+      {[&] {
+         minimapa.GetTransform().SetLocalScale({2, 0.5f, 1});
+       },
+       kWorldAndScale},
+      {[&] { mini1.GetTransform().SetLocalRotation(RotationZ(-75)); }, kWorld},
+      {[&] { far.GetTransform().SetLocalRotation(RotationZ(40)); }, kWorld},
+      {[&] {
+         far.GetTransform().SetLocalScale({3, 1, 1});
+       },
+       kWorldAndScale},
+      {[&] {
+         far.GetTransform().SetLocalPosition({-2, 5, 0});
+       },
+       kWorld},
+      {[&] { far.SetParent(&camino); }, kOtherChain},
+      {[&] {
+         circuito.GetTransform().SetLocalPosition({-7, 4, 0});
+       },
+       kWorld},
+      {[&] { far.SetParent(&mini2); }, kOtherChain},
+      {[&] {
+         mini2.GetTransform().SetPosition({3, 3, 0});
+       },
+       kWorld},
   };
   for (std::size_t i = 0; i < std::size(changes); ++i) {
     SCOPED_TRACE(i);
-    (void)far.GetTransform().Position();  // Keeps the values from before the change.
-    changes[i]();
-    const Mat4 expected = Composed(far);
-    EXPECT_EQ(far.GetTransform().WorldMatrix(), expected);
-    EXPECT_EQ(far.GetTransform().Position(),
-              Vec3(Composed(*far.Parent()) * Vec4(far.GetTransform().LocalPosition(), 1)));
+    for (const Object* o : {&far, &leaf}) AskEverything(o->GetTransform());
+    const std::uint64_t stamps[] = {far.GetTransform().WorldStamp(),
+                                    leaf.GetTransform().WorldStamp()};
+    const std::uint64_t scaleStamps[] = {far.GetTransform().ScaleStamp(),
+                                         leaf.GetTransform().ScaleStamp()};
+    changes[i].change();
+    for (int k = 0; k < 2; ++k) {
+      const Object& o = k == 0 ? far : leaf;
+      SCOPED_TRACE(o.Name());
+      const Transform& t = o.GetTransform();
+      EXPECT_EQ(t.WorldMatrix(), Composed(o));
+      EXPECT_EQ(t.Position(), Vec3(Composed(*o.Parent()) * Vec4(t.LocalPosition(), 1)));
+      EXPECT_EQ(t.Rotation(), ComposedRotation(o));
+      EXPECT_EQ(t.InverseRotation(), glm::inverse(ComposedRotation(o)));
+      EXPECT_EQ(t.LossyScale(), ComposedScale(o));
+      EXPECT_EQ(t.InverseTransformPoint(Vec3(1, 1, 0)),
+                Vec3(glm::inverse(Composed(o)) * Vec4(1, 1, 0, 1)));
+      if (changes[i].grows != kOtherChain) {
+        EXPECT_GT(t.WorldStamp(), stamps[k]);
+      }
+      if (changes[i].grows == kWorldAndScale) {
+        EXPECT_GT(t.ScaleStamp(), scaleStamps[k]);
+      } else if (changes[i].grows == kWorld) {
+        EXPECT_EQ(t.ScaleStamp(), scaleStamps[k]);
+      }
+    }
     far.GetTransform().SetPosition({8, -1, 0});
     EXPECT_NEAR(far.GetTransform().Position().x, 8.0f, 1e-4f);
     EXPECT_NEAR(far.GetTransform().Position().y, -1.0f, 1e-4f);
+    leaf.GetTransform().SetRotation(RotationZ(10));
+    EXPECT_NEAR(AngleZDegrees(leaf.GetTransform().Rotation()), 10.0f, 1e-3f);
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "InputTestSupport.h"
 #include "engine/input/Input.h"
 
@@ -104,6 +106,55 @@ TEST_F(InputFrames, VirtualAxisHoldsUntilChanged) {
   input.SetVirtualAxis("Horizontal", 0.0f);
   frames.Next();
   EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 0.0f);
+}
+
+// The game asks the same axes several times a frame and across frames where nothing changes;
+// every change of a source, and new bindings, show at the next ask, however often it was asked.
+TEST_F(InputFrames, AnAxisAskedAgainAndAgainFollowsEveryChangeOfItsSources) {
+  auto horizontal = [&] { return input.Axis("Horizontal"); };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    float expected;
+  } steps[] = {
+      {"nothing held", [] {}, 0.0f},
+      {"key pressed", [&] { input.PressKey("Right"); }, 1.0f},
+      {"nothing new", [] {}, 1.0f},
+      {"other way too", [&] { input.PressKey("Left"); }, 0.0f},
+      {"first let go", [&] { input.ReleaseKey("Right"); }, -1.0f},
+      {"stick over it", [&] { input.SetPadAxis(0, "LeftX", 0.6f); }, -0.5f},
+      {"on-screen over it", [&] { input.SetVirtualAxis("Horizontal", 1.0f); }, 0.5f},
+      {"all let go",
+       [&] {
+         input.ReleaseKey("Left");
+         input.SetPadAxis(0, "LeftX", 0.0f);
+         input.SetVirtualAxis("Horizontal", 0.0f);
+       },
+       0.0f},
+      {"held again", [&] { input.PressKey("D"); }, 1.0f},
+      {"bound elsewhere",
+       [&] {
+         Bindings b = input.GetBindings();
+         for (AxisBinding& a : b.axes) {
+           if (a.name == "Horizontal") a.positive = {"L"};
+         }
+         input.SetBindings(std::move(b));
+       },
+       0.0f},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    (void)horizontal();  // Asked before the change, within the frame that is ending.
+    step.change();
+    frames.Next();
+    EXPECT_FLOAT_EQ(horizontal(), step.expected);
+    EXPECT_FLOAT_EQ(horizontal(), step.expected);
+  }
+  EXPECT_FLOAT_EQ(input.DirectAxis("Horizontal"), 0.0f);
+  input.PressKey("L");
+  frames.Next();
+  EXPECT_FLOAT_EQ(input.DirectAxis("Horizontal"), 1.0f);
+  EXPECT_FLOAT_EQ(horizontal(), 1.0f);
 }
 
 TEST_F(InputFrames, UnknownNamesAnswerNothing) {

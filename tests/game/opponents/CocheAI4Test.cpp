@@ -92,6 +92,39 @@ TEST(CocheAI4, AdvancesItsTargetOneWaypointAFrameWithoutCountingProgress) {
   EXPECT_EQ(ia.CurrentPathObjAux, 0);
 }
 
+// The target moves on once it lies within the waypoint's reach in the car's own frame: close
+// to the edge either way, and for a car grown by a jump, whose frame halves the distance.
+TEST(CocheAI4, TheTargetMovesOnWithinReachInTheCarsOwnFrame) {
+  struct Case {
+    const char* what;
+    float escala;
+    float alcance;  // Over the world distance to the waypoint.
+    bool sigue;
+  };
+  for (const Case& c :
+       {Case{"well inside", 1, 1.5f, true}, Case{"well outside", 1, 0.5f, false},
+        Case{"just inside", 1, 1.0001f, true}, Case{"just outside", 1, 0.9999f, false},
+        Case{"grown, inside its frame", 2, 0.75f, true},
+        Case{"grown, outside its frame", 2, 0.45f, false}}) {
+    SCOPED_TRACE(c.what);
+    GameWorld g;
+    OpponentRig rig(g);
+    CocheAI4& ia = *rig.ia[0];
+    rig.PlaceAI(0, Vec3(0, 3, 0));
+    rig.Start();
+    ia.maxVelocidad = 0;
+    g.Run(1);
+    ASSERT_EQ(ia.CurrentPathObj, 0);
+    Transform& t = rig.enemigos[0]->GetTransform();
+    t.SetLocalScale(Vec3(c.escala, c.escala, 1));
+    WayPoint& wp = Wp(g, 0);
+    const Vec3 d = wp.GetTransform().Position() - t.Position();
+    wp.distancia = glm::length(Vec2(d.x, d.y)) * c.alcance;
+    g.Run(1, kStep / 2);  // No physics step: the car stays where it was measured.
+    EXPECT_EQ(ia.CurrentPathObj, c.sigue ? 1 : 0);
+  }
+}
+
 TEST(CocheAI4, CountsWaypointsInOrderAndALapAsOneMore) {
   GameWorld g;
   OpponentRig rig(g);
