@@ -23,6 +23,8 @@ class SombraFollow : public Component {
   static void Describe(TypeBuilder<SombraFollow>& b);
 
  private:
+  bool ColocarBajoElCoche(const Transform& coche, Transform& t) const;
+
   OnceReport avisos_;
 };
 

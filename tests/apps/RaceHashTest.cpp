@@ -23,7 +23,7 @@ using namespace derrape;
 namespace {
 
 // The pinned hash of the race below. See the failure message for when and how to change it.
-constexpr std::uint64_t kPinnedRaceHash = 0x8c3f5391e211437d;
+constexpr std::uint64_t kPinnedRaceHash = 0xca6a3a60bafb1f47;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFrameLimit = 60 * 200;

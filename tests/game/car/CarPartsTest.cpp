@@ -28,6 +28,47 @@ TEST(Sombra, LiesBelowAndRightOfTheCarAndTurnsWithIt) {
   EXPECT_NEAR(AngleZDegrees(sombra->GetTransform().Rotation()), 30, 1e-3f);
 }
 
+// The shadow keeps its place in the world whatever the car's scale, and when the car itself
+// hangs from a moved, turned and scaled object.
+TEST(Sombra, KeepsItsWorldOffsetWhenTheCarIsScaledOrHangsFromAnotherObject) {
+  struct Caso {
+    const char* nombre;
+    Vec3 escala;
+    bool colgado;
+  };
+  const Caso casos[] = {{"grown by a jump", {1.3f, 1.3f, 1}, false},
+                        {"stretched", {2, 0.5f, 1}, false},
+                        {"under a turned, scaled object", {1, 1, 1}, true},
+                        {"stretched under a turned, scaled object", {0.5f, 3, 1}, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    GameWorld g;
+    CarSceneOptions o;
+    o.coche = R"("position": [2, 3], "rotation": 30)";
+    CarRig rig(g, o);
+    auto* sombra = rig.coche->GetInChildren<SombraFollow>();
+    ASSERT_NE(sombra, nullptr);
+    if (c.colgado) {
+      Object& remolque = g.world().CreateObject("Remolque");
+      remolque.GetTransform().SetPosition(Vec3(5, -1, 0));
+      remolque.GetTransform().SetRotation(RotationZ(40));
+      remolque.GetTransform().SetLocalScale(Vec3(2, 1.5f, 1));
+      rig.coche->SetParent(&remolque);
+    }
+    rig.coche->GetTransform().SetLocalScale(c.escala);
+    rig.estado->carreraIniciada = false;
+    g.Run(1, 0.0f);
+    const Transform& coche = rig.coche->GetTransform();
+    const Vec3 p = sombra->GetTransform().Position();
+    const Vec3 esperada = coche.Position() + Vec3(sombra->distancia, -sombra->distancia, 0);
+    EXPECT_NEAR(p.x, esperada.x, 1e-4f);
+    EXPECT_NEAR(p.y, esperada.y, 1e-4f);
+    EXPECT_NEAR(p.z, esperada.z, 1e-4f);
+    EXPECT_NEAR(AngleZDegrees(sombra->GetTransform().Rotation()), AngleZDegrees(coche.Rotation()),
+                1e-3f);
+  }
+}
+
 TEST(Salto, GrowsTheCarToAbout1Point3AndLandsWithTheShadowAt005) {
   GameWorld g;
   CarRig rig(g);
