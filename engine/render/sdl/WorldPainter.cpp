@@ -34,6 +34,17 @@ bool Upright(const std::array<Vec2, 8>& at, int count) {
   return true;
 }
 
+// The nearest whole number, halves away from zero, as std::round gives it, without the call
+// into the maths library that each snapped corner of every cell would otherwise make.
+float RoundHalfAway(float x) {
+  if (!(std::abs(x) < 4194304.0f)) return std::round(x);       // Also NaN: as std::round.
+  const auto whole = static_cast<float>(static_cast<int>(x));  // Towards zero, exact here.
+  const float rest = x - whole;                                // Exact too.
+  if (rest >= 0.5f) return whole + 1.0f;
+  if (rest <= -0.5f) return whole - 1.0f;
+  return whole;
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items, Log& log) {
@@ -292,13 +303,17 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
     return;
   }
   // Interpolating in view space is exact: the patch is flat and the map from world is affine.
+  // A patch of one colour (most are) keeps it at every point: mixing it would give it back.
+  const bool oneColor =
+      v[1].color == v[0].color && v[2].color == v[0].color && v[3].color == v[0].color;
   auto point = [&](int ix, int iy) {
     const float s = static_cast<float>(ix) / static_cast<float>(nx);
     const float t = static_cast<float>(iy) / static_cast<float>(ny);
     auto mix = [&](auto Corner::*field) {
       return Lerp(Lerp(v[0].*field, v[1].*field, s), Lerp(v[3].*field, v[2].*field, s), t);
     };
-    return Corner{mix(&Corner::position), mix(&Corner::uv), mix(&Corner::color)};
+    return Corner{mix(&Corner::position), mix(&Corner::uv),
+                  oneColor ? v[0].color : mix(&Corner::color)};
   };
   // The grid's corners are shared by up to four cells: each is made and projected once.
   const std::size_t columns = static_cast<std::size_t>(nx) + 1;
@@ -356,7 +371,7 @@ void WorldPainter::Cell(const PatchCorners& c) {
 
 Vec2 WorldPainter::Project(Vec3 view) const {
   const Vec2 a = view_->ViewToViewport(view);
-  return snap_ ? glm::round(a) : a;
+  return snap_ ? Vec2(RoundHalfAway(a.x), RoundHalfAway(a.y)) : a;
 }
 
 void WorldPainter::Emit(const Corner* polygon, int count) {
