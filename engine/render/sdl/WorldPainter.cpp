@@ -45,6 +45,16 @@ float RoundHalfAway(float x) {
   return whole;
 }
 
+// Whether the polygon's corners (pixels) all lie past one side of the viewport `box`.
+bool OffViewport(const std::array<Vec2, 8>& at, int count, const PixelBox& box) {
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    lo = glm::min(lo, at[static_cast<std::size_t>(i)]);
+    hi = glm::max(hi, at[static_cast<std::size_t>(i)]);
+  }
+  return hi.x < 0 || hi.y < 0 || lo.x > box.w || lo.y > box.h;
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items, Log& log) {
@@ -334,6 +344,8 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
       const PatchCorners cell{{q[0]->corner, q[1]->corner, q[2]->corner, q[3]->corner}};
       if (q[0]->front && q[1]->front && q[2]->front && q[3]->front) {
         const std::array<Vec2, 8> at{q[0]->at, q[1]->at, q[2]->at, q[3]->at};
+        // Off the viewport (as EmitAt would find it), there is nothing to hold it against.
+        if (OffViewport(at, 4, view.Viewport())) continue;
         if (!occluders_.Empty() && occluders_.Covers(current_, at.data(), 4)) continue;
         EmitAt(cell.data(), at, 4);
       } else {
@@ -382,13 +394,8 @@ void WorldPainter::Emit(const Corner* polygon, int count) {
 
 void WorldPainter::EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, int count) {
   const CameraView& view = *view_;
-  Vec2 lo(1e30f), hi(-1e30f);
-  for (int i = 0; i < count; ++i) {
-    lo = glm::min(lo, at[static_cast<std::size_t>(i)]);
-    hi = glm::max(hi, at[static_cast<std::size_t>(i)]);
-  }
   const PixelBox& box = view.Viewport();
-  if (hi.x < 0 || hi.y < 0 || lo.x > box.w || lo.y > box.h) return;  // Off the viewport.
+  if (OffViewport(at, count, box)) return;
   // SDL's software renderer copies an upright textured quad as a rectangle when its corners
   // come top left first, clockwise on the screen; so start there, keeping the winding.
   int start = 0;
