@@ -34,17 +34,6 @@ bool Upright(const std::array<Vec2, 8>& at, int count) {
   return true;
 }
 
-// The nearest whole number, halves away from zero, as std::round gives it, without the call
-// into the maths library that each snapped corner of every cell would otherwise make.
-float RoundHalfAway(float x) {
-  if (!(std::abs(x) < 4194304.0f)) return std::round(x);       // Also NaN: as std::round.
-  const auto whole = static_cast<float>(static_cast<int>(x));  // Towards zero, exact here.
-  const float rest = x - whole;                                // Exact too.
-  if (rest >= 0.5f) return whole + 1.0f;
-  if (rest <= -0.5f) return whole - 1.0f;
-  return whole;
-}
-
 // Whether the polygon's corners (pixels) all lie past one side of the viewport `box`.
 bool OffViewport(const std::array<Vec2, 8>& at, int count, const PixelBox& box) {
   Vec2 lo(1e30f), hi(-1e30f);
