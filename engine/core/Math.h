@@ -1,5 +1,6 @@
 #pragma once
 // Value types shared by every layer: vectors, rotations and colours.
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -40,5 +41,15 @@ Quat RotationZUpTo(Vec2 dir);
 float AngleZDegrees(const Quat& q);
 // The rotation that turns direction `from` onto direction `to` (both non-zero).
 Quat FromToRotation(Vec3 from, Vec3 to);
+// The nearest whole number, halves away from zero: std::round's value (zero unsigned), without
+// a call into the maths library (the renderer snaps every corner of every cell with it).
+inline float RoundHalfAway(float x) {
+  if (!(std::abs(x) < 4194304.0f)) return std::round(x);       // Also NaN: as std::round.
+  const auto whole = static_cast<float>(static_cast<int>(x));  // Towards zero, exact here.
+  const float rest = x - whole;                                // Exact too.
+  if (rest >= 0.5f) return whole + 1.0f;
+  if (rest <= -0.5f) return whole - 1.0f;
+  return whole;
+}
 
 }  // namespace derrape

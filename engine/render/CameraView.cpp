@@ -27,12 +27,6 @@ CameraView::CameraView(const Camera& camera, Vec2 window)
   }
 }
 
-Vec2 CameraView::ViewToViewport(Vec3 view) const {
-  Vec2 ndc(view.x / halfExtent_.x, view.y / halfExtent_.y);
-  if (!orthographic_) ndc /= std::max(view.z, near_);
-  return Vec2((ndc.x + 1.0f) * 0.5f * viewport_.w, (1.0f - ndc.y) * 0.5f * viewport_.h);
-}
-
 CameraView CameraView::Widened(Vec2 margin) const {
   CameraView wide = *this;
   wide.viewport_ = PixelBox{0, 0, viewport_.w + 2 * margin.x, viewport_.h + 2 * margin.y};

@@ -32,7 +32,12 @@ class CameraView {
   Vec3 ToView(Vec3 world) const { return inverseRotation_ * (world - position_); }
   // Pixels relative to the viewport's top left corner. For perspective views `view.z` must be
   // at least the near clip distance.
-  Vec2 ViewToViewport(Vec3 view) const;
+  // Here, not in its own file: the painters project every corner of every cell through it.
+  Vec2 ViewToViewport(Vec3 view) const {
+    Vec2 ndc(view.x / halfExtent_.x, view.y / halfExtent_.y);
+    if (!orthographic_) ndc /= view.z < near_ ? near_ : view.z;
+    return Vec2((ndc.x + 1.0f) * 0.5f * viewport_.w, (1.0f - ndc.y) * 0.5f * viewport_.h);
+  }
   // Window pixels of a world point; nothing sensible for a point behind a perspective camera.
   Vec2 WorldToWindow(Vec3 world) const;
   // Whether a perspective view would draw this view-space point (in front of the near plane).

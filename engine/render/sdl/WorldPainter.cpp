@@ -34,6 +34,16 @@ bool Upright(const std::array<Vec2, 8>& at, int count) {
   return true;
 }
 
+// Whether the polygon's corners (pixels) all lie past one side of the viewport `box`.
+bool OffViewport(const std::array<Vec2, 8>& at, int count, const PixelBox& box) {
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (int i = 0; i < count; ++i) {
+    lo = glm::min(lo, at[static_cast<std::size_t>(i)]);
+    hi = glm::max(hi, at[static_cast<std::size_t>(i)]);
+  }
+  return hi.x < 0 || hi.y < 0 || lo.x > box.w || lo.y > box.h;
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const CameraView& view, std::span<const DrawItem> items, Log& log) {
@@ -292,13 +302,17 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
     return;
   }
   // Interpolating in view space is exact: the patch is flat and the map from world is affine.
+  // A patch of one colour (most are) keeps it at every point: mixing it would give it back.
+  const bool oneColor =
+      v[1].color == v[0].color && v[2].color == v[0].color && v[3].color == v[0].color;
   auto point = [&](int ix, int iy) {
     const float s = static_cast<float>(ix) / static_cast<float>(nx);
     const float t = static_cast<float>(iy) / static_cast<float>(ny);
     auto mix = [&](auto Corner::*field) {
       return Lerp(Lerp(v[0].*field, v[1].*field, s), Lerp(v[3].*field, v[2].*field, s), t);
     };
-    return Corner{mix(&Corner::position), mix(&Corner::uv), mix(&Corner::color)};
+    return Corner{mix(&Corner::position), mix(&Corner::uv),
+                  oneColor ? v[0].color : mix(&Corner::color)};
   };
   // The grid's corners are shared by up to four cells: each is made and projected once.
   const std::size_t columns = static_cast<std::size_t>(nx) + 1;
@@ -319,6 +333,8 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
       const PatchCorners cell{{q[0]->corner, q[1]->corner, q[2]->corner, q[3]->corner}};
       if (q[0]->front && q[1]->front && q[2]->front && q[3]->front) {
         const std::array<Vec2, 8> at{q[0]->at, q[1]->at, q[2]->at, q[3]->at};
+        // Off the viewport (as EmitAt would find it), there is nothing to hold it against.
+        if (OffViewport(at, 4, view.Viewport())) continue;
         if (!occluders_.Empty() && occluders_.Covers(current_, at.data(), 4)) continue;
         EmitAt(cell.data(), at, 4);
       } else {
@@ -356,7 +372,7 @@ void WorldPainter::Cell(const PatchCorners& c) {
 
 Vec2 WorldPainter::Project(Vec3 view) const {
   const Vec2 a = view_->ViewToViewport(view);
-  return snap_ ? glm::round(a) : a;
+  return snap_ ? Vec2(RoundHalfAway(a.x), RoundHalfAway(a.y)) : a;
 }
 
 void WorldPainter::Emit(const Corner* polygon, int count) {
@@ -367,13 +383,8 @@ void WorldPainter::Emit(const Corner* polygon, int count) {
 
 void WorldPainter::EmitAt(const Corner* polygon, const std::array<Vec2, 8>& at, int count) {
   const CameraView& view = *view_;
-  Vec2 lo(1e30f), hi(-1e30f);
-  for (int i = 0; i < count; ++i) {
-    lo = glm::min(lo, at[static_cast<std::size_t>(i)]);
-    hi = glm::max(hi, at[static_cast<std::size_t>(i)]);
-  }
   const PixelBox& box = view.Viewport();
-  if (hi.x < 0 || hi.y < 0 || lo.x > box.w || lo.y > box.h) return;  // Off the viewport.
+  if (OffViewport(at, count, box)) return;
   // SDL's software renderer copies an upright textured quad as a rectangle when its corners
   // come top left first, clockwise on the screen; so start there, keeping the winding.
   int start = 0;

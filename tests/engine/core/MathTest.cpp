@@ -7,6 +7,34 @@
 namespace derrape {
 namespace {
 
+// Snapping to pixels: the value std::round gives, at and on both sides of every half from -3000
+// to 3000 (where an off-by-one at .5 or a wrong way for negatives shows), at whole numbers,
+// beside zero, at the edge of the fast path and past it, and for infinities and NaN.
+TEST(RoundHalfAway, GivesStdRoundsValue) {
+  auto check = [](float x) {
+    SCOPED_TRACE(testing::Message() << "x = " << x);
+    const float want = std::round(x);
+    const float got = RoundHalfAway(x);
+    if (std::isnan(want)) {
+      EXPECT_TRUE(std::isnan(got));
+    } else {
+      EXPECT_EQ(got, want);
+    }
+  };
+  for (int k = -3000; k <= 3000; ++k) {
+    const float half = static_cast<float>(k) + 0.5f;
+    check(half);
+    check(std::nextafter(half, -1e9f));
+    check(std::nextafter(half, 1e9f));
+    check(static_cast<float>(k));
+    check(static_cast<float>(k) + 0.25f);
+  }
+  for (const float x :
+       {0.0f, -0.0f, 0.49999997f, -0.49999997f, 1e-30f, -1e-30f, 4194303.5f, -4194303.5f,
+        4194304.0f, 8388607.5f, -8388607.5f, 3e9f, -3e9f, INFINITY, -INFINITY, NAN})
+    check(x);
+}
+
 // The turn by square roots against the turn by angle it stands for, round the whole circle
 // (each quadrant, the axes, both sides of the sign changes at 0 and -180 degrees) and at
 // lengths from tiny to large: the same quaternion components, sign included, to float noise.
