@@ -6,7 +6,8 @@ namespace derrape {
 
 std::string CacheFolder(const std::string& what) {
   std::string dir;
-  // A relative XDG path is to be ignored, as the base directory specification says.
+  // Only an absolute cache folder is taken from the environment; a relative one would land
+  // wherever the game happened to be started.
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') {
     dir = xdg;
   } else if (const char* home = std::getenv("HOME"); home && *home) {
