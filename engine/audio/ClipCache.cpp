@@ -9,6 +9,8 @@
 
 #include "engine/audio/ClipFile.h"
 #include "engine/audio/RecipeFingerprint.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Fnv.h"
 #include "engine/core/Log.h"
 
 namespace derrape {
@@ -28,12 +30,6 @@ std::string Hex(std::uint64_t v) {
   return text;
 }
 
-std::uint64_t NameHash(const std::string& name) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (const char c : name) h = (h ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
-  return h;
-}
-
 }  // namespace
 
 std::string ClipCache::FileFor(const std::string& name) const {
@@ -43,7 +39,7 @@ std::string ClipCache::FileFor(const std::string& name) const {
     file += Plain(c) ? c : '_';
     changed = changed || !Plain(c);
   }
-  if (changed) file += "-" + Hex(NameHash(name));
+  if (changed) file += "-" + Hex(Fnv1a(name));
   return (fs::path(folder_) / (file + ".clip")).string();
 }
 
@@ -72,40 +68,17 @@ std::optional<ClipData> ClipCache::Load(const Recipe& recipe) {
 
 void ClipCache::Store(const Recipe& recipe, const ClipData& clip) {
   const std::string path = FileFor(recipe.name);
-  auto fail = [&](const std::string& why) {
-    if (writeFailed_) return;
-    writeFailed_ = true;
-    log_.Write(LogLevel::kWarning,
-               "clip cache: cannot write " + path + " (" + why + "); sounds are made each run");
-  };
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  if (ec) {
-    fail(ec.message());
-    return;
-  }
-  // A name of its own, so two games storing the same clip at once do not share a temporary.
+  // A scratch name of its own, so two games storing the same clip at once do not share one.
   std::random_device random;
-  const std::string temporary =
+  const std::string scratch =
       path + "." + Hex((static_cast<std::uint64_t>(random()) << 32) ^ random()) + ".tmp";
   const std::vector<std::uint8_t> bytes = ClipFileBytes(clip, RecipeFingerprint(recipe));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, ec);
-      fail("writing failed");
-      return;
-    }
-  }
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    const std::string why = ec.message();
-    fs::remove(temporary, ec);
-    fail(why);
-  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::string error;
+  if (WriteFileAtomically(path, scratch, text, error) || writeFailed_) return;
+  writeFailed_ = true;
+  log_.Write(LogLevel::kWarning,
+             "clip cache: cannot write " + error + "; sounds are made each run");
 }
 
 ClipData ClipCache::Get(const Recipe& recipe) {

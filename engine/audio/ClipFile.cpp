@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Fnv.h"
+
 namespace derrape {
 
 namespace {
@@ -22,12 +24,6 @@ T Get(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<T>(v);
 }
 
-std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (const std::uint8_t c : bytes) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> ClipFileBytes(const ClipData& clip, std::uint64_t fingerprint) {
@@ -40,7 +36,7 @@ std::vector<std::uint8_t> ClipFileBytes(const ClipData& clip, std::uint64_t fing
   Put(b, fingerprint);
   Put(b, static_cast<std::uint32_t>(clip.sampleRate));
   Put(b, static_cast<std::uint32_t>(clip.samples.size()));
-  Put(b, Checksum(samples));
+  Put(b, Fnv1a(samples));
   b.insert(b.end(), samples.begin(), samples.end());
   return b;
 }
@@ -67,7 +63,7 @@ ClipFileRead ReadClipFile(std::span<const std::uint8_t> bytes, std::uint64_t fin
     return damaged(std::to_string(bytes.size()) + " bytes where " + std::to_string(count) +
                    " samples take " + std::to_string(expected));
   const std::span<const std::uint8_t> samples = bytes.subspan(kClipFileHeader);
-  if (Checksum(samples) != Get<std::uint64_t>(bytes, 28))
+  if (Fnv1a(samples) != Get<std::uint64_t>(bytes, 28))
     return damaged("the samples do not match their checksum");
   if (Get<std::uint64_t>(bytes, 12) != fingerprint) {
     error = "made from another recipe or synthesiser";

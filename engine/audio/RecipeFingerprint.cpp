@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/core/Fnv.h"
+
 namespace derrape {
 
 namespace {
@@ -10,14 +12,14 @@ namespace {
 class Fingerprint {
  public:
   void Add(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) h_ = (h_ ^ ((v >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    for (int i = 0; i < 4; ++i) h_ = FnvByte(h_, static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
   }
   void Add(float v) { Add(std::bit_cast<std::uint32_t>(v)); }
   void Add(bool v) { Add(static_cast<std::uint32_t>(v ? 1 : 0)); }
   std::uint64_t Value() const { return h_; }
 
  private:
-  std::uint64_t h_ = 1469598103934665603ull;
+  std::uint64_t h_ = kFnvStart;
 };
 
 // A field added to a layer must be added to the fingerprint too (and this size with it).

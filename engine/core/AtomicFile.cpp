@@ -52,6 +52,11 @@ fs::path AtomicScratchPath(const fs::path& path) {
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text, std::string& error) {
+  return WriteFileAtomically(path, AtomicScratchPath(path), text, error);
+}
+
+bool WriteFileAtomically(const fs::path& path, const fs::path& scratch, std::string_view text,
+                         std::string& error) {
   std::error_code ec;
   if (path.has_parent_path()) {
     fs::create_directories(path.parent_path(), ec);
@@ -60,7 +65,6 @@ bool WriteFileAtomically(const fs::path& path, std::string_view text, std::strin
       return false;
     }
   }
-  const fs::path scratch = AtomicScratchPath(path);
   if (!WriteScratch(scratch, path, text, error)) {
     if (!fs::is_directory(scratch, ec)) fs::remove(scratch, ec);
     return false;

@@ -13,6 +13,11 @@ namespace derrape {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text,
                          std::string& error);
 
+// The same through a scratch file of the caller's choosing (one of its own per writer, when
+// several processes may write the same file at once).
+bool WriteFileAtomically(const std::filesystem::path& path, const std::filesystem::path& scratch,
+                         std::string_view text, std::string& error);
+
 // The scratch file a write of `path` goes through before it is renamed.
 std::filesystem::path AtomicScratchPath(const std::filesystem::path& path);
 
