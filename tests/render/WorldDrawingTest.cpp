@@ -52,6 +52,15 @@ Span RowSpan(RenderFixture& f, int y) {
   return s;
 }
 
+// A 20x10 picture, its left half red and its right half green; returns `file`.
+std::string WriteHalvesPicture(const std::string& file) {
+  std::ofstream(file)
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
+    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
+    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  return file;
+}
+
 }  // namespace
 
 // 320x180 pixels, camera size 5: 18 pixels per world unit.
@@ -265,11 +274,7 @@ TEST(WorldDrawing, ParticlesAndTrailsShow) {
 TEST(WorldDrawing, TiledSpritesRepeatThePictureAndCutTheLastTile) {
   // Red left half, green right half.
   const testutil::ScratchDir dir("derrape-mitades");
-  const std::string file = dir.File("mitades.svg");
-  std::ofstream(file)
-      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
-    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
-    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  const std::string file = WriteHalvesPicture(dir.File("mitades.svg"));
   RenderFixture f;
   f.GetWorld().GetResources().AddPicture(Picture{"mitades", file, Vec2(20, 10), 100});
   // Camera size 5 over 180 pixels: 18 pixels a unit, the origin at (160, 90).
@@ -311,11 +316,7 @@ TEST(WorldDrawing, PiecesLaidEndToEndWithTileOffsetsShowOnePattern) {
   // pattern shows 0.2 of red first. Two pieces, 1.3 and 2.2 long, the second starting where
   // the first's pattern has got to, must look like the one piece 3.5 long above them.
   const testutil::ScratchDir dir("derrape-mitades");
-  const std::string file = dir.File("mitades.svg");
-  std::ofstream(file)
-      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
-    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
-    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  const std::string file = WriteHalvesPicture(dir.File("mitades.svg"));
   RenderFixture f;
   f.GetWorld().GetResources().AddPicture(Picture{"mitades", file, Vec2(20, 10), 100});
   f.Build(R"({"objects": [
@@ -385,11 +386,7 @@ TEST(WorldDrawing, ASpriteTurnedAQuarterShowsItsPictureTurnedToo) {
   // SDL's software renderer copies an upright quad as a rectangle, which can only flip the
   // picture, not turn it: a quarter turn once came out squashed and mirrored.
   const testutil::ScratchDir dir("derrape-cuarto");
-  const std::string file = dir.File("cuarto.svg");
-  std::ofstream(file)
-      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
-    <rect x="0" y="0" width="10" height="10" fill="#ff0000"/>
-    <rect x="10" y="0" width="10" height="10" fill="#00ff00"/></svg>)";
+  const std::string file = WriteHalvesPicture(dir.File("cuarto.svg"));
   const Rgb red{255, 0, 0};
   const Rgb green{0, 255, 0};
   struct Case {
