@@ -1,6 +1,7 @@
 #include "game/track/Aplaude.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,12 @@ namespace derrape {
 namespace {
 constexpr const char* kType = "Aplaude";
 enum Aviso : unsigned { kSinSprite };
+
+bool MismosBits(const Vec3& a, const Vec3& b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
 
 // The identity, whatever the signs of its zeros.
 bool SinGiro(const Quat& q) { return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0; }
@@ -54,7 +61,7 @@ void Aplaude::Girar() {
   const Vec3 d = Mirar->GetTransform().Position() - t.Position();
   // Nothing moved since the last turn (the cars wait for the start): the same turn again would
   // give the same rotation, bit for bit.
-  if (girado_ && std::memcmp(&d, &ultimaMirada_, sizeof d) == 0 && t.WorldStamp() == sello_) return;
+  if (girado_ && MismosBits(d, ultimaMirada_) && t.WorldStamp() == sello_) return;
   const Quat giro = RotationZUpTo(Vec2(d.x, d.y));
   // The stands are seldom turned: under a parent that is not, the turn in the parent's frame is
   // the turn itself, bit for bit, so the product is spared. The identity times the turn
