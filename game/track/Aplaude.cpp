@@ -1,6 +1,7 @@
 #include "game/track/Aplaude.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
@@ -11,6 +12,15 @@ namespace derrape {
 namespace {
 constexpr const char* kType = "Aplaude";
 enum Aviso : unsigned { kSinSprite };
+
+bool MismosBits(const Vec3& a, const Vec3& b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+// The identity, whatever the signs of its zeros.
+bool SinGiro(const Quat& q) { return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0; }
 }  // namespace
 
 void Aplaude::Describe(TypeBuilder<Aplaude>& b) {
@@ -43,13 +53,26 @@ bool Aplaude::Cambiar() {
 void Aplaude::Frame(float dt) {
   timer -= dt;
   if (timer <= 0 && Cambiar()) return;
-  if (!Mirar || !seguirMirada) return;
+  if (Mirar && seguirMirada) Girar();
+}
+
+void Aplaude::Girar() {
   Transform& t = GetTransform();
   const Vec3 d = Mirar->GetTransform().Position() - t.Position();
   // Nothing moved since the last turn (the cars wait for the start): the same turn again would
   // give the same rotation, bit for bit.
-  if (girado_ && std::memcmp(&d, &ultimaMirada_, sizeof d) == 0 && t.WorldStamp() == sello_) return;
-  t.SetRotation(RotationZUpTo(Vec2(d.x, d.y)));
+  if (girado_ && MismosBits(d, ultimaMirada_) && t.WorldStamp() == sello_) return;
+  const Quat giro = RotationZUpTo(Vec2(d.x, d.y));
+  // The stands are seldom turned: under a parent that is not, the turn in the parent's frame is
+  // the turn itself, bit for bit, so the product is spared. The identity times the turn
+  // (cos, +0, +0, sin) only adds zeros to each component: a zero added to a number that is not
+  // zero leaves it as it is, and the sums of zeros that start from the +0 of the turn stay +0.
+  const Object* padre = GetObject().Parent();
+  if (!padre || (SinGiro(padre->GetTransform().InverseRotation()) && giro.w != 0 && giro.z != 0)) {
+    t.SetLocalRotation(giro);
+  } else {
+    t.SetRotation(giro);
+  }
   ultimaMirada_ = d;
   sello_ = t.WorldStamp();
   girado_ = true;

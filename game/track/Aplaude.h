@@ -32,6 +32,8 @@ class Aplaude : public Component {
  private:
   // A picture that is neither spr1 nor spr2 is never swapped; the timer stays run out.
   bool Cambiar();
+  // Turns towards `Mirar` (set), unless nothing moved since the last turn.
+  void Girar();
 
   Sprite* sprite_ = nullptr;  // The spectator's own picture.
   // The last turn: where the watched object was from here, and the pose's stamp after it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -149,5 +150,45 @@ TEST(Aplaude, KeepsTheSceneRotationWithoutSeguirMiradaOrWithNothingToWatch) {
     Grada grada(c.seguirMirada, c.mirar);
     grada.g.Run(20, 0.125f);  // Through several picture changes.
     EXPECT_NEAR(AngleZ(*grada.espectador), 30, 1e-3);
+  }
+}
+
+// A stand's spectator takes, bit for bit, the world turn that faces its car, whether the stand
+// is turned or not, for cars straight along an axis from it (zero components) and off them.
+TEST(Aplaude, UnderAStandTakesTheSameTurnAsTheWorldTurnTowardsTheCar) {
+  struct Case {
+    float gradaGiro;  // The stand's own rotation, degrees.
+    Vec3 coche;
+  };
+  const Case cases[] = {
+      {0, {3, 0, 0}},         {0, {-3, 0, 0}},    {0, {0, 3, 0}},          {0, {0, -3, 0}},
+      {0, {2.5f, -1.75f, 0}}, {0, {-0.3f, 7, 0}}, {0, {1, 1, 0}},          {0, {0, 0, 0}},
+      {30, {3, 0, 0}},        {30, {0, -3, 0}},   {30, {-1.5f, 2.25f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stand at " + std::to_string(c.gradaGiro) + ", car at " +
+                 std::to_string(c.coche.x) + ", " + std::to_string(c.coche.y));
+    GameWorld g;
+    g.Build(R"({"objects": [
+      {"name": "Coche", "position": [9, 9]},
+      {"name": "Grada", "position": [1, 2], "rotation": )" +
+            std::to_string(c.gradaGiro) + R"(, "children": [
+        {"name": "Espectador", "position": [0.5, 0], "components": [
+          {"type": "Sprite", "picture": "espectador_1"},
+          {"type": "Aplaude", "spr1": "espectador_1", "spr2": "espectador_2", "timer": 100,
+           "Mirar": "Coche", "seguirMirada": true}]}]}]})");
+    g.Run(1, 0.125f);
+    Object* coche = g.world().Find("Coche");
+    Object* espectador = g.world().Find("Espectador");
+    Transform& t = espectador->GetTransform();
+    coche->GetTransform().SetPosition(t.Position() + c.coche);
+    g.Run(1, 0.125f);
+    const Quat turned = t.LocalRotation();
+    const Vec3 d = coche->GetTransform().Position() - t.Position();
+    t.SetRotation(RotationZUpTo(Vec2(d.x, d.y)));
+    const Quat expected = t.LocalRotation();
+    EXPECT_EQ(std::memcmp(&turned, &expected, sizeof turned), 0)
+        << turned.w << " " << turned.x << " " << turned.y << " " << turned.z << " against "
+        << expected.w << " " << expected.x << " " << expected.y << " " << expected.z;
   }
 }
