@@ -148,6 +148,10 @@ class World {
   using StorePtr = std::unique_ptr<Store, void (*)(Store*)>;
   void Register(Component& c);
   void MergeNew();
+  // Tells each component its place in order_, after order_ changed.
+  void IndexOrder();
+  // Takes the component out of (or puts it back in) the phase lists it belongs to.
+  void IdleChanged(Component& c);
   // Calls `call` on each started, live component of the run order whose type has `bit`, from a
   // list of their places in the order made again only when the order changes.
   template <class Call>
@@ -187,6 +191,7 @@ class World {
   std::array<std::vector<std::uint32_t>, 3> phaseOrder_;
   std::array<std::uint64_t, 3> phaseVersion_{~std::uint64_t{0}, ~std::uint64_t{0},
                                              ~std::uint64_t{0}};
+  std::uint64_t phaseEdits_ = 0;       // Grows whenever a component leaves or rejoins a phase list.
   std::vector<Component*> new_;        // Made since the last merge.
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.
