@@ -31,6 +31,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(*this, std::move(name));
   Object& ref = *object;
   ++sceneVersion_;
+  ++structureVersion_;
   ref.parent_ = parent;
   ref.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(std::move(object));
@@ -112,6 +113,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
   ++sceneVersion_;
+  ++structureVersion_;
   new_.push_back(&c);
   byType_[std::type_index(typeid(c))].push_back(&c);
   if (batchDepth_ > 0) {
@@ -291,6 +293,7 @@ void World::DestroyNow(Object& o) {
       std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
   if (it == siblings.end()) return;
   ++sceneVersion_;
+  ++structureVersion_;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
   ++orderVersion_;

@@ -254,10 +254,24 @@ void Input::ForgetLooked() const {
 }
 
 Input::Looked& Input::Look(std::string_view name) const {
-  // The same call site passes the same characters each frame: their address picks the slot.
+  // The same call site passes the same characters each frame: their address picks a pair of
+  // slots, so two names asked every frame whose addresses pick the same pair both stay; a third
+  // takes the place of the one asked least lately.
   const auto at = reinterpret_cast<std::uintptr_t>(name.data());
-  Looked& l = looked_[((at >> 3) ^ (at >> 9) ^ name.size()) % kLookedSlots];
-  if (l.filled && l.name == name) return l;
+  const std::size_t pair = ((at >> 3) ^ (at >> 9) ^ name.size()) % (kLookedSlots / 2);
+  Looked& a = looked_[pair];
+  Looked& b = looked_[pair + kLookedSlots / 2];
+  const std::uint64_t now = ++looks_;
+  if (a.filled && a.name == name) {
+    a.lookedAt = now;
+    return a;
+  }
+  if (b.filled && b.name == name) {
+    b.lookedAt = now;
+    return b;
+  }
+  Looked& l = !a.filled || (b.filled && a.lookedAt < b.lookedAt) ? a : b;
+  l.lookedAt = now;
   l.name.assign(name);
   const auto axis = axes_.find(name);
   l.axis = axis == axes_.end() ? nullptr : &axis->second;
