@@ -135,7 +135,9 @@ bool Input::Apply(const InputEvent& e) {
   // Every event that can press or release something passes here; an axis value presses
   // nothing (a frame of steering alone has no edge to clear).
   if (e.kind != Kind::kAxis && e.kind != Kind::kPadAxis) edgesMarked_ = true;
-  ++changes_;
+  // What an axis sums from the devices (keys, pad buttons and sticks) may differ; an on-screen
+  // axis set every frame (the autopilot's steering) is added after the sum and leaves it be.
+  if (e.kind == Kind::kKey || e.kind == Kind::kPadButton || e.kind == Kind::kPadAxis) ++changes_;
   switch (e.kind) {
     case Kind::kAxis: {
       if (e.name.empty()) return false;

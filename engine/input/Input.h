@@ -194,7 +194,7 @@ class Input final : public LoopInput {
   // Some press or release may be marked since the last settle: without, nothing went down or up
   // this frame (no edge to look up, none to clear).
   bool edgesMarked_ = false;
-  // Grows with every event applied: what a key, a pad or an on-screen control holds may differ.
+  // Grows with every key and pad event applied: what an axis sums from the devices may differ.
   std::uint64_t changes_ = 0;
 
   std::uint64_t frame_ = 0;
