@@ -200,6 +200,7 @@ void AudioDevice::DestroyVoice(VoiceId voice) {
   const auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   if (al_ && it->second.source != 0) al_->DeleteSource(it->second.source);
+  SetPlaying(it->second, false);
   voices_.erase(it);
 }
 
@@ -209,7 +210,12 @@ void AudioDevice::PlayTimed(VoiceId voice, double seconds, bool loop) {
   v->loop = loop;
   v->position = 0.0;
   v->length = seconds;
-  v->playing = v->length > 0.0;
+  SetPlaying(*v, v->length > 0.0);
+}
+
+void AudioDevice::SetPlaying(Voice& v, bool playing) {
+  if (playing != v.playing) playing ? ++playingCount_ : --playingCount_;
+  v.playing = playing;
 }
 
 void AudioDevice::Play(VoiceId voice, const ClipData& clip, bool loop) {
@@ -238,7 +244,7 @@ void AudioDevice::Play(VoiceId voice, const ClipData& clip, bool loop) {
 void AudioDevice::Stop(VoiceId voice) {
   Voice* v = Find(voice);
   if (!v) return;
-  v->playing = false;
+  SetPlaying(*v, false);
   v->position = 0.0;
   if (al_ && v->source != 0) {
     al_->Current();
@@ -289,7 +295,8 @@ float AudioDevice::Pitch(VoiceId voice) const {
 }
 
 void AudioDevice::Update(float dt) {
-  if (!std::isfinite(dt) || dt <= 0) return;
+  // Most frames of a race play nothing: no voice to walk.
+  if (!std::isfinite(dt) || dt <= 0 || playingCount_ == 0) return;
   for (auto& [id, v] : voices_) {
     if (!v.playing) continue;
     v.position += static_cast<double>(dt) * v.pitch;
@@ -297,7 +304,7 @@ void AudioDevice::Update(float dt) {
     if (v.loop) {
       v.position = std::fmod(v.position, v.length);
     } else {
-      v.playing = false;
+      SetPlaying(v, false);
       v.position = 0.0;
     }
   }

@@ -67,11 +67,14 @@ class AudioDevice {
   class OpenAl;
 
   Voice* Find(VoiceId voice);
+  // Every change of a voice's playing flag goes here, to keep playingCount_.
+  void SetPlaying(Voice& v, bool playing);
   const Voice* Find(VoiceId voice) const;
 
   std::unique_ptr<OpenAl> al_;
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
+  std::size_t playingCount_ = 0;  // Voices whose playing flag is set.
   std::string description_;
 };
 

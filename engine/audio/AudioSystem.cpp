@@ -34,8 +34,14 @@ void AudioSystem::Update(World& world, float dt) {
       k.sound = &sound;
       k.mirror = &MirrorOf(sound);
     }
-    Follow(sound, *k.mirror, world);
     ++seen;
+    // A resting sound (silent, out of the frame until it plays) whose voice is silent too has
+    // nothing to hand over: its levels and clip go to the voice when it plays again.
+    if (sound.Idle() && !k.mirror->playing && k.mirror->levelsSent) {
+      k.mirror->seenIn = pass_;
+      continue;
+    }
+    Follow(sound, *k.mirror, world);
   }
   if (seen != voices_.size()) {
     // Some voice's sound went (or is not live): the voice goes, and with it the kept places.

@@ -2,7 +2,8 @@
 // Connects the scene's Sound components to the sound output: each frame every live Sound gets a
 // voice that starts when the component starts a clip, stops when it stops, and follows its
 // volume, pitch and loop flag. A Sound that goes away (destroyed, disabled, inactive) frees its
-// voice. The same code runs silent (muted, headless) and real (the window app).
+// voice. A sound that rests (idle: silent and out of the frame) leaves its voice as it was
+// until it plays again. The same code runs silent (muted, headless) and real (the window app).
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -13,6 +13,7 @@ void Sound::Play() {
   playing_ = true;
   time_ = 0.0f;
   ++playCount_;
+  SetIdle(false);
   const Clock& clock = GetWorld().GetClock();
   lastFrame_ = clock.FrameCount();
   // Frames are numbered from 1 in the report, as the trace and the screenshots number them.
@@ -34,11 +35,16 @@ void Sound::Frame(float dt) {
   // which stops it for good (turning it back on does not resume the clip).
   if (playing_ && now > lastFrame_ + 1) Stop();
   lastFrame_ = now;
-  if (!playing_) return;
+  // A silent source has nothing to count until it plays again: Play wakes it.
+  if (!playing_) {
+    SetIdle(true);
+    return;
+  }
   time_ += dt * std::max(0.0f, pitch);
   if (time_ < length) return;
   if (!loop) {
     Stop();
+    SetIdle(true);
   } else {
     time_ = length > 0 ? std::fmod(time_, length) : 0.0f;
   }

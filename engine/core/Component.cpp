@@ -11,6 +11,12 @@ void Component::SetEnabled(bool e) {
   if (object_) ++object_->GetWorld().sceneVersion_;
 }
 
+void Component::SetIdle(bool idle) {
+  if (idle == idle_) return;
+  idle_ = idle;
+  if (object_) object_->GetWorld().IdleChanged(*this);
+}
+
 void Component::SetPriority(int p) {
   if (p == priority_) return;
   priority_ = p;

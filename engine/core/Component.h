@@ -70,6 +70,12 @@ class Component {
   // Enabled, on an active object, and not waiting for destruction. Asked of every component on
   // every step: defined inline with Object (engine/core/Object.h).
   inline bool Live() const;
+  // An idle component has nothing to do each step or frame: the loop leaves it out of its
+  // Step, Frame and LateFrame until it is woken, and the others run in the same order. One woken
+  // during a phase by a component before it runs in that phase, as if it had never left. It
+  // keeps its messages, contacts and triggers, and starts as any other.
+  bool Idle() const { return idle_; }
+  void SetIdle(bool idle);
 
   // Lower priorities run first; equal priorities run in creation order.
   int Priority() const { return priority_; }
@@ -90,6 +96,8 @@ class Component {
   bool started_ = false;
   bool createdCalled_ = false;
   bool dead_ = false;
+  bool idle_ = false;
+  std::uint32_t orderIndex_ = 0;            // Its place in the world's run order.
   std::uint8_t callbacks_ = kAllCallbacks;  // Unknown types get every call.
 };
 

@@ -24,9 +24,7 @@ std::string LogEntry::Line() const {
   return text + " x " + std::to_string(repeats);
 }
 
-void Log::Write(LogLevel level, std::string_view line) {
-  ++written_[Index(level)];
-  if (level < level_) return;
+void Log::Keep(LogLevel level, std::string_view line) {
   LogEntry* last = Last();
   if (last && last->level == level && last->text == line) {
     // The car says "Acelerar" every step: a repeat only counts, it stores nothing.

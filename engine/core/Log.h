@@ -43,7 +43,12 @@ class Log {
 
   // A plain line is information: something that happened, neither chatter nor a problem.
   void Write(std::string_view line) { Write(LogLevel::kInfo, line); }
-  void Write(LogLevel level, std::string_view line);
+  // A line below the level is only counted, here, before anything is looked at: the car writes
+  // its debug lines every step whatever the level.
+  void Write(LogLevel level, std::string_view line) {
+    ++written_[Index(level)];
+    if (level >= level_) Keep(level, line);
+  }
 
   // Every kept line in the order written (repeats collapsed), warnings and errors included.
   std::vector<std::string> Lines() const;
@@ -80,6 +85,7 @@ class Log {
   static std::size_t Index(LogLevel level) { return static_cast<std::size_t>(level); }
   static bool IsSerious(LogLevel level) { return level >= LogLevel::kWarning; }
   LogEntry* Last();
+  void Keep(LogLevel level, std::string_view line);
   void Echo(const LogEntry& entry, bool withCount) const;
 
   std::vector<LogEntry> serious_;

@@ -103,6 +103,7 @@ void Object::SetParent(Object* parent) {
   from.erase(it);
   parent_ = parent;
   ++world_->sceneVersion_;
+  ++world_->structureVersion_;
   transform_.Invalidate();  // Its world values now compose through another chain.
   auto& to = parent ? parent->children_ : world_->roots_;
   to.push_back(std::move(self));

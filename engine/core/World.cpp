@@ -31,6 +31,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
   auto object = std::make_unique<Object>(*this, std::move(name));
   Object& ref = *object;
   ++sceneVersion_;
+  ++structureVersion_;
   ref.parent_ = parent;
   ref.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(std::move(object));
@@ -112,6 +113,7 @@ bool RunsBefore(const Component* a, const Component* b) {
 void World::Register(Component& c) {
   c.creationIndex_ = nextCreation_++;
   ++sceneVersion_;
+  ++structureVersion_;
   new_.push_back(&c);
   byType_[std::type_index(typeid(c))].push_back(&c);
   if (batchDepth_ > 0) {
@@ -148,6 +150,28 @@ void World::MergeNew() {
   std::stable_sort(unstarted_.begin(), unstarted_.end(), RunsBefore);
   orderDirty_ = false;
   ++orderVersion_;
+  IndexOrder();
+}
+
+void World::IndexOrder() {
+  for (std::size_t i = 0; i < order_.size(); ++i)
+    order_[i]->orderIndex_ = static_cast<std::uint32_t>(i);
+}
+
+void World::IdleChanged(Component& c) {
+  // Not yet in the run order: the lists made when it joins look at it then.
+  const std::uint32_t at = c.orderIndex_;
+  if (c.dead_ || at >= order_.size() || order_[at] != &c) return;
+  for (std::size_t phase = 0; phase < phaseOrder_.size(); ++phase) {
+    // A list out of date is made again, idle components left out, before its phase runs.
+    if (!(c.callbacks_ & (1u << phase)) || phaseVersion_[phase] != orderVersion_) continue;
+    std::vector<std::uint32_t>& list = phaseOrder_[phase];
+    const auto place = std::lower_bound(list.begin(), list.end(), at);
+    const bool listed = place != list.end() && *place == at;
+    if (c.idle_ && listed) list.erase(place);
+    if (!c.idle_ && !listed) list.insert(place, at);
+  }
+  ++phaseEdits_;
 }
 
 template <class Call>
@@ -156,22 +180,35 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
   if (phaseVersion_[static_cast<std::size_t>(phase)] != orderVersion_) {
     list.clear();
     for (std::size_t i = 0; i < order_.size(); ++i) {
-      if (order_[i]->callbacks_ & bit) list.push_back(static_cast<std::uint32_t>(i));
+      const Component* c = order_[i];
+      if ((c->callbacks_ & bit) && !c->idle_) list.push_back(static_cast<std::uint32_t>(i));
     }
     phaseVersion_[static_cast<std::size_t>(phase)] = orderVersion_;
   }
   const std::uint64_t version = orderVersion_;
-  for (const std::uint32_t i : list) {
+  std::uint64_t edits = phaseEdits_;
+  std::size_t k = 0;
+  while (k < list.size()) {
+    const std::uint32_t i = list[k];
     Component* c = order_[i];
     if (c->started_ && c->Live()) call(c);
-    if (orderVersion_ == version) continue;
-    // The run order changed under this phase (a broadcast merged new components, a failed
-    // template went): go on from the same place in the new order, one by one.
-    for (std::size_t j = i + 1; j < order_.size(); ++j) {
-      Component* d = order_[j];
-      if ((d->callbacks_ & bit) && d->started_ && d->Live()) call(d);
+    if (orderVersion_ != version) {
+      // The run order changed under this phase (a broadcast merged new components, a failed
+      // template went): go on from the same place in the new order, one by one.
+      for (std::size_t j = i + 1; j < order_.size(); ++j) {
+        Component* d = order_[j];
+        if ((d->callbacks_ & bit) && !d->idle_ && d->started_ && d->Live()) call(d);
+      }
+      return;
     }
-    return;
+    if (edits == phaseEdits_) {
+      ++k;
+      continue;
+    }
+    // A component went idle or was woken: the list moved under this phase, the order did not.
+    // Go on with the first one after this place, so one woken further on still runs.
+    edits = phaseEdits_;
+    k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), i) - list.begin());
   }
 }
 
@@ -256,9 +293,11 @@ void World::DestroyNow(Object& o) {
       std::find_if(siblings.begin(), siblings.end(), [&o](const auto& p) { return p.get() == &o; });
   if (it == siblings.end()) return;
   ++sceneVersion_;
+  ++structureVersion_;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
   ++orderVersion_;
+  IndexOrder();
   std::erase_if(new_, [](const Component* c) { return c->dead_; });
   std::erase_if(unstarted_, [](const Component* c) { return c->dead_; });
   std::erase_if(uncreated_, [](const Component* c) { return c->dead_; });

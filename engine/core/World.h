@@ -100,6 +100,10 @@ class World {
   // gone, a component made, enabled or disabled. What walks the scene for an object or a kind of
   // component (a tag, the buttons) may keep what it found until then.
   std::uint64_t SceneVersion() const { return sceneVersion_; }
+  // Grows only when the tree itself changes: an object made, moved to another parent or gone, a
+  // component made. Switching on or off, enabling, renaming do not move it: a list of every
+  // component of a kind, inactive ones too (the buttons of a menu), may be kept until then.
+  std::uint64_t StructureVersion() const { return structureVersion_; }
   // Makes a copy of a template at a position and rotation, optionally under a parent, with
   // per-component field overrides {"Type": {"field": value}}. Throws on a bad template.
   Object& Instantiate(const Template& t, Vec3 position, Quat rotation, Object* parent = nullptr,
@@ -148,6 +152,10 @@ class World {
   using StorePtr = std::unique_ptr<Store, void (*)(Store*)>;
   void Register(Component& c);
   void MergeNew();
+  // Tells each component its place in order_, after order_ changed.
+  void IndexOrder();
+  // Takes the component out of (or puts it back in) the phase lists it belongs to.
+  void IdleChanged(Component& c);
   // Calls `call` on each started, live component of the run order whose type has `bit`, from a
   // list of their places in the order made again only when the order changes.
   template <class Call>
@@ -187,6 +195,7 @@ class World {
   std::array<std::vector<std::uint32_t>, 3> phaseOrder_;
   std::array<std::uint64_t, 3> phaseVersion_{~std::uint64_t{0}, ~std::uint64_t{0},
                                              ~std::uint64_t{0}};
+  std::uint64_t phaseEdits_ = 0;       // Grows whenever a component leaves or rejoins a phase list.
   std::vector<Component*> new_;        // Made since the last merge.
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.
@@ -194,6 +203,7 @@ class World {
   std::map<std::type_index, std::vector<Component*>> byType_;  // See ComponentsOf.
   std::uint64_t nextCreation_ = 0;
   std::uint64_t sceneVersion_ = 0;                    // See SceneVersion.
+  std::uint64_t structureVersion_ = 0;                // See StructureVersion.
   std::uint64_t startsLookedAt_ = ~std::uint64_t{0};  // sceneVersion_ when unstarted_ was.
   int batchDepth_ = 0;
   double accumulator_ = 0.0;

@@ -135,7 +135,9 @@ bool Input::Apply(const InputEvent& e) {
   // Every event that can press or release something passes here; an axis value presses
   // nothing (a frame of steering alone has no edge to clear).
   if (e.kind != Kind::kAxis && e.kind != Kind::kPadAxis) edgesMarked_ = true;
-  ++changes_;
+  // What an axis sums from the devices (keys, pad buttons and sticks) may differ; an on-screen
+  // axis set every frame (the autopilot's steering) is added after the sum and leaves it be.
+  if (e.kind == Kind::kKey || e.kind == Kind::kPadButton || e.kind == Kind::kPadAxis) ++changes_;
   switch (e.kind) {
     case Kind::kAxis: {
       if (e.name.empty()) return false;
@@ -254,10 +256,24 @@ void Input::ForgetLooked() const {
 }
 
 Input::Looked& Input::Look(std::string_view name) const {
-  // The same call site passes the same characters each frame: their address picks the slot.
+  // The same call site passes the same characters each frame: their address picks a pair of
+  // slots, so two names asked every frame whose addresses pick the same pair both stay; a third
+  // takes the place of the one asked least lately.
   const auto at = reinterpret_cast<std::uintptr_t>(name.data());
-  Looked& l = looked_[((at >> 3) ^ (at >> 9) ^ name.size()) % kLookedSlots];
-  if (l.filled && l.name == name) return l;
+  const std::size_t pair = ((at >> 3) ^ (at >> 9) ^ name.size()) % (kLookedSlots / 2);
+  Looked& a = looked_[pair];
+  Looked& b = looked_[pair + kLookedSlots / 2];
+  const std::uint64_t now = ++looks_;
+  if (a.filled && a.name == name) {
+    a.lookedAt = now;
+    return a;
+  }
+  if (b.filled && b.name == name) {
+    b.lookedAt = now;
+    return b;
+  }
+  Looked& l = !a.filled || (b.filled && a.lookedAt < b.lookedAt) ? a : b;
+  l.lookedAt = now;
   l.name.assign(name);
   const auto axis = axes_.find(name);
   l.axis = axis == axes_.end() ? nullptr : &axis->second;

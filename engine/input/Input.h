@@ -154,6 +154,7 @@ class Input final : public LoopInput {
     // changes of what is held, it is the same sum.
     float sum = 0.0f;
     std::uint64_t sumAt = kNever;
+    std::uint64_t lookedAt = 0;  // The look that last found it (looks_ then).
   };
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   static constexpr std::size_t kLookedSlots = 64;
@@ -189,10 +190,11 @@ class Input final : public LoopInput {
   PlatformKind platform_ = PlatformKind::kDesktop;
 
   mutable std::array<Looked, kLookedSlots> looked_;
+  mutable std::uint64_t looks_ = 0;  // Looks so far.
   // Some press or release may be marked since the last settle: without, nothing went down or up
   // this frame (no edge to look up, none to clear).
   bool edgesMarked_ = false;
-  // Grows with every event applied: what a key, a pad or an on-screen control holds may differ.
+  // Grows with every key and pad event applied: what an axis sums from the devices may differ.
   std::uint64_t changes_ = 0;
 
   std::uint64_t frame_ = 0;

@@ -49,6 +49,7 @@ float Particles::Random() {
 }
 
 void Particles::Emit(int count) {
+  SetIdle(false);
   Prepare();
   const auto cap = static_cast<std::size_t>(std::max(0, maxParticles));
   const Vec3 origin = GetTransform().Position();
@@ -71,6 +72,12 @@ void Particles::Started() {
 }
 
 void Particles::LateFrame(float dt) {
+  // Nothing alive and nothing to emit: it rests until Play or a burst wakes it.
+  if (!playing_ && particles_.empty()) {
+    pending_ = 0;
+    SetIdle(true);
+    return;
+  }
   Prepare();
   for (Particle& p : particles_) {
     p.age += dt;

@@ -40,6 +40,7 @@ class Particles : public Component {
   void Play() {
     playing_ = true;
     played_ = 0;
+    SetIdle(false);
   }
   // Stops emitting; the particles alive live out their lifetime.
   void Stop() { playing_ = false; }

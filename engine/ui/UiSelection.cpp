@@ -145,12 +145,12 @@ bool UiSelection::Navigate(NavDirection direction) {
 
 const std::vector<Button*>& UiSelection::Buttons() {
   World& world = GetWorld();
-  if (buttonsAt_ == world.SceneVersion()) return buttons_;
+  if (buttonsAt_ == world.StructureVersion()) return buttons_;
   buttons_.clear();
   for (const auto& root : world.Roots()) {
     for (Button* b : root->GetAllInChildren<Button>(true)) buttons_.push_back(b);
   }
-  buttonsAt_ = world.SceneVersion();
+  buttonsAt_ = world.StructureVersion();
   return buttons_;
 }
 

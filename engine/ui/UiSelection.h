@@ -60,8 +60,10 @@ class UiSelection : public Component {
   void FollowKeys(float dt);
   void FollowPointer();
 
-  // Every button of the scene in hierarchy order, inactive ones too, as of the world's scene
-  // version `buttonsAt_`: a held key moves the selection every few frames.
+  // Every button of the scene in hierarchy order, inactive ones too, as of the world's
+  // structure version `buttonsAt_`: switching objects on and off (a car's turbo flames, the
+  // countdown's texts) leaves the list as it is, and a held key moves the selection every few
+  // frames.
   const std::vector<Button*>& Buttons();
   std::vector<Button*> buttons_;
   std::uint64_t buttonsAt_ = ~std::uint64_t{0};

@@ -34,9 +34,14 @@ void UIMover::Frame(float) {
   } else {
     GetTransform().SetLocalPosition(destino);
   }
+  // Placed: nothing moves it again until it is shown or hidden.
+  SetIdle(true);
 }
 
-void UIMover::CambiarVisibilidad(bool pVisible) { visible = pVisible; }
+void UIMover::CambiarVisibilidad(bool pVisible) {
+  visible = pVisible;
+  SetIdle(false);
+}
 
 void UIMover::SonidoBoton2() {
   if (!estadoJuego) {

@@ -1,7 +1,8 @@
 #pragma once
-// Shows and hides a user-interface object by placing it, each frame, at its shown or its hidden
+// Shows and hides a user-interface object by placing it at its shown or its hidden
 // position relative to its parent. The position goes to the object's UI element (canvas
-// pixels) when it has one, else to its transform.
+// pixels) when it has one, else to its transform. Once placed it rests until it is shown or
+// hidden again: after the start, `visible` changes through CambiarVisibilidad.
 #include <vector>
 
 #include "engine/core/Component.h"

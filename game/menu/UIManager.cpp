@@ -66,7 +66,7 @@ void UIManager::MostrarPantalla(int pantalla, bool visible) {
     UIComponent* widget = o && !mover ? o->Get<UIComponent>() : nullptr;  // A sprite piece.
     if (Button* boton = o ? o->Get<Button>() : nullptr) boton->interactable = visible;
     if (mover) {
-      mover->visible = visible;
+      mover->CambiarVisibilidad(visible);
     } else if (widget) {
       widget->visible = visible;
     } else {

@@ -229,3 +229,37 @@ TEST_F(SilentDevice, BadFrameTimesDoNotMoveTheClock) {
 }
 
 }  // namespace
+
+// The device walks its voices only while one plays: every way a voice stops (its end, a stop,
+// destroyed, a replay of an empty clip) leaves the others timed, and one played after all were
+// silent is timed again.
+TEST_F(SilentDevice, VoicesAreTimedWhateverStoppedTheOthers) {
+  const ClipData empty = Tone("nada", 0.0);
+  const VoiceId ends = device_.CreateVoice();
+  const VoiceId stopped = device_.CreateVoice();
+  const VoiceId gone = device_.CreateVoice();
+  const VoiceId emptied = device_.CreateVoice();
+  for (VoiceId v : {ends, stopped, gone, emptied}) device_.Play(v, second_, false);
+  device_.Play(ends, Tone("corto", 0.2), false);
+  device_.Update(0.3f);
+  EXPECT_FALSE(device_.IsPlaying(ends));
+  device_.Stop(stopped);
+  device_.Stop(stopped);  // Stopped twice: still one voice fewer.
+  device_.DestroyVoice(gone);
+  device_.Play(emptied, empty, false);
+  EXPECT_FALSE(device_.IsPlaying(emptied));
+  device_.Update(5.0f);  // Nothing plays.
+
+  const VoiceId later = device_.CreateVoice();
+  device_.Play(later, second_, false);
+  device_.Play(ends, second_, true);
+  device_.Update(0.9f);
+  EXPECT_TRUE(device_.IsPlaying(later));
+  device_.Update(0.2f);
+  EXPECT_FALSE(device_.IsPlaying(later));
+  EXPECT_TRUE(device_.IsPlaying(ends));  // The loop wraps.
+  device_.Stop(ends);
+  device_.Play(later, second_, false);
+  device_.Update(1.1f);
+  EXPECT_FALSE(device_.IsPlaying(later));
+}

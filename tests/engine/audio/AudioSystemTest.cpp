@@ -166,6 +166,34 @@ TEST_P(AudioSystemTest, ARecipeIsMadeOnlyForADeviceThatPlaysIt) {
   EXPECT_FALSE(device.IsPlaying(system.VoiceOf(s)));
 }
 
+// A silent sound rests and its voice with it; what changed meanwhile (levels, the clip) reaches
+// the voice and the component when it plays again, in that frame.
+TEST_P(AudioSystemTest, ARestingSoundHandsItsChangesOverWhenItPlays) {
+  ClipData largo{.name = "largo"};
+  largo.samples.assign(88200, 1000);  // Two seconds.
+  clips.Add(std::move(largo));
+  Sound& s = AddSound("Bocina", "motor");
+  Frame();
+  Frame();
+  ASSERT_TRUE(s.Idle());
+  const VoiceId voice = system.VoiceOf(s);
+  ASSERT_NE(voice, kNoVoice);
+  s.volume = 0.3f;
+  s.pitch = 0.5f;
+  s.clip = "largo";
+  Frame();
+  EXPECT_EQ(system.VoiceOf(s), voice);  // Still its voice while it rests.
+  s.Play();
+  Frame();
+  EXPECT_TRUE(device.IsPlaying(voice));
+  EXPECT_FLOAT_EQ(device.Volume(voice), 0.3f);
+  EXPECT_FLOAT_EQ(device.Pitch(voice), 0.5f);
+  EXPECT_FLOAT_EQ(s.length, 2.0f);
+  for (int i = 0; i < 30; ++i) Frame();  // Three seconds of a four-second play at half pitch.
+  EXPECT_TRUE(s.IsPlaying());
+  EXPECT_TRUE(device.IsPlaying(voice));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSystemTest,
                          ::testing::Values(AudioOutput::kDevice, AudioOutput::kMute),
                          [](const auto& p) { return ::testing::PrintToString(p.param); });

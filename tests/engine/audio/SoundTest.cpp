@@ -182,3 +182,45 @@ TEST(Sound, StartsAreListedInOrderWithTheirFrameAndTheRingKeepsTheLatest) {
   EXPECT_EQ(kept.front()->clip, "motor 7");
   EXPECT_EQ(kept.back()->clip, "motor " + std::to_string(SoundStarts::kKept + 6));
 }
+
+namespace {
+
+// Plays the sound on its frame `at`, as a car's script starts its engine clip.
+struct Player : Component {
+  Sound* sound = nullptr;
+  int at = 0;
+  int frame = 0;
+  void Frame(float) override {
+    if (frame++ == at) sound->Play();
+  }
+};
+
+}  // namespace
+
+// A silent source rests out of the frame list; played by a component that runs before it, it
+// counts that frame's time as a source that never rested does; by one after it, from the next.
+TEST(Sound, ASilentSourceRestsAndAPlayWakesItInTime) {
+  for (const bool playerFirst : {true, false}) {
+    SCOPED_TRACE(playerFirst ? "played before its frame" : "played after its frame");
+    EngineWorld world;
+    Player* player = nullptr;
+    if (playerFirst) player = &world.CreateObject("Guion").Add<Player>();
+    Sound& sound = world.CreateObject("Motor").Add<Sound>();
+    if (!playerFirst) player = &world.CreateObject("Guion").Add<Player>();
+    sound.length = 10.0f;
+    player->sound = &sound;
+    player->at = 2;
+    world.RunFrame(kFrame);
+    EXPECT_TRUE(sound.Idle());
+    world.RunFrame(kFrame);
+    world.RunFrame(kFrame);  // The play.
+    EXPECT_FALSE(sound.Idle());
+    EXPECT_FLOAT_EQ(sound.Time(), playerFirst ? kFrame : 0.0f);
+    world.RunFrame(kFrame);
+    EXPECT_FLOAT_EQ(sound.Time(), playerFirst ? 2 * kFrame : kFrame);
+    sound.Stop();
+    world.RunFrame(kFrame);
+    EXPECT_TRUE(sound.Idle());
+    EXPECT_EQ(sound.PlayCount(), 1);
+  }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/setup/EngineWorld.h"
 
@@ -275,4 +276,98 @@ TEST(Loop, APhaseGoesOnWhenTheRunOrderChangesUnderIt) {
   world.RunFrame(0.02f);
   EXPECT_EQ(after.frames, 2);
   EXPECT_EQ(reorders.made->frames, 1);
+}
+
+namespace {
+
+// Journals its frames; goes idle after a frame when told to, and may wake another on its frame.
+struct Dozer : Component {
+  std::vector<std::string>* journal = nullptr;
+  std::string id;
+  bool tired = false;
+  Component* wakes = nullptr;
+  void Frame(float) override {
+    journal->push_back(id);
+    if (wakes) std::exchange(wakes, nullptr)->SetIdle(false);
+    if (tired) SetIdle(true);
+  }
+};
+
+struct IdleCase {
+  const char* name;
+  std::vector<int> idleAtStart;     // Of A, B, C, D (0..3), idle before the first frame.
+  int tired;                        // Goes idle after its first frame; -1 none.
+  int waker, woken;                 // On its first frame `waker` wakes `woken`; -1 none.
+  std::vector<std::string> frames;  // What ran in the first frame, then the second.
+};
+
+}  // namespace
+
+// An idle component leaves the frame phase and the others run in the same order; woken by one
+// that runs before it, it runs in the same frame, as it would have had it never left; woken by
+// one after it, from the next frame on.
+TEST(Loop, IdleComponentsLeaveThePhaseAndRejoinItInOrder) {
+  const std::vector<IdleCase> cases = {
+      {"none idle", {}, -1, -1, -1, {"A", "B", "C", "D", "|", "A", "B", "C", "D"}},
+      {"idle from the start", {1, 3}, -1, -1, -1, {"A", "C", "|", "A", "C"}},
+      {"goes idle by itself", {}, 1, -1, -1, {"A", "B", "C", "D", "|", "A", "C", "D"}},
+      {"woken by one before it", {2}, -1, 0, 2, {"A", "B", "C", "D", "|", "A", "B", "C", "D"}},
+      {"woken by one after it", {1}, -1, 3, 1, {"A", "C", "D", "|", "A", "B", "C", "D"}},
+      {"wakes the next one", {1}, -1, 0, 1, {"A", "B", "C", "D", "|", "A", "B", "C", "D"}},
+      {"woken by the one that goes idle", {3}, 2, 2, 3, {"A", "B", "C", "D", "|", "A", "B", "D"}},
+      {"woken by itself, before going idle", {}, 0, 0, 0, {"A", "B", "C", "D", "|", "B", "C", "D"}},
+  };
+  for (const IdleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    EngineWorld world;
+    std::vector<Dozer*> dozers;
+    for (const char* id : {"A", "B", "C", "D"}) {
+      auto& d = world.CreateObject(id).Add<Dozer>();
+      d.journal = &journal;
+      d.id = id;
+      dozers.push_back(&d);
+    }
+    for (int i : c.idleAtStart) dozers[static_cast<std::size_t>(i)]->SetIdle(true);
+    if (c.tired >= 0) dozers[static_cast<std::size_t>(c.tired)]->tired = true;
+    if (c.waker >= 0)
+      dozers[static_cast<std::size_t>(c.waker)]->wakes = dozers[static_cast<std::size_t>(c.woken)];
+    world.RunFrame(0.02f);
+    journal.push_back("|");
+    for (Dozer* d : dozers) d->tired = false;
+    world.RunFrame(0.02f);
+    EXPECT_EQ(journal, c.frames);
+  }
+}
+
+// The lists skip an idle component whatever changed since: a component idle while the run
+// order was made again (new components, one gone) stays out, and one woken after comes back in
+// its place.
+TEST(Loop, AnIdleComponentKeepsItsPlaceWhenTheOrderChanges) {
+  std::vector<std::string> journal;
+  EngineWorld world;
+  auto add = [&](const char* id, int priority) -> Dozer& {
+    auto& d = world.CreateObject(id).Add<Dozer>();
+    d.journal = &journal;
+    d.id = id;
+    d.SetPriority(priority);
+    return d;
+  };
+  add("A", 0);
+  Dozer& b = add("B", 0);
+  world.RunFrame(0.02f);
+  b.SetIdle(true);
+  world.RunFrame(0.02f);
+  add("first", -1);
+  Object& gone = world.CreateObject("gone");
+  gone.Add<Counter>();
+  world.RunFrame(0.02f);
+  world.Destroy(gone);
+  world.RunFrame(0.02f);
+  b.SetIdle(false);
+  add("last", 1);
+  world.RunFrame(0.02f);
+  const std::vector<std::string> expected = {"A", "B",     "A", "first", "A",   "first",
+                                             "A", "first", "A", "B",     "last"};
+  EXPECT_EQ(journal, expected);
 }

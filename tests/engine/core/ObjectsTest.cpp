@@ -162,34 +162,43 @@ TEST_F(Tree, GetAnswersTheFirstOfEachTypeAskedInAnyOrder) {
   }
 }
 
-// What a search of the scene finds (by tag, by name, the buttons) can change only when the
-// scene version grows: every kind of change it looks at makes it grow; a move does not.
+// What a search of the scene finds (by tag, by name) can change only when the scene version
+// grows: every kind of change it looks at makes it grow; a move does not. A list of every
+// component of a kind, inactive ones too (the buttons), changes only with the structure
+// version: objects and components made, moved to another parent, gone.
 TEST_F(Tree, TheSceneVersionGrowsWithEveryChangeASearchLooksAt) {
   const struct {
     const char* what;
     std::function<void()> change;
+    bool structure;  // The structure version grows too.
   } changes[] = {
-      {"object made", [&] { world.CreateObject("Nuevo", &camino); }},
-      {"renamed", [&] { mini1.SetName("Minicoche3"); }},
-      {"retagged", [&] { mini2.SetTag("Player1"); }},
-      {"switched off", [&] { minimapa.SetActive(false); }},
-      {"switched on", [&] { minimapa.SetActive(true); }},
-      {"moved to another parent", [&] { mini2.SetParent(&circuito); }},
-      {"component made", [&] { camino.Add<Marker>(); }},
-      {"marked for destruction", [&] { world.Destroy(mini1); }},
-      {"gone", [&] { world.RunFrame(0.02f); }},
+      {"object made", [&] { world.CreateObject("Nuevo", &camino); }, true},
+      {"renamed", [&] { mini1.SetName("Minicoche3"); }, false},
+      {"retagged", [&] { mini2.SetTag("Player1"); }, false},
+      {"switched off", [&] { minimapa.SetActive(false); }, false},
+      {"switched on", [&] { minimapa.SetActive(true); }, false},
+      {"component disabled", [&] { camino.Add<Marker>().SetEnabled(false); }, true},
+      {"component enabled", [&] { camino.Get<Marker>()->SetEnabled(true); }, false},
+      {"moved to another parent", [&] { mini2.SetParent(&circuito); }, true},
+      {"component made", [&] { camino.Add<Marker>(); }, true},
+      {"marked for destruction", [&] { world.Destroy(mini1); }, false},
+      {"gone", [&] { world.RunFrame(0.02f); }, true},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);
     const std::uint64_t before = world.SceneVersion();
+    const std::uint64_t structure = world.StructureVersion();
     c.change();
     EXPECT_GT(world.SceneVersion(), before);
+    EXPECT_EQ(world.StructureVersion() > structure, c.structure);
   }
   EXPECT_EQ(world.FindWithTag("Player1"), &mini2);
   const std::uint64_t before = world.SceneVersion();
+  const std::uint64_t structure = world.StructureVersion();
   circuito.GetTransform().SetLocalPosition({3, 4, 0});
   minimapa.SetActive(true);  // Already on.
   EXPECT_EQ(world.SceneVersion(), before);
+  EXPECT_EQ(world.StructureVersion(), structure);
 }
 
 TEST_F(Tree, BroadcastReachesOnlyLiveHandlers) {

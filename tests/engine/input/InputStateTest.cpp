@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "InputTestSupport.h"
 #include "engine/input/Input.h"
@@ -169,6 +171,29 @@ TEST_F(InputFrames, UnknownNamesAnswerNothing) {
   EXPECT_FLOAT_EQ(input.Axis("No Such Axis"), 0.0f);
   EXPECT_FLOAT_EQ(input.PadAxis(-1, "LeftX"), 0.0f);
   EXPECT_FALSE(input.MouseButton(9));
+}
+
+// Names are remembered by where their characters live: many more names than places, asked in
+// turn from the same and from other buffers, each still answers its own value.
+TEST_F(InputFrames, ManyNamesAskedInTurnEachAnswerTheirOwn) {
+  std::vector<std::string> names;
+  for (int k = 0; k < 200; ++k) {
+    names.push_back("Eje" + std::to_string(k));
+    input.SetVirtualAxis(names.back(), static_cast<float>(k % 10) / 10);
+  }
+  frames.Next();
+  std::string reused = names[0];  // One buffer, its characters changed between asks.
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 200; ++k) {
+      const int i = round == 1 ? 199 - k : k;
+      SCOPED_TRACE(names[static_cast<std::size_t>(i)]);
+      const float want = static_cast<float>(i % 10) / 10;
+      EXPECT_FLOAT_EQ(input.Axis(names[static_cast<std::size_t>(i)]), want);
+      reused.replace(reused.begin(), reused.end(), names[static_cast<std::size_t>(i)]);
+      EXPECT_FLOAT_EQ(input.Axis(reused), want);
+      EXPECT_FLOAT_EQ(input.Axis("Horizontal"), 0.0f);
+    }
+  }
 }
 
 TEST_F(InputFrames, MouseButtonsAndPosition) {

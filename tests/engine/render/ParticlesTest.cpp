@@ -128,3 +128,23 @@ TEST(Particles, ADurationEndsEachPlayAfterThatManySecondsAndPlayStartsItAgain) {
   EXPECT_EQ(e.particles->AliveCount(), 8);
   EXPECT_FALSE(e.particles->IsPlaying());
 }
+
+// An emitter with nothing alive and nothing to emit rests out of the frame; a burst or a play
+// wakes it, and its particles age and die as if it had never rested.
+TEST(Particles, ARestingEmitterWakesForABurstOrAPlay) {
+  Emitter e(8, 100, 0.25f);  // Two frames of life.
+  e.particles->playOnStart = false;
+  e.Run(1);
+  EXPECT_TRUE(e.particles->Idle());
+  e.particles->Emit(3);
+  EXPECT_FALSE(e.particles->Idle());
+  e.Run(1);
+  EXPECT_EQ(e.particles->AliveCount(), 3);
+  e.Run(1);
+  EXPECT_EQ(e.particles->AliveCount(), 0);
+  e.Run(1);
+  EXPECT_TRUE(e.particles->Idle());
+  e.particles->Play();
+  e.Run(1);
+  EXPECT_EQ(e.particles->AliveCount(), 1);
+}

@@ -98,3 +98,33 @@ TEST(UiNavigation, SwitchedOffItLeavesTheSelectionAlone) {
   EXPECT_EQ(c.Selected(), "none");
   EXPECT_FALSE(c.world.Find("Menu/B1")->Get<Button>()->Highlighted());
 }
+
+// The selection keeps its list of buttons between moves: a button switched off is passed over
+// and found again once on, one made later is reached, one gone is not.
+TEST(UiNavigation, MovesFollowButtonsSwitchedOffMadeAndGone) {
+  Column c;
+  Object& b1 = *c.world.Find("B1");
+  ASSERT_TRUE(c.selection.Navigate(NavDirection::kUp));
+  EXPECT_EQ(c.Selected(), "B0");
+  b1.SetActive(false);
+  ASSERT_TRUE(c.selection.Navigate(NavDirection::kUp));
+  EXPECT_EQ(c.Selected(), "B2");
+  b1.SetActive(true);
+  ASSERT_TRUE(c.selection.Navigate(NavDirection::kDown));
+  EXPECT_EQ(c.Selected(), "B1");
+
+  Object& b3 = c.world.CreateObject("B3", &c.canvas);
+  auto& image = b3.Add<UiImage>();
+  image.anchor = Vec2(0, 0);
+  image.position = Vec2(200, 600);
+  b3.Add<Button>();
+  ASSERT_TRUE(c.selection.Navigate(NavDirection::kUp));
+  EXPECT_EQ(c.Selected(), "B2");
+  ASSERT_TRUE(c.selection.Navigate(NavDirection::kUp));
+  EXPECT_EQ(c.Selected(), "B3");
+
+  c.world.Destroy(*c.world.Find("B2"));
+  c.Frames(1);
+  ASSERT_TRUE(c.selection.Navigate(NavDirection::kDown));
+  EXPECT_EQ(c.Selected(), "B1");
+}
