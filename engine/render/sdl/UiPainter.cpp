@@ -53,6 +53,11 @@ void UiPainter::ToScreen(const Rect& canvasRect, Vec2& topLeft, Vec2& size) cons
   topLeft = Vec2(r.position.x * scale_, output_.y - (r.position.y + r.size.y) * scale_);
 }
 
+bool UiPainter::Off(Vec2 topLeft, Vec2 size) const {
+  return topLeft.x + size.x < -1 || topLeft.y + size.y < -1 || topLeft.x > output_.x + 1 ||
+         topLeft.y > output_.y + 1;
+}
+
 void UiPainter::Quad(Vec2 topLeft, Vec2 size, Vec2 uvMax, SDL_Color color) {
   const int a = batch_.Vertex(topLeft, color, Vec2(0, 0));
   batch_.Vertex(topLeft + Vec2(size.x, 0), color, Vec2(uvMax.x, 0));
@@ -73,6 +78,8 @@ void UiPainter::PaintImage(const UiImage& image, Log& log) {
   if (color.a <= 0) return;
   Vec2 topLeft, size;
   ToScreen(image.CanvasRect(canvasSize_), topLeft, size);
+  // Unturned and wholly off the window (the pause menu waits above it), nothing would show.
+  if (image.rotation == 0 && Off(topLeft, Vec2(size.x * fill, size.y))) return;
   batch_.Use(picture ? textures_.Get(*picture, log) : nullptr);
   if (image.rotation == 0) {
     Quad(topLeft, Vec2(size.x * fill, size.y), Vec2(fill, 1), ToSdl(color));
@@ -102,7 +109,8 @@ void UiPainter::PaintText(const UiText& text, Log& log) {
   ToScreen(text.CanvasRect(canvasSize_), topLeft, size);
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale_));
   if (pixelSize <= 0) return;
-  const TextImage& img = texts_.Get(text, pixelSize, static_cast<int>(size.x), log);
+  const SDL_Color tint = ToSdl(text.color);
+  const TextImage& img = texts_.ForTint(text, pixelSize, static_cast<int>(size.x), tint, log);
   if (!img.texture) return;
   const Vec2 drawn(static_cast<float>(img.width), static_cast<float>(img.height));
   float x = topLeft.x;
@@ -116,10 +124,20 @@ void UiPainter::PaintText(const UiText& text, Log& log) {
     case TextAlignment::kLeft:
       break;
   }
-  // Whole pixels keep the glyphs sharp.
-  const Vec2 at(std::round(x), std::round(topLeft.y + (size.y - drawn.y) * 0.5f));
+  // Whole pixels keep the glyphs sharp; the texture holds the inked part of the text's box.
+  const Vec2 at = Vec2(std::round(x), std::round(topLeft.y + (size.y - drawn.y) * 0.5f)) +
+                  Vec2(static_cast<float>(img.ink.x), static_cast<float>(img.ink.y));
+  const Vec2 inked(static_cast<float>(img.ink.w), static_cast<float>(img.ink.h));
+  if (Off(at, inked)) return;
+  if (img.shade) {
+    // Copied as it is, after what is queued: the darkening already holds the tint.
+    batch_.Flush();
+    const SDL_Rect to{static_cast<int>(at.x), static_cast<int>(at.y), img.ink.w, img.ink.h};
+    SDL_RenderCopy(target_, img.texture, nullptr, &to);
+    return;
+  }
   batch_.Use(img.texture);
-  Quad(at, drawn, Vec2(1, 1), ToSdl(text.color));
+  Quad(at, inked, Vec2(1, 1), tint);
 }
 
 }  // namespace derrape::sdl

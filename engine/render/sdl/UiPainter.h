@@ -22,8 +22,8 @@ namespace derrape::sdl {
 
 class UiPainter {
  public:
-  UiPainter(GeometryBatch& batch, TextureCache& textures, TextCache& texts)
-      : batch_(batch), textures_(textures), texts_(texts) {}
+  UiPainter(SDL_Renderer* target, GeometryBatch& batch, TextureCache& textures, TextCache& texts)
+      : target_(target), batch_(batch), textures_(textures), texts_(texts) {}
 
   // `output` is the window's size in pixels.
   void Paint(const std::vector<const UiCanvas*>& canvases, Vec2 output, Log& log);
@@ -35,7 +35,10 @@ class UiPainter {
   // The element's box in window pixels: top left corner and size.
   void ToScreen(const Rect& canvasRect, Vec2& topLeft, Vec2& size) const;
   void Quad(Vec2 topLeft, Vec2 size, Vec2 uvMax, SDL_Color color);
+  // Whether a box (window pixels) lies wholly off the window, a pixel of rounding spare.
+  bool Off(Vec2 topLeft, Vec2 size) const;
 
+  SDL_Renderer* target_;
   GeometryBatch& batch_;
   TextureCache& textures_;
   TextCache& texts_;
