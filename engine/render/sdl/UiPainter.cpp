@@ -29,6 +29,7 @@ void UiPainter::Paint(const std::vector<const UiCanvas*>& canvases, Vec2 output,
     if (!(scale_ > 0)) continue;
     Visit(canvas->GetObject(), true, log);
   }
+  stretched_.Sweep();
 }
 
 void UiPainter::Visit(const Object& object, bool isCanvas, Log& log) {
@@ -58,6 +59,33 @@ bool UiPainter::Off(Vec2 topLeft, Vec2 size) const {
          topLeft.y > output_.y + 1;
 }
 
+bool UiPainter::CopyStretched(SDL_Texture* texture, Vec2 topLeft, Vec2 size, SDL_Color color) {
+  if (!stretchOnce_) return false;
+  // Where SDL's software renderer copies the quad Quad would queue: its corners as floats, the
+  // rectangle's position and size cut to whole pixels towards zero.
+  const Vec2 far = topLeft + size;
+  const int x = static_cast<int>(topLeft.x);
+  const int y = static_cast<int>(topLeft.y);
+  const int w = static_cast<int>(far.x - topLeft.x);
+  const int h = static_cast<int>(far.y - topLeft.y);
+  int tw = 0;
+  int th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || (tw == w && th == h))
+    return false;
+  // Past an edge, SDL stretches it through a picture of another size: left to it.
+  if (w <= 0 || h <= 0 || x < 0 || y < 0 || static_cast<float>(x + w) > output_.x ||
+      static_cast<float>(y + h) > output_.y)
+    return false;
+  batch_.Flush();  // What is queued goes first, and before any switch of render target.
+  SDL_Texture* kept = stretched_.Get(texture, w, h);
+  if (!kept) return false;
+  SDL_SetTextureColorMod(kept, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(kept, color.a);
+  const SDL_FRect to{topLeft.x, topLeft.y, static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(target_, kept, nullptr, &to);
+  return true;
+}
+
 void UiPainter::Quad(Vec2 topLeft, Vec2 size, Vec2 uvMax, SDL_Color color) {
   const int a = batch_.Vertex(topLeft, color, Vec2(0, 0));
   batch_.Vertex(topLeft + Vec2(size.x, 0), color, Vec2(uvMax.x, 0));
@@ -80,7 +108,11 @@ void UiPainter::PaintImage(const UiImage& image, Log& log) {
   ToScreen(image.CanvasRect(canvasSize_), topLeft, size);
   // Unturned and wholly off the window (the pause menu waits above it), nothing would show.
   if (image.rotation == 0 && Off(topLeft, Vec2(size.x * fill, size.y))) return;
-  batch_.Use(picture ? textures_.Get(*picture, log) : nullptr);
+  SDL_Texture* texture = picture ? textures_.Get(*picture, log) : nullptr;
+  if (image.rotation == 0 && fill >= 1 && texture &&
+      CopyStretched(texture, topLeft, size, ToSdl(color)))
+    return;
+  batch_.Use(texture);
   if (image.rotation == 0) {
     Quad(topLeft, Vec2(size.x * fill, size.y), Vec2(fill, 1), ToSdl(color));
     return;
