@@ -135,30 +135,40 @@ void TextCache::Render(Entry& e, Log& log) {
     e.texture.reset();
     return;
   }
-  ++renders_;
-  const int align = e.align == static_cast<int>(TextAlignment::kCenter)  ? TTF_WRAPPED_ALIGN_CENTER
-                    : e.align == static_cast<int>(TextAlignment::kRight) ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                         : TTF_WRAPPED_ALIGN_LEFT;
-  TTF_SetFontWrappedAlign(font, align);
-  const SDL_Color white{255, 255, 255, 255};
-  SurfacePtr surface(
-      TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), white, static_cast<Uint32>(e.wrap)));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!surface) {
-    e.texture.reset();
-    log.Write(LogLevel::kError, "text \"" + e.text + "\": " + TTF_GetError());
-    return;
-  }
-  const SDL_Surface& s = *surface;
   if (e.form == Form::kWhole) {
+    SurfacePtr surface = Layout(font, e);
+    if (!surface) {
+      e.texture.reset();
+      log.Write(LogLevel::kError, "text \"" + e.text + "\": " + TTF_GetError());
+      return;
+    }
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!e.texture) return;
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-    e.image = TextImage{e.texture.get(), s.w, s.h, SDL_Rect{0, 0, s.w, s.h}, false};
+    e.image = TextImage{e.texture.get(), surface->w, surface->h,
+                        SDL_Rect{0, 0, surface->w, surface->h}, false};
     return;
   }
-  const SDL_Rect ink = InkBox(s);
+  // A HUD text and its shadow say the same: the second is made from the first one's layout.
+  Laid& l = last_;
+  if (!l.surface || l.text != e.text || l.size != e.size || l.wrap != e.wrap ||
+      l.align != e.align) {
+    l.surface = Layout(font, e);
+    if (l.surface && l.surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+      l.surface.reset(SDL_ConvertSurfaceFormat(l.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!l.surface) {
+      e.texture.reset();
+      log.Write(LogLevel::kError, "text \"" + e.text + "\": " + TTF_GetError());
+      return;
+    }
+    l.text = e.text;
+    l.size = e.size;
+    l.wrap = e.wrap;
+    l.align = e.align;
+    l.ink = InkBox(*l.surface);
+  }
+  const SDL_Surface& s = *l.surface;
+  const SDL_Rect ink = l.ink;
   if (ink.w == 0) {
     e.texture.reset();
     return;
@@ -186,6 +196,17 @@ void TextCache::Render(Entry& e, Log& log) {
     Fill(e, ink.w, ink.h, shade_.data(), ink.w * 4, SDL_BLENDMODE_MOD);
   }
   if (e.texture) e.image = TextImage{e.texture.get(), s.w, s.h, ink, e.form == Form::kShade};
+}
+
+SurfacePtr TextCache::Layout(TTF_Font* font, const Entry& e) {
+  ++renders_;
+  const int align = e.align == static_cast<int>(TextAlignment::kCenter)  ? TTF_WRAPPED_ALIGN_CENTER
+                    : e.align == static_cast<int>(TextAlignment::kRight) ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                         : TTF_WRAPPED_ALIGN_LEFT;
+  TTF_SetFontWrappedAlign(font, align);
+  const SDL_Color white{255, 255, 255, 255};
+  return SurfacePtr(
+      TTF_RenderUTF8_Blended_Wrapped(font, e.text.c_str(), white, static_cast<Uint32>(e.wrap)));
 }
 
 void TextCache::Fill(Entry& e, int w, int h, const void* pixels, int pitch, SDL_BlendMode mode) {

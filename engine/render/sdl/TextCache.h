@@ -53,7 +53,7 @@ class TextCache {
   // Drops the textures of elements that were not drawn since the last call.
   void Sweep();
   std::size_t Count() const { return entries_.size(); }
-  // Texture renders since the cache was made (a steady screen makes none).
+  // Texts laid out since the cache was made (a steady screen lays out none).
   std::size_t Renders() const { return renders_; }
 
  private:
@@ -77,8 +77,19 @@ class TextCache {
   };
   const TextImage& Lookup(const UiText& element, int pixelSize, int wrapWidth, Form form,
                           Uint8 shadeAlpha, Log& log);
+  // The last text laid out for ForTint, white, with its inked box.
+  struct Laid {
+    std::string text;
+    int size = 0;
+    int wrap = 0;
+    int align = 0;
+    SurfacePtr surface;
+    SDL_Rect ink{0, 0, 0, 0};
+  };
   TTF_Font* Font(int pixelSize);
   void Render(Entry& entry, Log& log);
+  // The entry's text laid out white by SDL2_ttf (null: refused).
+  SurfacePtr Layout(TTF_Font* font, const Entry& e);
   // Fills the entry's texture with `pixels` (ARGB8888, `pitch` bytes a row), the same size
   // texture kept when it fits.
   void Fill(Entry& e, int w, int h, const void* pixels, int pitch, SDL_BlendMode mode);
@@ -89,6 +100,7 @@ class TextCache {
   std::string problem_;
   std::map<int, FontPtr> fonts_;
   std::unordered_map<const UiText*, Entry> entries_;
+  Laid last_;
   std::vector<Uint32> shade_;  // Scratch for a darkening; keeps its capacity.
   std::size_t renders_ = 0;
 };
