@@ -173,18 +173,22 @@ TEST(UiCopies, APictureKeptStretchedMatchesSdlStretchingIt) {
     sdl::StretchedImages stretched(mine.Renderer());
     const int w = static_cast<int>(c.to.w);
     const int h = static_cast<int>(c.to.h);
+    // Made when it is shown at that size a second frame, and kept.
+    EXPECT_EQ(stretched.Get(a, w, h), nullptr);
+    stretched.Sweep();
     SDL_Texture* kept = stretched.Get(a, w, h);
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(stretched.Get(a, w, h), kept);  // Made once.
+    EXPECT_EQ(stretched.Get(a, w, h), kept);
     SDL_SetTextureColorMod(kept, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(kept, c.color.a);
     const SDL_FRect at{c.to.x, c.to.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(mine.Renderer(), kept, nullptr, &at);
     EXPECT_EQ(Differing(Pixels(mine), Pixels(sdls)), 0);
-    // Not asked for over a frame: dropped.
+    // Not asked for over a frame: dropped; then a new size is not made at once.
     stretched.Sweep();
     EXPECT_EQ(stretched.Count(), 1u);
     stretched.Sweep();
     EXPECT_EQ(stretched.Count(), 0u);
+    EXPECT_EQ(stretched.Get(a, w + 1, h), nullptr);
   }
 }

@@ -8,13 +8,15 @@ SDL_Texture* StretchedImages::Get(SDL_Texture* source, int w, int h) {
   for (Entry& e : entries_) {
     if (e.source == source && e.w == w && e.h == h) {
       e.used = true;
+      if (!e.tried) {
+        e.texture = Make(source, w, h);
+        e.tried = true;
+      }
       return e.texture.get();
     }
   }
-  TexturePtr made = Make(source, w, h);
-  SDL_Texture* raw = made.get();
-  entries_.push_back(Entry{source, w, h, true, std::move(made)});
-  return raw;
+  entries_.push_back(Entry{source, w, h, true, false, nullptr});
+  return nullptr;
 }
 
 TexturePtr StretchedImages::Make(SDL_Texture* source, int w, int h) const {

@@ -14,8 +14,10 @@ class StretchedImages {
   explicit StretchedImages(SDL_Renderer* target) : target_(target) {}
 
   // The whole of `source` stretched to `w` x `h` pixels as SDL stretches it when it copies it
-  // there, made on first use; null when it cannot be made. Switches the render target for a
-  // moment when it is made: what is queued elsewhere must be sent first.
+  // there; null when it cannot be made, and the first time it is asked for: a picture shown at
+  // that size two frames running is made (a bar that grows, at a new size every frame, is
+  // left to SDL). Switches the render target for a moment when it is made: what is queued
+  // elsewhere must be sent first.
   SDL_Texture* Get(SDL_Texture* source, int w, int h);
   // Drops the pictures not asked for since the last call.
   void Sweep();
@@ -27,6 +29,7 @@ class StretchedImages {
     int w = 0;
     int h = 0;
     bool used = false;
+    bool tried = false;  // Made, or failed to be.
     TexturePtr texture;
   };
   TexturePtr Make(SDL_Texture* source, int w, int h) const;
