@@ -61,7 +61,7 @@ struct SdlRenderer::Parts {
         texts(target),
         batch(target),
         world(batch, textures, IsSoftware(target)),
-        ui(batch, textures, texts),
+        ui(target, batch, textures, texts, IsSoftware(target) && SDL_RenderTargetSupported(target)),
         cache(target, batch, world),
         // Where the back layers cost far more to rasterise than to copy; a GPU draws them anyway.
         cacheOn(IsSoftware(target) && SDL_RenderTargetSupported(target)) {}

@@ -29,6 +29,7 @@ void UiPainter::Paint(const std::vector<const UiCanvas*>& canvases, Vec2 output,
     if (!(scale_ > 0)) continue;
     Visit(canvas->GetObject(), true, log);
   }
+  stretched_.Sweep();
 }
 
 void UiPainter::Visit(const Object& object, bool isCanvas, Log& log) {
@@ -53,6 +54,38 @@ void UiPainter::ToScreen(const Rect& canvasRect, Vec2& topLeft, Vec2& size) cons
   topLeft = Vec2(r.position.x * scale_, output_.y - (r.position.y + r.size.y) * scale_);
 }
 
+bool UiPainter::Off(Vec2 topLeft, Vec2 size) const {
+  return topLeft.x + size.x < -1 || topLeft.y + size.y < -1 || topLeft.x > output_.x + 1 ||
+         topLeft.y > output_.y + 1;
+}
+
+bool UiPainter::CopyStretched(SDL_Texture* texture, Vec2 topLeft, Vec2 size, SDL_Color color) {
+  if (!stretchOnce_) return false;
+  // Where SDL's software renderer copies the quad Quad would queue: its corners as floats, the
+  // rectangle's position and size cut to whole pixels towards zero.
+  const Vec2 far = topLeft + size;
+  const int x = static_cast<int>(topLeft.x);
+  const int y = static_cast<int>(topLeft.y);
+  const int w = static_cast<int>(far.x - topLeft.x);
+  const int h = static_cast<int>(far.y - topLeft.y);
+  int tw = 0;
+  int th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || (tw == w && th == h))
+    return false;
+  // Past an edge, SDL stretches it through a picture of another size: left to it.
+  if (w <= 0 || h <= 0 || x < 0 || y < 0 || static_cast<float>(x + w) > output_.x ||
+      static_cast<float>(y + h) > output_.y)
+    return false;
+  batch_.Flush();  // What is queued goes first, and before any switch of render target.
+  SDL_Texture* kept = stretched_.Get(texture, w, h);
+  if (!kept) return false;
+  SDL_SetTextureColorMod(kept, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(kept, color.a);
+  const SDL_FRect to{topLeft.x, topLeft.y, static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(target_, kept, nullptr, &to);
+  return true;
+}
+
 void UiPainter::Quad(Vec2 topLeft, Vec2 size, Vec2 uvMax, SDL_Color color) {
   const int a = batch_.Vertex(topLeft, color, Vec2(0, 0));
   batch_.Vertex(topLeft + Vec2(size.x, 0), color, Vec2(uvMax.x, 0));
@@ -73,7 +106,13 @@ void UiPainter::PaintImage(const UiImage& image, Log& log) {
   if (color.a <= 0) return;
   Vec2 topLeft, size;
   ToScreen(image.CanvasRect(canvasSize_), topLeft, size);
-  batch_.Use(picture ? textures_.Get(*picture, log) : nullptr);
+  // Unturned and wholly off the window (the pause menu waits above it), nothing would show.
+  if (image.rotation == 0 && Off(topLeft, Vec2(size.x * fill, size.y))) return;
+  SDL_Texture* texture = picture ? textures_.Get(*picture, log) : nullptr;
+  if (image.rotation == 0 && fill >= 1 && texture &&
+      CopyStretched(texture, topLeft, size, ToSdl(color)))
+    return;
+  batch_.Use(texture);
   if (image.rotation == 0) {
     Quad(topLeft, Vec2(size.x * fill, size.y), Vec2(fill, 1), ToSdl(color));
     return;
@@ -102,7 +141,8 @@ void UiPainter::PaintText(const UiText& text, Log& log) {
   ToScreen(text.CanvasRect(canvasSize_), topLeft, size);
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale_));
   if (pixelSize <= 0) return;
-  const TextImage& img = texts_.Get(text, pixelSize, static_cast<int>(size.x), log);
+  const SDL_Color tint = ToSdl(text.color);
+  const TextImage& img = texts_.ForTint(text, pixelSize, static_cast<int>(size.x), tint, log);
   if (!img.texture) return;
   const Vec2 drawn(static_cast<float>(img.width), static_cast<float>(img.height));
   float x = topLeft.x;
@@ -116,10 +156,20 @@ void UiPainter::PaintText(const UiText& text, Log& log) {
     case TextAlignment::kLeft:
       break;
   }
-  // Whole pixels keep the glyphs sharp.
-  const Vec2 at(std::round(x), std::round(topLeft.y + (size.y - drawn.y) * 0.5f));
+  // Whole pixels keep the glyphs sharp; the texture holds the inked part of the text's box.
+  const Vec2 at = Vec2(std::round(x), std::round(topLeft.y + (size.y - drawn.y) * 0.5f)) +
+                  Vec2(static_cast<float>(img.ink.x), static_cast<float>(img.ink.y));
+  const Vec2 inked(static_cast<float>(img.ink.w), static_cast<float>(img.ink.h));
+  if (Off(at, inked)) return;
+  if (img.shade) {
+    // Copied as it is, after what is queued: the darkening already holds the tint.
+    batch_.Flush();
+    const SDL_Rect to{static_cast<int>(at.x), static_cast<int>(at.y), img.ink.w, img.ink.h};
+    SDL_RenderCopy(target_, img.texture, nullptr, &to);
+    return;
+  }
   batch_.Use(img.texture);
-  Quad(at, drawn, Vec2(1, 1), ToSdl(text.color));
+  Quad(at, inked, Vec2(1, 1), tint);
 }
 
 }  // namespace derrape::sdl
