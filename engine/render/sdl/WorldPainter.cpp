@@ -111,6 +111,11 @@ void WorldPainter::AddOccluder(std::size_t order, const PatchCorners& corners) {
   if (std::all_of(v.begin(), v.end(), [&](const Vec3& p) { return p.z > view.FarClip(); }) ||
       std::none_of(v.begin(), v.end(), [&](const Vec3& p) { return view.InFront(p); }))
     return;
+  // Wholly past one side of the viewport, it covers nothing that is drawn.
+  const ViewSides sides(view, kSideMarginPixels);
+  std::uint8_t beyond = 0xff;
+  for (const Vec3& p : v) beyond &= ViewSides::Past(sides.At(p), 0.0f);
+  if (beyond != 0) return;
   std::array<Vec2, Occluders::kMaxCorners> at;
   int count = 0;
   const float nearZ = view.NearClip();
@@ -346,6 +351,7 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
       g.made = false;
     }
   }
+  if (holding_) held_.StartGroup();
   auto made = [&](std::size_t k) -> const GridPoint& {
     GridPoint& g = grid_[k];
     if (!g.made) {
