@@ -40,6 +40,10 @@ class CameraView {
   }
   // Window pixels of a world point; nothing sensible for a point behind a perspective camera.
   Vec2 WorldToWindow(Vec3 world) const;
+  // Half the view across and up: world units (orthographic) or the tangents of half the field
+  // of view (perspective), so that a view-space point shows at the viewport's edges where
+  // x = +-HalfExtent().x (times z for a perspective view), and likewise y.
+  Vec2 HalfExtent() const { return halfExtent_; }
   // Whether a perspective view would draw this view-space point (in front of the near plane).
   bool InFront(Vec3 view) const { return orthographic_ || view.z >= near_; }
 

@@ -10,6 +10,8 @@ namespace derrape::sdl {
 void HeldCells::Clear() {
   vertices_.clear();
   cells_.clear();
+  groups_.clear();
+  groupStarted_ = false;
   lo_ = Vec2(1e30f);
   hi_ = Vec2(-1e30f);
 }
@@ -27,6 +29,14 @@ void HeldCells::Add(const Vertex* polygon, int count) {
   }
   lo_ = glm::min(lo_, c.lo);
   hi_ = glm::max(hi_, c.hi);
+  if (!groupStarted_) {
+    groups_.push_back(Group{static_cast<int>(cells_.size()), static_cast<int>(cells_.size())});
+    groupStarted_ = true;
+  }
+  Group& g = groups_.back();
+  g.lo = glm::min(g.lo, c.lo);
+  g.hi = glm::max(g.hi, c.hi);
+  ++g.last;
   cells_.push_back(c);
 }
 
@@ -89,15 +99,23 @@ void HeldCells::Queue(GeometryBatch& batch, const SDL_Rect& rect) const {
   const float top = static_cast<float>(rect.y) - 1.0f;
   const float right = static_cast<float>(rect.x + rect.w) + 1.0f;
   const float bottom = static_cast<float>(rect.y + rect.h) + 1.0f;
-  for (const Cell& c : cells_) {
-    if (c.hi.x < left || c.hi.y < top || c.lo.x > right || c.lo.y > bottom) continue;
-    int first = -1;
-    for (int i = 0; i < c.count; ++i) {
-      const Vertex& v = vertices_[static_cast<std::size_t>(c.first) + static_cast<std::size_t>(i)];
-      const int index = batch.Vertex(v.at, v.color, v.uv);
-      if (i == 0) first = index;
+  auto away = [&](Vec2 lo, Vec2 hi) {
+    return hi.x < left || hi.y < top || lo.x > right || lo.y > bottom;
+  };
+  for (const Group& g : groups_) {
+    if (away(g.lo, g.hi)) continue;
+    for (int n = g.first; n < g.last; ++n) {
+      const Cell& c = cells_[static_cast<std::size_t>(n)];
+      if (away(c.lo, c.hi)) continue;
+      int first = -1;
+      for (int i = 0; i < c.count; ++i) {
+        const Vertex& v =
+            vertices_[static_cast<std::size_t>(c.first) + static_cast<std::size_t>(i)];
+        const int index = batch.Vertex(v.at, v.color, v.uv);
+        if (i == 0) first = index;
+      }
+      batch.Fan(first, c.count);
     }
-    batch.Fan(first, c.count);
   }
 }
 

@@ -34,6 +34,9 @@ class HeldCells {
   bool Empty() const { return cells_.empty(); }
   // A convex polygon, its corners in the order the renderer gets them (drawn as a fan).
   void Add(const Vertex* polygon, int count);
+  // The cells added from now on are neighbours (one patch's): Release looks them over as one
+  // first, so that a band of rows skips the patches nowhere near it.
+  void StartGroup() { groupStarted_ = false; }
   // Queues every held cell into `batch` (its texture already chosen), under clip rectangles over
   // the columns of each band of a `width` by `height` viewport that `occluders` do not cover
   // with outlines painted after `order` (then the clip goes back to the whole viewport), or as
@@ -55,6 +58,13 @@ class HeldCells {
   // These keep their capacity: a steady frame allocates nothing.
   std::vector<Vertex> vertices_;
   std::vector<Cell> cells_;
+  struct Group {
+    int first = 0;  // Cells first up to (not including) last.
+    int last = 0;
+    Vec2 lo{1e30f}, hi{-1e30f};  // Bounds of its cells, pixels.
+  };
+  std::vector<Group> groups_;
+  bool groupStarted_ = false;
   std::vector<Occluders::Run> covered_;
   std::vector<Occluders::Run> open_;
   std::vector<Occluders::Run> previousOpen_;

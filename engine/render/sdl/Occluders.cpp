@@ -7,6 +7,8 @@ namespace derrape::sdl {
 
 void Occluders::Clear(Vec2 viewport) {
   shapes_.clear();
+  rowStarts_.clear();
+  rowEntries_.clear();
   starts_.clear();
   entries_.clear();
   columns_ = std::max(1, static_cast<int>(std::ceil(viewport.x / kBucketPixels)));
@@ -15,6 +17,20 @@ void Occluders::Clear(Vec2 viewport) {
 }
 
 void Occluders::Seal() {
+  // Each row of buckets lists the outlines over it once (the covered runs' search).
+  rowStarts_.assign(static_cast<std::size_t>(rows_) + 1, 0);
+  for (const Shape& s : shapes_)
+    for (int y = Row(s.lo.y); y <= Row(s.hi.y); ++y) ++rowStarts_[static_cast<std::size_t>(y) + 1];
+  for (std::size_t r = 0; r < static_cast<std::size_t>(rows_); ++r)
+    rowStarts_[r + 1] += rowStarts_[r];
+  rowEntries_.resize(rowStarts_.back());
+  for (std::size_t i = 0; i < shapes_.size(); ++i)
+    for (int y = Row(shapes_[i].lo.y); y <= Row(shapes_[i].hi.y); ++y)
+      rowEntries_[rowStarts_[static_cast<std::size_t>(y)]++] = i;
+  for (std::size_t r = static_cast<std::size_t>(rows_); r > 0; --r)
+    rowStarts_[r] = rowStarts_[r - 1];
+  rowStarts_[0] = 0;
+
   const std::size_t buckets = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
   starts_.assign(buckets + 1, 0);
   // Count each bucket's outlines, turn the counts into starts, then place them.
@@ -61,15 +77,8 @@ void Occluders::Add(std::size_t order, const Vec2* corners, int count) {
   s.lo = Vec2(1e30f);
   s.hi = Vec2(-1e30f);
   for (int i = 0; i < count; ++i) {
-    const Vec2 a = corners[i], b = corners[(i + 1) % count];
-    const Vec2 edge = b - a;
-    const float len = glm::length(edge);
-    if (!(len > 1e-3f)) return;  // Corners on top of each other: not worth the care.
-    const Vec2 n = turn * Vec2(-edge.y, edge.x) / len;
-    s.normal[static_cast<std::size_t>(i)] = n;
-    s.offset[static_cast<std::size_t>(i)] = glm::dot(n, a) + kMarginPixels;
-    s.lo = glm::min(s.lo, a);
-    s.hi = glm::max(s.hi, a);
+    s.lo = glm::min(s.lo, corners[i]);
+    s.hi = glm::max(s.hi, corners[i]);
   }
   s.lo += Vec2(kMarginPixels);
   s.hi -= Vec2(kMarginPixels);
@@ -77,6 +86,15 @@ void Occluders::Add(std::size_t order, const Vec2* corners, int count) {
   if (s.hi.x < 0 || s.hi.y < 0 || s.lo.x > static_cast<float>(columns_) * kBucketPixels ||
       s.lo.y > static_cast<float>(rows_) * kBucketPixels)
     return;  // Off the screen: it covers nothing drawn.
+  for (int i = 0; i < count; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % count];
+    const Vec2 edge = b - a;
+    const float len = glm::length(edge);
+    if (!(len > 1e-3f)) return;  // Corners on top of each other: not worth the care.
+    const Vec2 n = turn * Vec2(-edge.y, edge.x) / len;
+    s.normal[static_cast<std::size_t>(i)] = n;
+    s.offset[static_cast<std::size_t>(i)] = glm::dot(n, a) + kMarginPixels;
+  }
   shapes_.push_back(s);
 }
 
@@ -137,22 +155,17 @@ void Occluders::CoveredRuns(std::size_t order, int top, int bottom, int left, in
   // the first and the last (its left side bends outwards, its right side too).
   const float y0 = static_cast<float>(top) + 0.5f;
   const float y1 = static_cast<float>(bottom) - 0.5f;
-  // An outline covering a column on the first row is listed in the bucket there.
-  const int row = Row(y0);
-  const int firstColumn = Column(static_cast<float>(left) + 0.5f);
-  const int last = Column(static_cast<float>(right) - 0.5f);
-  for (int column = firstColumn; column <= last; ++column) {
-    const std::size_t b = Bucket(column, row);
-    for (std::size_t e = starts_[b]; e < starts_[b + 1]; ++e) {
-      const Shape& s = shapes_[entries_[e]];
-      // An outline over several buckets counts in the first of them looked at.
-      if (column != std::max(Column(s.lo.x), firstColumn)) continue;
-      if (s.order <= order || s.lo.y > y0 || s.hi.y < y1) continue;
-      const Run a = Across(s, y0);
-      const Run z = Across(s, y1);
-      const Run both{std::max({a.first, z.first, left}), std::min({a.second, z.second, right})};
-      if (both.first < both.second) runs.push_back(both);
-    }
+  // An outline covering a column on the first row is listed in the row of buckets there.
+  const std::size_t row = static_cast<std::size_t>(Row(y0));
+  const float from = static_cast<float>(left);
+  const float to = static_cast<float>(right);
+  for (std::size_t e = rowStarts_[row]; e < rowStarts_[row + 1]; ++e) {
+    const Shape& s = shapes_[rowEntries_[e]];
+    if (s.order <= order || s.lo.y > y0 || s.hi.y < y1 || s.hi.x < from || s.lo.x > to) continue;
+    const Run a = Across(s, y0);
+    const Run z = Across(s, y1);
+    const Run both{std::max({a.first, z.first, left}), std::min({a.second, z.second, right})};
+    if (both.first < both.second) runs.push_back(both);
   }
   std::sort(runs.begin(), runs.end());
   std::size_t kept = 0;

@@ -64,6 +64,10 @@ class Occluders {
   // The outlines over bucket b are entries_[starts_[b]] up to entries_[starts_[b + 1]].
   std::vector<std::size_t> starts_;
   std::vector<std::size_t> entries_;
+  // The outlines over row r of buckets, each once: rowEntries_[rowStarts_[r]] up to
+  // rowEntries_[rowStarts_[r + 1]].
+  std::vector<std::size_t> rowStarts_;
+  std::vector<std::size_t> rowEntries_;
   int columns_ = 0;
   int rows_ = 0;
   float width_ = 0;  // Of the viewport, pixels.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Object.h"
 #include "engine/render/DebugShapes.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Trail.h"
+#include "engine/render/sdl/ViewSides.h"
 
 namespace derrape::sdl {
 
@@ -109,6 +111,11 @@ void WorldPainter::AddOccluder(std::size_t order, const PatchCorners& corners) {
   if (std::all_of(v.begin(), v.end(), [&](const Vec3& p) { return p.z > view.FarClip(); }) ||
       std::none_of(v.begin(), v.end(), [&](const Vec3& p) { return view.InFront(p); }))
     return;
+  // Wholly past one side of the viewport, it covers nothing that is drawn.
+  const ViewSides sides(view, kSideMarginPixels);
+  std::uint8_t beyond = 0xff;
+  for (const Vec3& p : v) beyond &= ViewSides::Past(sides.At(p), 0.0f);
+  if (beyond != 0) return;
   std::array<Vec2, Occluders::kMaxCorners> at;
   int count = 0;
   const float nearZ = view.NearClip();
@@ -277,6 +284,20 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
   const bool behindNear =
       std::none_of(v.begin(), v.end(), [&](const Corner& c) { return view.InFront(c.position); });
   if (behindFar || behindNear) return;
+  // Where the corners lie against the viewport's sides: the grid's points lie the same way as
+  // the same mixes of them, so a part of the grid that lies past one side needs no points.
+  const ViewSides sides(view, kSideMarginPixels);
+  std::array<ViewSides::Values, 4> side;
+  float size = 0;
+  std::uint8_t beyond = 0xff;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Vec3& p = v[i].position;
+    side[i] = sides.At(p);
+    size = std::max(size, std::abs(p.x) + std::abs(p.y) + std::abs(p.z));
+  }
+  const float slack = sides.Slack(size);
+  for (const ViewSides::Values& a : side) beyond &= ViewSides::Past(a, slack);
+  if (beyond != 0) return;
 
   int nx = kMaxCells / 2;
   int ny = kMaxCells / 2;
@@ -314,22 +335,40 @@ void WorldPainter::Patch(const PatchCorners& corners, bool subdivide) {
     return Corner{mix(&Corner::position), mix(&Corner::uv),
                   oneColor ? v[0].color : mix(&Corner::color)};
   };
-  // The grid's corners are shared by up to four cells: each is made and projected once.
+  // The grid's corners are shared by up to four cells: each is made and projected once, and
+  // only for the cells that can reach the viewport. A cell whose corners all lie past one side
+  // of it (or behind the near plane) would fill no pixel, nor would any part of it clipped.
   const std::size_t columns = static_cast<std::size_t>(nx) + 1;
   grid_.resize(columns * static_cast<std::size_t>(ny + 1));
   for (int iy = 0; iy <= ny; ++iy) {
+    const float t = static_cast<float>(iy) / static_cast<float>(ny);
+    const ViewSides::Values left = ViewSides::Mix(side[0], side[3], t);
+    const ViewSides::Values right = ViewSides::Mix(side[1], side[2], t);
     for (int ix = 0; ix <= nx; ++ix) {
       GridPoint& g = grid_[static_cast<std::size_t>(iy) * columns + static_cast<std::size_t>(ix)];
-      g.corner = point(ix, iy);
-      g.front = view.InFront(g.corner.position);
-      if (g.front) g.at = Project(g.corner.position);
+      const float s = static_cast<float>(ix) / static_cast<float>(nx);
+      g.past = ViewSides::Past(ViewSides::Mix(left, right, s), slack);
+      g.made = false;
     }
   }
+  if (holding_) held_.StartGroup();
+  auto made = [&](std::size_t k) -> const GridPoint& {
+    GridPoint& g = grid_[k];
+    if (!g.made) {
+      g.corner = point(static_cast<int>(k % columns), static_cast<int>(k / columns));
+      g.front = view.InFront(g.corner.position);
+      if (g.front) g.at = Project(g.corner.position);
+      g.made = true;
+    }
+    return g;
+  };
   for (int iy = 0; iy < ny; ++iy) {
     for (int ix = 0; ix < nx; ++ix) {
       const std::size_t k = static_cast<std::size_t>(iy) * columns + static_cast<std::size_t>(ix);
-      const GridPoint* q[4] = {&grid_[k], &grid_[k + 1], &grid_[k + 1 + columns],
-                               &grid_[k + columns]};
+      const std::size_t n[4] = {k, k + 1, k + 1 + columns, k + columns};
+      if ((grid_[n[0]].past & grid_[n[1]].past & grid_[n[2]].past & grid_[n[3]].past) != 0)
+        continue;
+      const GridPoint* q[4] = {&made(n[0]), &made(n[1]), &made(n[2]), &made(n[3])};
       const PatchCorners cell{{q[0]->corner, q[1]->corner, q[2]->corner, q[3]->corner}};
       if (q[0]->front && q[1]->front && q[2]->front && q[3]->front) {
         const std::array<Vec2, 8> at{q[0]->at, q[1]->at, q[2]->at, q[3]->at};

@@ -4,6 +4,7 @@
 // camera's near plane, and cut into a grid of cells sized by how much of the screen it covers,
 // so textures stay straight on a tilted view (SDL interpolates them without perspective).
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -93,7 +94,12 @@ class WorldPainter {
     Corner corner;
     bool front = false;
     Vec2 at{0, 0};
+    bool made = false;      // Corner, front and at are this patch's.
+    std::uint8_t past = 0;  // The sides of the viewport it lies past (ViewSides::Bit).
   };
+  // Grid points count as past a side of the viewport this many pixels beyond it: more than
+  // snapping can bring a cell back.
+  static constexpr float kSideMarginPixels = 2.0f;
   std::vector<GridPoint> grid_;  // Keeps its capacity: a steady frame allocates nothing.
   Occluders occluders_;
   // Perspective views: the cells of the sprite being painted (see HeldCells).
