@@ -353,3 +353,50 @@ TEST_F(Tree, WorldValuesFollowEveryChangeUpTheChain) {
     EXPECT_NEAR(AngleZDegrees(leaf.GetTransform().Rotation()), 10.0f, 1e-3f);
   }
 }
+
+// A component's liveness follows its object and every parent through switching off and on,
+// moving under an inactive or active parent, being added while off, and destruction: after each
+// change every component in the tree says what the object says.
+TEST_F(Tree, LivenessFollowsTheObjectAndItsParents) {
+  Marker& enCanvas = canvas.Add<Marker>();
+  Marker& enMini1 = mini1.Add<Marker>();
+  Marker& enCamino = camino.Add<Marker>();
+  std::vector<Marker*> all{&enCanvas, &enMini1, &enCamino};
+  auto expectLikeObjects = [&](const char* step) {
+    for (Marker* m : all) {
+      const Object& o = m->GetObject();
+      EXPECT_EQ(m->Live(), m->Enabled() && !o.Destroyed() && o.ActiveInHierarchy())
+          << step << ": " << o.Path();
+    }
+  };
+  expectLikeObjects("made");
+  minimapa.SetActive(false);
+  expectLikeObjects("parent off");
+  EXPECT_FALSE(enMini1.Live());
+  all.push_back(&mini2.Add<Marker>());  // Added under an inactive parent.
+  expectLikeObjects("added while off");
+  EXPECT_FALSE(all.back()->Live());
+  mini1.SetParent(&circuito);
+  expectLikeObjects("moved under an active parent");
+  EXPECT_TRUE(enMini1.Live());
+  camino.SetParent(&minimapa);
+  expectLikeObjects("moved under an inactive parent");
+  EXPECT_FALSE(enCamino.Live());
+  minimapa.SetActive(true);
+  expectLikeObjects("parent on");
+  EXPECT_TRUE(enCamino.Live());
+  EXPECT_TRUE(all.back()->Live());
+  canvas.SetActive(false);
+  circuito.SetActive(false);
+  expectLikeObjects("roots off");
+  circuito.SetActive(true);
+  enMini1.SetEnabled(false);
+  expectLikeObjects("one disabled");
+  enMini1.SetEnabled(true);
+  world.Destroy(circuito);
+  expectLikeObjects("destroyed");
+  EXPECT_FALSE(enMini1.Live());
+  canvas.SetActive(true);
+  expectLikeObjects("root on again");
+  EXPECT_TRUE(enCamino.Live());
+}
