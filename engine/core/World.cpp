@@ -188,9 +188,12 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
   }
   const std::uint64_t version = orderVersion_;
   std::uint64_t edits = phaseEdits_;
+  // The list's place and length, looked at again only when a component left or rejoined it.
+  Component* const* at = list.data();
+  std::size_t size = list.size();
   std::size_t k = 0;
-  while (k < list.size()) {
-    Component* c = list[k];
+  while (k < size) {
+    Component* c = at[k];
     // Its place, read before the call: a component may go away in its own callback.
     const std::uint32_t i = c->orderIndex_;
     if (c->started_ && c->Live()) call(c);
@@ -210,6 +213,8 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
     // A component went idle or was woken: the list moved under this phase, the order did not.
     // Go on with the first one after this place, so one woken further on still runs.
     edits = phaseEdits_;
+    at = list.data();
+    size = list.size();
     k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), i,
                                                   [](std::uint32_t where, const Component* d) {
                                                     return where < d->orderIndex_;
