@@ -100,6 +100,9 @@ class Component {
   // Its object is active in the hierarchy and not destroyed: kept by the object as those
   // change, so that the loop's liveness check reads only the component.
   bool onLiveObject_ = false;
+  // Started and live, kept as any of those changes: the one flag the loop reads.
+  bool runs_ = false;
+  void RefreshRuns() { runs_ = started_ && Live(); }
   std::uint32_t orderIndex_ = 0;            // Its place in the world's run order.
   std::uint8_t callbacks_ = kAllCallbacks;  // Unknown types get every call.
 };

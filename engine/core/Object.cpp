@@ -29,7 +29,10 @@ void Object::RefreshActiveInHierarchy() {
   const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // Nothing below can change either.
   activeInHierarchy_ = now;
-  for (auto& c : components_) c->onLiveObject_ = now && !destroyed_;
+  for (auto& c : components_) {
+    c->onLiveObject_ = now && !destroyed_;
+    c->RefreshRuns();
+  }
   for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
@@ -141,6 +144,7 @@ void Object::MarkDestroyed() {
   for (auto& c : components_) {
     c->dead_ = true;
     c->onLiveObject_ = false;
+    c->runs_ = false;
   }
   for (auto& child : children_) child->MarkDestroyed();
 }

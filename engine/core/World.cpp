@@ -196,13 +196,13 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
     Component* c = at[k];
     // Its place, read before the call: a component may go away in its own callback.
     const std::uint32_t i = c->orderIndex_;
-    if (c->started_ && c->Live()) call(c);
+    if (c->runs_) call(c);
     if (orderVersion_ != version) {
       // The run order changed under this phase (a broadcast merged new components, a failed
       // template went): go on from the same place in the new order, one by one.
       for (std::size_t j = i + 1; j < order_.size(); ++j) {
         Component* d = order_[j];
-        if ((d->callbacks_ & bit) && !d->idle_ && d->started_ && d->Live()) call(d);
+        if ((d->callbacks_ & bit) && !d->idle_ && d->runs_) call(d);
       }
       return;
     }
@@ -241,6 +241,7 @@ void World::StartPending() {
       continue;
     }
     c->started_ = true;
+    c->RefreshRuns();
     c->Started();
   }
   unstarted_.resize(kept);
@@ -292,6 +293,7 @@ void World::RunFrame(float dt) {
 void World::CallDestroyed(Object& o) {
   for (auto& c : o.components_) {
     c->dead_ = true;
+    c->runs_ = false;
     if (c->createdCalled_) c->Destroyed();
   }
   for (auto& child : o.children_) CallDestroyed(*child);
