@@ -8,6 +8,7 @@ namespace derrape {
 void Component::SetEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
+  RefreshRuns();
   if (object_) ++object_->GetWorld().sceneVersion_;
 }
 

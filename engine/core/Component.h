@@ -60,7 +60,7 @@ class Component {
   virtual void Destroyed() {}
 
   Object& GetObject() const { return *object_; }
-  // Inline with Object (engine/core/Object.h), as Live.
+  // Inline with Object (engine/core/Object.h).
   inline World& GetWorld() const;
   inline Transform& GetTransform() const;
 
@@ -68,8 +68,8 @@ class Component {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool e);
   // Enabled, on an active object, and not waiting for destruction. Asked of every component on
-  // every step: defined inline with Object (engine/core/Object.h).
-  inline bool Live() const;
+  // every step: read from the component alone.
+  bool Live() const { return enabled_ && !dead_ && onLiveObject_; }
   // An idle component has nothing to do each step or frame: the loop leaves it out of its
   // Step, Frame and LateFrame until it is woken, and the others run in the same order. One woken
   // during a phase by a component before it runs in that phase, as if it had never left. It
@@ -97,6 +97,12 @@ class Component {
   bool createdCalled_ = false;
   bool dead_ = false;
   bool idle_ = false;
+  // Its object is active in the hierarchy and not destroyed: kept by the object as those
+  // change, so that the loop's liveness check reads only the component.
+  bool onLiveObject_ = false;
+  // Started and live, kept as any of those changes: the one flag the loop reads.
+  bool runs_ = false;
+  void RefreshRuns() { runs_ = started_ && Live(); }
   std::uint32_t orderIndex_ = 0;            // Its place in the world's run order.
   std::uint8_t callbacks_ = kAllCallbacks;  // Unknown types get every call.
 };

@@ -35,8 +35,22 @@ Vec3 EulerDegrees(const Quat& q);
 Quat RotationZ(float degrees);
 // The rotation about z that turns local +y onto the direction (x, y) (any length; along +x for
 // none): RotationZ(atan2(y, x) in degrees - 90) to the last bits, with square roots in place of
-// the arc tangent, sine and cosine.
-Quat RotationZUpTo(Vec2 dir);
+// the arc tangent, sine and cosine. Inline: every turning spectator asks for one each frame.
+inline Quat RotationZUpTo(Vec2 dir) {
+  const float r = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+  // The turn's cosine and sine: +y onto the unit direction (ux, uy) is cos = uy, sin = -ux.
+  const float c = r > 0 ? dir.y / r : 0;
+  const float s = r > 0 ? -dir.x / r : -1;
+  // Half the angle by the half-angle formulas: the larger of its cosine and sine from a square
+  // root, the other from sin = 2 sin(a/2) cos(a/2), so neither loses digits. The signs are those
+  // of RotationZ for an angle in (-270, 90]: the cosine negative only below -180 degrees.
+  if (c >= 0) {
+    const float w = std::sqrt(0.5f * (1 + c));
+    return Quat(w, 0, 0, s / (2 * w));
+  }
+  const float z = -std::sqrt(0.5f * (1 - c));
+  return Quat(s / (2 * z), 0, 0, z);
+}
 // The angle about z, in degrees in (-180, 180], of a rotation that lies in the track plane.
 float AngleZDegrees(const Quat& q);
 // The rotation that turns direction `from` onto direction `to` (both non-zero).

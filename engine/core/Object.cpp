@@ -29,6 +29,10 @@ void Object::RefreshActiveInHierarchy() {
   const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // Nothing below can change either.
   activeInHierarchy_ = now;
+  for (auto& c : components_) {
+    c->onLiveObject_ = now && !destroyed_;
+    c->RefreshRuns();
+  }
   for (auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
@@ -118,6 +122,7 @@ void Object::SetParent(Object* parent) {
 void Object::Attach(std::unique_ptr<Component> c, std::type_index type) {
   Component& ref = *c;
   ref.object_ = this;
+  ref.onLiveObject_ = activeInHierarchy_ && !destroyed_;
   ref.type_ = world_->Types().Find(type);
   if (ref.type_) ref.priority_ = ref.type_->DefaultPriority();
   components_.push_back(std::move(c));
@@ -136,7 +141,11 @@ Component& Object::AddMade(std::unique_ptr<Component> c, std::type_index type) {
 void Object::MarkDestroyed() {
   if (!destroyed_) ++world_->sceneVersion_;
   destroyed_ = true;
-  for (auto& c : components_) c->dead_ = true;
+  for (auto& c : components_) {
+    c->dead_ = true;
+    c->onLiveObject_ = false;
+    c->runs_ = false;
+  }
   for (auto& child : children_) child->MarkDestroyed();
 }
 

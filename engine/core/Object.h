@@ -172,8 +172,4 @@ inline World& Component::GetWorld() const { return object_->GetWorld(); }
 
 inline Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
-inline bool Component::Live() const {
-  return enabled_ && !dead_ && !object_->Destroyed() && object_->ActiveInHierarchy();
-}
-
 }  // namespace derrape

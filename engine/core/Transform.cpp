@@ -114,14 +114,4 @@ void Transform::RefreshStamps() const {
   stale_ &= static_cast<std::uint8_t>(~kStamps);
 }
 
-std::uint64_t Transform::WorldStamp() const {
-  if (stale_ & kStamps) RefreshStamps();
-  return worldStamp_;
-}
-
-std::uint64_t Transform::ScaleStamp() const {
-  if (stale_ & kStamps) RefreshStamps();
-  return scaleStamp_;
-}
-
 }  // namespace derrape

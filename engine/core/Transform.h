@@ -46,9 +46,16 @@ class Transform {
   // Grows whenever this transform or any parent's changes (the sum of the changes up the chain);
   // lets observers (the physics) skip objects that did not move without keeping a list of
   // listeners.
-  std::uint64_t WorldStamp() const;
+  // Asked for inline, as every turning spectator asks twice a frame.
+  std::uint64_t WorldStamp() const {
+    if (stale_ & kStamps) RefreshStamps();
+    return worldStamp_;
+  }
   // Grows whenever this transform's own scale or a parent's changes (the same kind of sum).
-  std::uint64_t ScaleStamp() const;
+  std::uint64_t ScaleStamp() const {
+    if (stale_ & kStamps) RefreshStamps();
+    return scaleStamp_;
+  }
 
   Object& Owner() const { return *owner_; }
 

@@ -165,39 +165,44 @@ void World::IdleChanged(Component& c) {
   for (std::size_t phase = 0; phase < phaseOrder_.size(); ++phase) {
     // A list out of date is made again, idle components left out, before its phase runs.
     if (!(c.callbacks_ & (1u << phase)) || phaseVersion_[phase] != orderVersion_) continue;
-    std::vector<std::uint32_t>& list = phaseOrder_[phase];
-    const auto place = std::lower_bound(list.begin(), list.end(), at);
-    const bool listed = place != list.end() && *place == at;
+    std::vector<Component*>& list = phaseOrder_[phase];
+    const auto place = std::lower_bound(
+        list.begin(), list.end(), at,
+        [](const Component* d, std::uint32_t where) { return d->orderIndex_ < where; });
+    const bool listed = place != list.end() && *place == &c;
     if (c.idle_ && listed) list.erase(place);
-    if (!c.idle_ && !listed) list.insert(place, at);
+    if (!c.idle_ && !listed) list.insert(place, &c);
   }
   ++phaseEdits_;
 }
 
 template <class Call>
 void World::RunPhase(int phase, std::uint8_t bit, Call call) {
-  std::vector<std::uint32_t>& list = phaseOrder_[static_cast<std::size_t>(phase)];
+  std::vector<Component*>& list = phaseOrder_[static_cast<std::size_t>(phase)];
   if (phaseVersion_[static_cast<std::size_t>(phase)] != orderVersion_) {
     list.clear();
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-      const Component* c = order_[i];
-      if ((c->callbacks_ & bit) && !c->idle_) list.push_back(static_cast<std::uint32_t>(i));
+    for (Component* c : order_) {
+      if ((c->callbacks_ & bit) && !c->idle_) list.push_back(c);
     }
     phaseVersion_[static_cast<std::size_t>(phase)] = orderVersion_;
   }
   const std::uint64_t version = orderVersion_;
   std::uint64_t edits = phaseEdits_;
+  // The list's place and length, looked at again only when a component left or rejoined it.
+  Component* const* at = list.data();
+  std::size_t size = list.size();
   std::size_t k = 0;
-  while (k < list.size()) {
-    const std::uint32_t i = list[k];
-    Component* c = order_[i];
-    if (c->started_ && c->Live()) call(c);
+  while (k < size) {
+    Component* c = at[k];
+    // Its place, read before the call: a component may go away in its own callback.
+    const std::uint32_t i = c->orderIndex_;
+    if (c->runs_) call(c);
     if (orderVersion_ != version) {
       // The run order changed under this phase (a broadcast merged new components, a failed
       // template went): go on from the same place in the new order, one by one.
       for (std::size_t j = i + 1; j < order_.size(); ++j) {
         Component* d = order_[j];
-        if ((d->callbacks_ & bit) && !d->idle_ && d->started_ && d->Live()) call(d);
+        if ((d->callbacks_ & bit) && !d->idle_ && d->runs_) call(d);
       }
       return;
     }
@@ -208,7 +213,13 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
     // A component went idle or was woken: the list moved under this phase, the order did not.
     // Go on with the first one after this place, so one woken further on still runs.
     edits = phaseEdits_;
-    k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), i) - list.begin());
+    at = list.data();
+    size = list.size();
+    k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), i,
+                                                  [](std::uint32_t where, const Component* d) {
+                                                    return where < d->orderIndex_;
+                                                  }) -
+                                 list.begin());
   }
 }
 
@@ -230,6 +241,7 @@ void World::StartPending() {
       continue;
     }
     c->started_ = true;
+    c->RefreshRuns();
     c->Started();
   }
   unstarted_.resize(kept);
@@ -281,6 +293,7 @@ void World::RunFrame(float dt) {
 void World::CallDestroyed(Object& o) {
   for (auto& c : o.components_) {
     c->dead_ = true;
+    c->runs_ = false;
     if (c->createdCalled_) c->Destroyed();
   }
   for (auto& child : o.children_) CallDestroyed(*child);

@@ -191,8 +191,9 @@ class World {
 
   std::vector<Component*> order_;   // Live run order: priority, then creation.
   std::uint64_t orderVersion_ = 0;  // Grows whenever order_ changes.
-  // Per phase (step, frame, late frame): where in order_ its components are, as of a version.
-  std::array<std::vector<std::uint32_t>, 3> phaseOrder_;
+  // Per phase (step, frame, late frame): its components in run order, as of a version of
+  // order_ (so each is still there while the version holds).
+  std::array<std::vector<Component*>, 3> phaseOrder_;
   std::array<std::uint64_t, 3> phaseVersion_{~std::uint64_t{0}, ~std::uint64_t{0},
                                              ~std::uint64_t{0}};
   std::uint64_t phaseEdits_ = 0;       // Grows whenever a component leaves or rejoins a phase list.

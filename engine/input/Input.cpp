@@ -272,6 +272,10 @@ Input::Looked& Input::Look(std::string_view name) const {
     b.lookedAt = now;
     return b;
   }
+  return LookUp(a, b, name, now);
+}
+
+Input::Looked& Input::LookUp(Looked& a, Looked& b, std::string_view name, std::uint64_t now) const {
   Looked& l = !a.filled || (b.filled && a.lookedAt < b.lookedAt) ? a : b;
   l.lookedAt = now;
   l.name.assign(name);

@@ -171,6 +171,9 @@ class Input final : public LoopInput {
   const Edges* MouseEdges(int button) const;
   void Settle();
   Looked& Look(std::string_view name) const;
+  // A name in neither of its pair of slots: the one asked least lately takes it (kept out of
+  // Look, so that a name found costs no more than the compare).
+  Looked& LookUp(Looked& a, Looked& b, std::string_view name, std::uint64_t now) const;
   // After a name is added to (or bindings replace) the maps the slots point into.
   void ForgetLooked() const;
 

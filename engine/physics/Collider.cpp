@@ -69,6 +69,13 @@ void Collider::Remove() {
   ownSlot_.reset();
 }
 
+// Asked of every collider every step: inline.
+inline std::uint64_t Collider::RelativeStamp() const {
+  if (!slot_ || &slot_->Owner() == &GetObject()) return 0;
+  // Both stamps sum the versions up the chain; the difference covers the links below the body.
+  return GetTransform().WorldStamp() - slot_->Owner().GetTransform().WorldStamp();
+}
+
 void Collider::Rebuild() {
   if (!created_ || building_) return;
   // Making a Body's b2Body below rebuilds the other colliders it takes over, not this one.
@@ -109,12 +116,6 @@ void Collider::Rebuild() {
   scaleStamp_ = o.GetTransform().ScaleStamp();
   relativeStamp_ = RelativeStamp();
   building_ = false;
-}
-
-std::uint64_t Collider::RelativeStamp() const {
-  if (!slot_ || &slot_->Owner() == &GetObject()) return 0;
-  // Both stamps sum the versions up the chain; the difference covers the links below the body.
-  return GetTransform().WorldStamp() - slot_->Owner().GetTransform().WorldStamp();
 }
 
 void Collider::SyncShape() {

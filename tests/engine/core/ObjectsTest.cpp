@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -352,4 +353,74 @@ TEST_F(Tree, WorldValuesFollowEveryChangeUpTheChain) {
     leaf.GetTransform().SetRotation(RotationZ(10));
     EXPECT_NEAR(AngleZDegrees(leaf.GetTransform().Rotation()), 10.0f, 1e-3f);
   }
+}
+
+namespace {
+struct Contador : Component {
+  int frames = 0;
+  void Frame(float) override { ++frames; }
+};
+}  // namespace
+
+// A component's liveness follows its object and every parent through switching off and on,
+// moving under an inactive or active parent, being added while off, and destruction: after each
+// change every component in the tree says what the object says, and the next frame reaches
+// exactly the live ones.
+TEST_F(Tree, LivenessFollowsTheObjectAndItsParents) {
+  Contador& enCanvas = canvas.Add<Contador>();
+  Contador& enMini1 = mini1.Add<Contador>();
+  Contador& enCamino = camino.Add<Contador>();
+  std::vector<Contador*> all{&enCanvas, &enMini1, &enCamino};
+  world.RunFrame(0.02f);  // Started.
+  auto expectLikeObjects = [&](const char* step, bool runFrame = true) {
+    std::vector<int> before;
+    for (Contador* m : all) {
+      const Object& o = m->GetObject();
+      EXPECT_EQ(m->Live(), m->Enabled() && !o.Destroyed() && o.ActiveInHierarchy())
+          << step << ": " << o.Path();
+      before.push_back(m->frames);
+    }
+    if (!runFrame) return;
+    world.RunFrame(0.02f);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      // One made while off starts once it is live, and has its first frame then.
+      EXPECT_EQ(all[k]->frames - before[k], all[k]->Live() ? 1 : 0)
+          << step << ": " << all[k]->GetObject().Path();
+    }
+  };
+  expectLikeObjects("made");
+  EXPECT_EQ(enCamino.frames, 2);
+  minimapa.SetActive(false);
+  expectLikeObjects("parent off");
+  EXPECT_FALSE(enMini1.Live());
+  all.push_back(&mini2.Add<Contador>());  // Added under an inactive parent.
+  expectLikeObjects("added while off");
+  EXPECT_FALSE(all.back()->Live());
+  mini1.SetParent(&circuito);
+  expectLikeObjects("moved under an active parent");
+  EXPECT_TRUE(enMini1.Live());
+  camino.SetParent(&minimapa);
+  expectLikeObjects("moved under an inactive parent");
+  EXPECT_FALSE(enCamino.Live());
+  minimapa.SetActive(true);
+  expectLikeObjects("parent on");
+  EXPECT_TRUE(enCamino.Live());
+  EXPECT_TRUE(all.back()->Live());
+  EXPECT_EQ(all.back()->frames, 1);
+  canvas.SetActive(false);
+  circuito.SetActive(false);
+  expectLikeObjects("roots off");
+  circuito.SetActive(true);
+  enMini1.SetEnabled(false);
+  expectLikeObjects("one disabled");
+  enMini1.SetEnabled(true);
+  expectLikeObjects("enabled again");
+  world.Destroy(circuito);
+  expectLikeObjects("destroyed", false);
+  EXPECT_FALSE(enMini1.Live());
+  all.erase(std::find(all.begin(), all.end(), &enMini1));  // Gone with the next frame.
+  expectLikeObjects("the frame after");
+  canvas.SetActive(true);
+  expectLikeObjects("root on again");
+  EXPECT_TRUE(enCamino.Live());
 }
