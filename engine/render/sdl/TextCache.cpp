@@ -31,6 +31,11 @@ SDL_Rect InkBox(const SDL_Surface& s) {
   return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// The font could not lay the text out: said once per change of the text, with the font's reason.
+void LayoutFailed(const std::string& text, Log& log) {
+  log.Write(LogLevel::kError, "text \"" + text + "\": " + TTF_GetError());
+}
+
 }  // namespace
 
 std::string FindFontFile(std::string& looked) {
@@ -139,7 +144,7 @@ void TextCache::Render(Entry& e, Log& log) {
     SurfacePtr surface = Layout(font, e);
     if (!surface) {
       e.texture.reset();
-      log.Write(LogLevel::kError, "text \"" + e.text + "\": " + TTF_GetError());
+      LayoutFailed(e.text, log);
       return;
     }
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -158,7 +163,7 @@ void TextCache::Render(Entry& e, Log& log) {
       l.surface.reset(SDL_ConvertSurfaceFormat(l.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!l.surface) {
       e.texture.reset();
-      log.Write(LogLevel::kError, "text \"" + e.text + "\": " + TTF_GetError());
+      LayoutFailed(e.text, log);
       return;
     }
     l.text = e.text;
