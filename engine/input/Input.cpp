@@ -253,6 +253,7 @@ bool Input::DirectButton(std::string_view name) const {
 
 void Input::ForgetLooked() const {
   for (Looked& l : looked_) l.filled = false;
+  for (Looked& l : kept_) l.filled = false;
 }
 
 Input::Looked& Input::Look(std::string_view name) const {
@@ -279,6 +280,12 @@ Input::Looked& Input::LookUp(Looked& a, Looked& b, std::string_view name, std::u
   Looked& l = !a.filled || (b.filled && a.lookedAt < b.lookedAt) ? a : b;
   l.lookedAt = now;
   l.name.assign(name);
+  Fill(l);
+  return l;
+}
+
+void Input::Fill(Looked& l) const {
+  const std::string_view name = l.name;
   const auto axis = axes_.find(name);
   l.axis = axis == axes_.end() ? nullptr : &axis->second;
   const auto virtualAxis = virtualAxes_.find(name);
@@ -287,7 +294,22 @@ Input::Looked& Input::LookUp(Looked& a, Looked& b, std::string_view name, std::u
   l.button = button == named_.end() ? nullptr : &button->second;
   l.sumAt = kNever;
   l.filled = true;
-  return l;
+}
+
+Input::Name Input::Keep(std::string_view name) const {
+  // Few names are kept, each once: a walk of the list is enough.
+  for (Looked& l : kept_) {
+    if (l.name == name) return Name(&l);
+  }
+  Looked& l = kept_.emplace_back();
+  l.name.assign(name);
+  Fill(l);
+  return Name(&l);
+}
+
+Input::Looked& Input::Fresh(Looked& kept) const {
+  if (!kept.filled) Fill(kept);
+  return kept;
 }
 
 float Input::DeviceSum(Looked& l) const {
@@ -314,11 +336,33 @@ float Input::DeviceSum(Looked& l) const {
 
 float Input::DirectAxis(std::string_view name) const { return Clamp1(DeviceSum(name)); }
 
-float Input::Axis(std::string_view name) const {
-  Looked& l = Look(name);
+float Input::AxisOf(Looked& l) const {
   float sum = DeviceSum(l);
   if (l.virtualAxis) sum += *l.virtualAxis;
   return Clamp1(sum);
+}
+
+float Input::Axis(std::string_view name) const { return AxisOf(Look(name)); }
+
+float Input::Axis(Name name) const { return name.kept_ ? AxisOf(Fresh(*name.kept_)) : 0.0f; }
+
+float Input::DirectAxis(Name name) const {
+  return name.kept_ ? Clamp1(DeviceSum(Fresh(*name.kept_))) : 0.0f;
+}
+
+bool Input::Button(Name name) const {
+  const Edges* e = name.kept_ ? Fresh(*name.kept_).button : nullptr;
+  return e && e->held;
+}
+bool Input::ButtonDown(Name name) const {
+  if (!edgesMarked_ || !name.kept_) return false;
+  const Edges* e = Fresh(*name.kept_).button;
+  return e && e->down;
+}
+bool Input::ButtonUp(Name name) const {
+  if (!edgesMarked_ || !name.kept_) return false;
+  const Edges* e = Fresh(*name.kept_).button;
+  return e && e->up;
 }
 
 const Input::Edges* Input::NamedButton(std::string_view name) const { return Look(name).button; }
