@@ -9,8 +9,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-float Clamp1(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
-
 InputEvent DeviceEvent(Kind kind, std::string_view name, int index = 0) {
   InputEvent e;
   e.kind = kind;
@@ -307,14 +305,9 @@ Input::Name Input::Keep(std::string_view name) const {
   return Name(&l);
 }
 
-Input::Looked& Input::Fresh(Looked& kept) const {
-  if (!kept.filled) Fill(kept);
-  return kept;
-}
 
-float Input::DeviceSum(Looked& l) const {
-  if (!l.axis) return 0.0f;
-  if (l.sumAt == changes_) return l.sum;
+
+float Input::SumNow(Looked& l) const {
   const ResolvedAxis& a = *l.axis;
   float sum = 0.0f;
   for (int k : a.positive) sum += keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
@@ -336,24 +329,12 @@ float Input::DeviceSum(Looked& l) const {
 
 float Input::DirectAxis(std::string_view name) const { return Clamp1(DeviceSum(name)); }
 
-float Input::AxisOf(Looked& l) const {
-  float sum = DeviceSum(l);
-  if (l.virtualAxis) sum += *l.virtualAxis;
-  return Clamp1(sum);
-}
-
 float Input::Axis(std::string_view name) const { return AxisOf(Look(name)); }
-
-float Input::Axis(Name name) const { return name.kept_ ? AxisOf(Fresh(*name.kept_)) : 0.0f; }
 
 float Input::DirectAxis(Name name) const {
   return name.kept_ ? Clamp1(DeviceSum(Fresh(*name.kept_))) : 0.0f;
 }
 
-bool Input::Button(Name name) const {
-  const Edges* e = name.kept_ ? Fresh(*name.kept_).button : nullptr;
-  return e && e->held;
-}
 bool Input::ButtonDown(Name name) const {
   if (!edgesMarked_ || !name.kept_) return false;
   const Edges* e = Fresh(*name.kept_).button;

@@ -9,7 +9,9 @@
 // on-screen value), with no smoothing over time. A virtual button is held while any of its
 // sources is; it is down (up) on the frame it went from released to held (held to released),
 // so a press and release within one frame shows both that frame.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -79,8 +81,11 @@ class Input final : public LoopInput {
     Looked* kept_ = nullptr;
   };
   Name Keep(std::string_view name) const;
-  float Axis(Name name) const;
-  bool Button(Name name) const;
+  float Axis(Name name) const { return name.kept_ ? AxisOf(Fresh(*name.kept_)) : 0.0f; }
+  bool Button(Name name) const {
+    const Edges* e = name.kept_ ? Fresh(*name.kept_).button : nullptr;
+    return e && e->held;
+  }
   bool ButtonDown(Name name) const;
   bool ButtonUp(Name name) const;
   float DirectAxis(Name name) const;
@@ -186,10 +191,22 @@ class Input final : public LoopInput {
   void UpdateButtons(bool withEdges);
   bool ButtonSourcesHeld(std::string_view name) const;
   float DeviceSum(std::string_view name) const { return DeviceSum(Look(name)); }
-  float DeviceSum(Looked& l) const;
-  float AxisOf(Looked& l) const;
+  float DeviceSum(Looked& l) const {
+    if (!l.axis) return 0.0f;
+    return l.sumAt == changes_ ? l.sum : SumNow(l);
+  }
+  float SumNow(Looked& l) const;  // The sum from the devices' state, kept in `l`.
+  static float Clamp1(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+  float AxisOf(Looked& l) const {
+    float sum = DeviceSum(l);
+    if (l.virtualAxis) sum += *l.virtualAxis;
+    return Clamp1(sum);
+  }
   // A kept name's entry, found again after the names changed.
-  Looked& Fresh(Looked& kept) const;
+  Looked& Fresh(Looked& kept) const {
+    if (!kept.filled) Fill(kept);
+    return kept;
+  }
   void Fill(Looked& l) const;
   const Edges* NamedButton(std::string_view name) const;
   const Edges* PadButtonEdges(int pad, std::string_view name) const;

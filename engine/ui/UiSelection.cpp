@@ -168,8 +168,8 @@ void UiSelection::Frame(float dt) {
 
 void UiSelection::FollowKeys(float dt) {
   Input& input = GetWorld().GetInput();
-  const float x = input.Axis(horizontalAxis);
-  const float y = input.Axis(verticalAxis);
+  const float x = input.Axis(horizontalKept_.Of(input, horizontalAxis));
+  const float y = input.Axis(verticalKept_.Of(input, verticalAxis));
   constexpr float kPush = 0.5f;
   int direction = -1;
   if (y > kPush) direction = static_cast<int>(NavDirection::kUp);
@@ -188,7 +188,7 @@ void UiSelection::FollowKeys(float dt) {
       Navigate(static_cast<NavDirection>(direction));
     }
   }
-  if (input.ButtonDown(submitButton)) Submit();
+  if (input.ButtonDown(submitKept_.Of(input, submitButton))) Submit();
 }
 
 void UiSelection::FollowPointer() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/KeptInputName.h"
 
 namespace derrape {
 
@@ -69,6 +70,8 @@ class UiSelection : public Component {
   std::uint64_t buttonsAt_ = ~std::uint64_t{0};
 
   Button* selected_ = nullptr;
+  // The three names above, as the input keeps them.
+  KeptInputField horizontalKept_, verticalKept_, submitKept_;
   int heldDirection_ = -1;  // The NavDirection being held, -1 for none.
   float heldFor_ = 0;
   float nextMove_ = 0;
