@@ -305,8 +305,6 @@ Input::Name Input::Keep(std::string_view name) const {
   return Name(&l);
 }
 
-
-
 float Input::SumNow(Looked& l) const {
   const ResolvedAxis& a = *l.axis;
   float sum = 0.0f;

@@ -240,8 +240,7 @@ void ConduccionCoche::MandosCarrera() {
     // Step 6: accelerate.
     if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
     Acelerar(derrapando2);
-  } else if (input.Button(n.frenar) || input.Button(n.frenar2) ||
-             input.Axis(n.frenar) > 0.5f) {
+  } else if (input.Button(n.frenar) || input.Button(n.frenar2) || input.Axis(n.frenar) > 0.5f) {
     // Step 7: brake, or reverse once stopped; no brake force while sliding.
     if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
     Frenar(aceleracion / 3);

@@ -162,10 +162,9 @@ TEST_F(InputFrames, AnAxisAskedAgainAndAgainFollowsEveryChangeOfItsSources) {
 // A name kept by the input answers every query as the name itself does, through presses,
 // releases, on-screen values, names that only come to exist later and new bindings.
 TEST_F(InputFrames, KeptNamesAnswerAsTheNamesThemselves) {
-  const std::vector<std::string> names = {"Horizontal", "Accelerate",  "Brake/Reverse",
-                                          "Turbo",      "Turbo P2",    "Pause",
-                                          "Camera",     "Later Axis",  "Later Button",
-                                          "",           "No Such Name"};
+  const std::vector<std::string> names = {
+      "Horizontal", "Accelerate", "Brake/Reverse", "Turbo", "Turbo P2",    "Pause",
+      "Camera",     "Later Axis", "Later Button",  "",      "No Such Name"};
   std::vector<Input::Name> kept;
   for (const std::string& n : names) kept.push_back(input.Keep(n));
   EXPECT_FLOAT_EQ(input.Axis(Input::Name()), 0.0f);

@@ -375,10 +375,10 @@ TEST(CocheAI4, PositionFollowsAChangedListOfOpponents) {
   };
   Object* a = rig.enemigos[0];
   Object* b = rig.enemigos[1];
-  for (const Step& s : {Step{"both", {a, b}, 2}, Step{"the one ahead taken off", {a}, 1},
-                        Step{"an empty entry", {nullptr, a}, 1},
-                        Step{"the one ahead back", {nullptr, b}, 2},
-                        Step{"both again, other order", {b, a}, 2}}) {
+  for (const Step& s :
+       {Step{"both", {a, b}, 2}, Step{"the one ahead taken off", {a}, 1},
+        Step{"an empty entry", {nullptr, a}, 1}, Step{"the one ahead back", {nullptr, b}, 2},
+        Step{"both again, other order", {b, a}, 2}}) {
     SCOPED_TRACE(s.what);
     rig.car->Enemigos = s.enemigos;
     g.Run(1);
