@@ -197,8 +197,10 @@ void ConduccionCoche::PasoConduccion(float dt) {
     }
   }
 
-  // Step 10: drift start.
-  if (glm::length(RightVelocity()) > activarDerrape && !derrapando) IniciarDerrape();
+  // Step 10: drift start. Nothing from here to the grip moves the car or changes its speed
+  // (sounds, particles, the trail, the banner), so the grip cuts this same sideways speed.
+  const Vec2 lateral = RightVelocity();
+  if (glm::length(lateral) > activarDerrape && !derrapando) IniciarDerrape();
 
   if (derrapando) {
     // Step 11: drift timers; the drift marks shorten as the drift goes on.
@@ -223,7 +225,6 @@ void ConduccionCoche::PasoConduccion(float dt) {
 
   // Step 14: grip. The forward part stays whole; the sideways part is cut every step.
   if (rb) {
-    const Vec2 lateral = RightVelocity();
     const float factor = glm::length(lateral) > maxVelDrift ? driftFactor2 : driftFactor1;
     rb->SetVelocity(ForwardVelocity() + lateral * factor);
   }
