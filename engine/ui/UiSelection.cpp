@@ -154,6 +154,19 @@ const std::vector<Button*>& UiSelection::Buttons() {
   return buttons_;
 }
 
+UiSelection* UiSelection::FirstActive(World& world) {
+  const std::vector<Component*>& all = world.ComponentsOf<UiSelection>();
+  if (all.empty()) return nullptr;
+  if (all.size() == 1) {
+    auto* only = static_cast<UiSelection*>(all.front());
+    return only->GetObject().ActiveInHierarchy() ? only : nullptr;
+  }
+  for (const auto& root : world.Roots()) {
+    if (UiSelection* s = root->GetInChildren<UiSelection>()) return s;
+  }
+  return nullptr;
+}
+
 bool UiSelection::Submit() { return selected_ && selected_->Click(); }
 
 void UiSelection::Started() {

@@ -15,11 +15,17 @@ template <class T>
 class TypeBuilder;
 class Button;
 class Object;
+class World;
 
 enum class NavDirection { kUp, kDown, kLeft, kRight };
 
-class UiSelection : public Component {
+// Final: the world's list of UiSelections (World::ComponentsOf) is every one there is.
+class UiSelection final : public Component {
  public:
+  // The first selection on an active object in the scene's order (each root in turn, depth
+  // first), or null. A scene has one as a rule: then the world's list of them answers, no walk.
+  static UiSelection* FirstActive(World& world);
+
   Button* first = nullptr;  // Selected when the scene starts.
   // Each frame the input moves the selection (held axes repeat), the submit button clicks it,
   // and the pointer highlights the button under it and clicks the one released over.
