@@ -9,8 +9,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-float Clamp1(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
-
 InputEvent DeviceEvent(Kind kind, std::string_view name, int index = 0) {
   InputEvent e;
   e.kind = kind;
@@ -253,6 +251,7 @@ bool Input::DirectButton(std::string_view name) const {
 
 void Input::ForgetLooked() const {
   for (Looked& l : looked_) l.filled = false;
+  for (Looked& l : kept_) l.filled = false;
 }
 
 Input::Looked& Input::Look(std::string_view name) const {
@@ -279,6 +278,12 @@ Input::Looked& Input::LookUp(Looked& a, Looked& b, std::string_view name, std::u
   Looked& l = !a.filled || (b.filled && a.lookedAt < b.lookedAt) ? a : b;
   l.lookedAt = now;
   l.name.assign(name);
+  Fill(l);
+  return l;
+}
+
+void Input::Fill(Looked& l) const {
+  const std::string_view name = l.name;
   const auto axis = axes_.find(name);
   l.axis = axis == axes_.end() ? nullptr : &axis->second;
   const auto virtualAxis = virtualAxes_.find(name);
@@ -287,12 +292,20 @@ Input::Looked& Input::LookUp(Looked& a, Looked& b, std::string_view name, std::u
   l.button = button == named_.end() ? nullptr : &button->second;
   l.sumAt = kNever;
   l.filled = true;
-  return l;
 }
 
-float Input::DeviceSum(Looked& l) const {
-  if (!l.axis) return 0.0f;
-  if (l.sumAt == changes_) return l.sum;
+Input::Name Input::Keep(std::string_view name) const {
+  // Few names are kept, each once: a walk of the list is enough.
+  for (Looked& l : kept_) {
+    if (l.name == name) return Name(&l);
+  }
+  Looked& l = kept_.emplace_back();
+  l.name.assign(name);
+  Fill(l);
+  return Name(&l);
+}
+
+float Input::SumNow(Looked& l) const {
   const ResolvedAxis& a = *l.axis;
   float sum = 0.0f;
   for (int k : a.positive) sum += keys_[static_cast<std::size_t>(k)].held ? 1.0f : 0.0f;
@@ -314,11 +327,21 @@ float Input::DeviceSum(Looked& l) const {
 
 float Input::DirectAxis(std::string_view name) const { return Clamp1(DeviceSum(name)); }
 
-float Input::Axis(std::string_view name) const {
-  Looked& l = Look(name);
-  float sum = DeviceSum(l);
-  if (l.virtualAxis) sum += *l.virtualAxis;
-  return Clamp1(sum);
+float Input::Axis(std::string_view name) const { return AxisOf(Look(name)); }
+
+float Input::DirectAxis(Name name) const {
+  return name.kept_ ? Clamp1(DeviceSum(Fresh(*name.kept_))) : 0.0f;
+}
+
+bool Input::ButtonDown(Name name) const {
+  if (!edgesMarked_ || !name.kept_) return false;
+  const Edges* e = Fresh(*name.kept_).button;
+  return e && e->down;
+}
+bool Input::ButtonUp(Name name) const {
+  if (!edgesMarked_ || !name.kept_) return false;
+  const Edges* e = Fresh(*name.kept_).button;
+  return e && e->up;
 }
 
 const Input::Edges* Input::NamedButton(std::string_view name) const { return Look(name).button; }

@@ -9,8 +9,11 @@
 // on-screen value), with no smoothing over time. A virtual button is held while any of its
 // sources is; it is down (up) on the frame it went from released to held (held to released),
 // so a press and release within one frame shows both that frame.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +36,8 @@ struct TouchPoint {
 };
 
 class Input final : public LoopInput {
+  struct Looked;
+
  public:
   Input();  // With the built-in bindings.
   // The looked-up names point into this input's own maps.
@@ -62,6 +67,28 @@ class Input final : public LoopInput {
   bool Button(std::string_view name) const;
   bool ButtonDown(std::string_view name) const;
   bool ButtonUp(std::string_view name) const;
+  // A name asked over and over (each step, each frame), kept by this input with what it stands
+  // for: asked through it, a query skips finding the name and answers as the name itself would.
+  // Valid for as long as the input that kept it; the default one is no name (an axis at 0, a
+  // button never held).
+  class Name {
+   public:
+    Name() = default;
+
+   private:
+    friend class Input;
+    explicit Name(Looked* kept) : kept_(kept) {}
+    Looked* kept_ = nullptr;
+  };
+  Name Keep(std::string_view name) const;
+  float Axis(Name name) const { return name.kept_ ? AxisOf(Fresh(*name.kept_)) : 0.0f; }
+  bool Button(Name name) const {
+    const Edges* e = name.kept_ ? Fresh(*name.kept_).button : nullptr;
+    return e && e->held;
+  }
+  bool ButtonDown(Name name) const;
+  bool ButtonUp(Name name) const;
+  float DirectAxis(Name name) const;
   // On-screen controls: an axis value held until changed, a button held until released.
   void SetVirtualAxis(std::string_view name, float value);
   void SetVirtualButton(std::string_view name, bool down);
@@ -164,7 +191,23 @@ class Input final : public LoopInput {
   void UpdateButtons(bool withEdges);
   bool ButtonSourcesHeld(std::string_view name) const;
   float DeviceSum(std::string_view name) const { return DeviceSum(Look(name)); }
-  float DeviceSum(Looked& l) const;
+  float DeviceSum(Looked& l) const {
+    if (!l.axis) return 0.0f;
+    return l.sumAt == changes_ ? l.sum : SumNow(l);
+  }
+  float SumNow(Looked& l) const;  // The sum from the devices' state, kept in `l`.
+  static float Clamp1(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
+  float AxisOf(Looked& l) const {
+    float sum = DeviceSum(l);
+    if (l.virtualAxis) sum += *l.virtualAxis;
+    return Clamp1(sum);
+  }
+  // A kept name's entry, found again after the names changed.
+  Looked& Fresh(Looked& kept) const {
+    if (!kept.filled) Fill(kept);
+    return kept;
+  }
+  void Fill(Looked& l) const;
   const Edges* NamedButton(std::string_view name) const;
   const Edges* PadButtonEdges(int pad, std::string_view name) const;
   const Edges* KeyEdges(std::string_view name) const;
@@ -194,6 +237,8 @@ class Input final : public LoopInput {
 
   mutable std::array<Looked, kLookedSlots> looked_;
   mutable std::uint64_t looks_ = 0;  // Looks so far.
+  // The kept names, one entry each for the input's life (a deque: they stay where they are).
+  mutable std::deque<Looked> kept_;
   // Some press or release may be marked since the last settle: without, nothing went down or up
   // this frame (no edge to look up, none to clear).
   bool edgesMarked_ = false;

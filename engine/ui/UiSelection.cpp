@@ -154,6 +154,19 @@ const std::vector<Button*>& UiSelection::Buttons() {
   return buttons_;
 }
 
+UiSelection* UiSelection::FirstActive(World& world) {
+  const std::vector<Component*>& all = world.ComponentsOf<UiSelection>();
+  if (all.empty()) return nullptr;
+  if (all.size() == 1) {
+    auto* only = static_cast<UiSelection*>(all.front());
+    return only->GetObject().ActiveInHierarchy() ? only : nullptr;
+  }
+  for (const auto& root : world.Roots()) {
+    if (UiSelection* s = root->GetInChildren<UiSelection>()) return s;
+  }
+  return nullptr;
+}
+
 bool UiSelection::Submit() { return selected_ && selected_->Click(); }
 
 void UiSelection::Started() {
@@ -168,8 +181,8 @@ void UiSelection::Frame(float dt) {
 
 void UiSelection::FollowKeys(float dt) {
   Input& input = GetWorld().GetInput();
-  const float x = input.Axis(horizontalAxis);
-  const float y = input.Axis(verticalAxis);
+  const float x = input.Axis(horizontalKept_.Of(input, horizontalAxis));
+  const float y = input.Axis(verticalKept_.Of(input, verticalAxis));
   constexpr float kPush = 0.5f;
   int direction = -1;
   if (y > kPush) direction = static_cast<int>(NavDirection::kUp);
@@ -188,7 +201,7 @@ void UiSelection::FollowKeys(float dt) {
       Navigate(static_cast<NavDirection>(direction));
     }
   }
-  if (input.ButtonDown(submitButton)) Submit();
+  if (input.ButtonDown(submitKept_.Of(input, submitButton))) Submit();
 }
 
 void UiSelection::FollowPointer() {

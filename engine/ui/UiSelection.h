@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/input/KeptInputName.h"
 
 namespace derrape {
 
@@ -14,11 +15,17 @@ template <class T>
 class TypeBuilder;
 class Button;
 class Object;
+class World;
 
 enum class NavDirection { kUp, kDown, kLeft, kRight };
 
-class UiSelection : public Component {
+// Final: the world's list of UiSelections (World::ComponentsOf) is every one there is.
+class UiSelection final : public Component {
  public:
+  // The first selection on an active object in the scene's order (each root in turn, depth
+  // first), or null. A scene has one as a rule: then the world's list of them answers, no walk.
+  static UiSelection* FirstActive(World& world);
+
   Button* first = nullptr;  // Selected when the scene starts.
   // Each frame the input moves the selection (held axes repeat), the submit button clicks it,
   // and the pointer highlights the button under it and clicks the one released over.
@@ -69,6 +76,8 @@ class UiSelection : public Component {
   std::uint64_t buttonsAt_ = ~std::uint64_t{0};
 
   Button* selected_ = nullptr;
+  // The three names above, as the input keeps them.
+  KeptInputField horizontalKept_, verticalKept_, submitKept_;
   int heldDirection_ = -1;  // The NavDirection being held, -1 for none.
   float heldFor_ = 0;
   float nextMove_ = 0;

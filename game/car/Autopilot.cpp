@@ -94,7 +94,11 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
 }  // namespace
 
 void Autopilot::Inside(std::span<const Vec2> points) {
-  // The same line as last time (a race asks every frame): the same inside line.
+  // The same line as last time (a race asks every frame): the same inside line. Drive's own
+  // line, not read again since, needs no compare.
+  const bool deLinea = points.data() == line_.data() && points.size() == line_.size();
+  if (deLinea && insideOfLine_) return;
+  insideOfLine_ = deLinea;
   if (!inside_.empty() && points.size() == insideOf_.size() &&
       std::memcmp(points.data(), insideOf_.data(), points.size_bytes()) == 0)
     return;
@@ -314,6 +318,7 @@ void Autopilot::Drive(World& world) {
   if (found_.path != path.data() || found_.pathSize != path.size()) {
     line_.clear();
     for (const WayPoint* wp : path) line_.emplace_back(wp->GetTransform().Position());
+    insideOfLine_ = false;
     found_.path = path.data();
     found_.pathSize = path.size();
   }

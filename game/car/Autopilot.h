@@ -130,6 +130,7 @@ class Autopilot {
   Found found_;
   std::vector<Vec2> line_;
   std::vector<Vec2> insideOf_;  // The points inside_ was made from.
+  bool insideOfLine_ = false;   // ...and they are line_, not read again since.
   std::vector<Vec2> inside_;
   // Per point of inside_: the segment to the next, the radius of the bend there and the speed
   // the grip allows round it.

@@ -77,6 +77,11 @@ class Car2DController : public CocheJugador, public PausaCarrera {
   Camera* camara_ = nullptr;
   CameraFollow* seguidor_ = nullptr;
   UiSelection* seleccion_ = nullptr;
+  // The camera keys, both players' (Frame step 4).
+  KeptInputName teclaTipo_{"Camera"};
+  KeptInputName teclaTipo2_{"Camera P2"};
+  KeptInputName teclaZoom_{"Camera Zoom"};
+  KeptInputName teclaZoom2_{"Camera Zoom P2"};
 
  public:
   Car2DController();

@@ -60,7 +60,7 @@ void Car2DController::Frame(float dt) {
 
 void Car2DController::TeclasCamara() {
   const Input& input = GetWorld().GetInput();
-  if (input.ButtonDown("Camera") || input.ButtonDown("Camera P2")) {
+  if (input.ButtonDown(teclaTipo_.Of(input)) || input.ButtonDown(teclaTipo2_.Of(input))) {
     CambiaCamaraTipo* opcion =
         botonCameraTipo ? botonCameraTipo->GetObject().Get<CambiaCamaraTipo>() : nullptr;
     if (opcion) {
@@ -72,7 +72,7 @@ void Car2DController::TeclasCamara() {
     CambiaCamarTipo();
     CambiaCamaraAltura();
   }
-  if (input.ButtonDown("Camera Zoom") || input.ButtonDown("Camera Zoom P2")) {
+  if (input.ButtonDown(teclaZoom_.Of(input)) || input.ButtonDown(teclaZoom2_.Of(input))) {
     CambiaCamara* opcion = botonCamera ? botonCamera->GetObject().Get<CambiaCamara>() : nullptr;
     if (opcion) {
       opcion->Cambia();

@@ -76,10 +76,7 @@ void Car2DController::Started() {
   if (estadoJuego) Nivel = estadoJuego->Nivel;
   world.App().SetCursorVisible(false);
   if (camara_) camara_->size = 1;  // The countdown zooms out from here.
-  seleccion_ = nullptr;
-  for (const auto& raiz : world.Roots()) {
-    if ((seleccion_ = raiz->GetInChildren<UiSelection>())) break;
-  }
+  seleccion_ = UiSelection::FirstActive(world);
   EnlazarPausa(*this, kType, avisos_, estadoJuego, fin_, seleccion_);
 }
 

@@ -45,7 +45,22 @@ void ConduccionCoche::Enlazar(Component& dueno, const char* tipo, MandosCoche ma
   dueno_ = &dueno;
   tipo_ = tipo;
   mandos_ = mandos;
+  nombres_ = {};
   reglas_ = std::move(reglas);
+}
+
+const ConduccionCoche::NombresMandos& ConduccionCoche::Nombres(const Input& input) {
+  if (nombres_.de != &input) {
+    nombres_ = {&input,
+                input.Keep(mandos_.acelerar),
+                input.Keep(mandos_.frenar),
+                input.Keep(mandos_.frenar2),
+                input.Keep(mandos_.turbo),
+                input.Keep(mandos_.turbo2),
+                input.Keep(mandos_.horizontal),
+                input.Keep(mandos_.horizontal2)};
+  }
+  return nombres_;
 }
 
 MandosCoche ConduccionCoche::MandosJugador(int jugador) {
@@ -182,8 +197,10 @@ void ConduccionCoche::PasoConduccion(float dt) {
     }
   }
 
-  // Step 10: drift start.
-  if (glm::length(RightVelocity()) > activarDerrape && !derrapando) IniciarDerrape();
+  // Step 10: drift start. Nothing from here to the grip moves the car or changes its speed
+  // (sounds, particles, the trail, the banner), so the grip cuts this same sideways speed.
+  const Vec2 lateral = RightVelocity();
+  if (glm::length(lateral) > activarDerrape && !derrapando) IniciarDerrape();
 
   if (derrapando) {
     // Step 11: drift timers; the drift marks shorten as the drift goes on.
@@ -208,7 +225,6 @@ void ConduccionCoche::PasoConduccion(float dt) {
 
   // Step 14: grip. The forward part stays whole; the sideways part is cut every step.
   if (rb) {
-    const Vec2 lateral = RightVelocity();
     const float factor = glm::length(lateral) > maxVelDrift ? driftFactor2 : driftFactor1;
     rb->SetVelocity(ForwardVelocity() + lateral * factor);
   }
@@ -216,33 +232,33 @@ void ConduccionCoche::PasoConduccion(float dt) {
 
 void ConduccionCoche::MandosCarrera() {
   const Input& input = Mundo().GetInput();
+  const NombresMandos& n = Nombres(input);
   // Step 5: auto-throttle.
-  if (velocidad < VelocidadMaxima && input.Axis(mandos_.frenar) < 0.5f) Empujar(aceleracion);
+  if (velocidad < VelocidadMaxima && input.Axis(n.frenar) < 0.5f) Empujar(aceleracion);
   const bool acelera =
-      input.Axis(mandos_.acelerar) < -0.5f || (DosJugadores() && input.Button(mandos_.acelerar));
+      input.Axis(n.acelerar) < -0.5f || (DosJugadores() && input.Button(n.acelerar));
   if (acelera && !TurboActivado) {
     // Step 6: accelerate.
     if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Acelerar");
     Acelerar(derrapando2);
-  } else if (input.Button(mandos_.frenar) || input.Button(mandos_.frenar2) ||
-             input.Axis(mandos_.frenar) > 0.5f) {
+  } else if (input.Button(n.frenar) || input.Button(n.frenar2) || input.Axis(n.frenar) > 0.5f) {
     // Step 7: brake, or reverse once stopped; no brake force while sliding.
     if (!DosJugadores()) Mundo().GetLog().Write(LogLevel::kDebug, "Frenando");
     Frenar(aceleracion / 3);
   }
   // Step 8: turbo trigger.
-  if ((input.Button(mandos_.turbo) || input.Button(mandos_.turbo2)) && !TurboActivado &&
+  if ((input.Button(n.turbo) || input.Button(n.turbo2)) && !TurboActivado &&
       tiempoTurbo >= kTurboDisparo) {
     ActivarTurbo();
   }
   // Step 9: steering; for the single-player car the second control set's write wins.
   if (DosJugadores()) {
-    Dirigir(input.Axis(mandos_.horizontal));
-  } else if (rb && std::abs(input.Axis(mandos_.horizontal)) > kZonaMuerta) {
-    rb->SetAngularVelocity(input.Axis(mandos_.horizontal) * giro);
+    Dirigir(input.Axis(n.horizontal));
+  } else if (rb && std::abs(input.Axis(n.horizontal)) > kZonaMuerta) {
+    rb->SetAngularVelocity(input.Axis(n.horizontal) * giro);
   }
-  if (!DosJugadores() && rb && std::abs(input.Axis(mandos_.horizontal2)) > kZonaMuerta)
-    rb->SetAngularVelocity(input.DirectAxis(mandos_.horizontal2) * giro);
+  if (!DosJugadores() && rb && std::abs(input.Axis(n.horizontal2)) > kZonaMuerta)
+    rb->SetAngularVelocity(input.DirectAxis(n.horizontal2) * giro);
 }
 
 void ConduccionCoche::Acelerar(bool luzFreno) {

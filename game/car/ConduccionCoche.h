@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "game/OnceReport.h"
 
 namespace derrape {
@@ -208,8 +209,16 @@ class ConduccionCoche {
   // trail keeps the material it has.
   void MaterialEstela(int index);
 
+  // The names of `mandos_` as kept by the input they are read from (asked every step).
+  struct NombresMandos {
+    const Input* de = nullptr;
+    Input::Name acelerar, frenar, frenar2, turbo, turbo2, horizontal, horizontal2;
+  };
+  const NombresMandos& Nombres(const Input& input);
+
   Component* dueno_ = nullptr;
   MandosCoche mandos_;
+  NombresMandos nombres_;
   ReglasConduccion reglas_;
 };
 

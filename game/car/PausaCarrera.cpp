@@ -44,11 +44,13 @@ bool PausaCarrera::Pausado() const { return estadoPausa_ && estadoPausa_->pause;
 bool PausaCarrera::Iniciada() const { return !estadoPausa_ || estadoPausa_->carreraIniciada; }
 
 bool PausaCarrera::PausaPedida() const {
-  return duenoPausa_->GetWorld().GetInput().ButtonUp("Pause") && Iniciada() && !Pausado();
+  const Input& input = duenoPausa_->GetWorld().GetInput();
+  return input.ButtonUp(pausa_.Of(input)) && Iniciada() && !Pausado();
 }
 
 bool PausaCarrera::ReanudarPedido() const {
-  return duenoPausa_->GetWorld().GetInput().ButtonUp("Pause") && Pausado();
+  const Input& input = duenoPausa_->GetWorld().GetInput();
+  return input.ButtonUp(pausa_.Of(input)) && Pausado();
 }
 
 void PausaCarrera::PausaEnCurso() {

@@ -4,6 +4,7 @@
 // Restart loads the race again and exit goes to the menu. A plain part: the car that owns it
 // stops its own sounds and freezes its own body around these steps.
 #include "engine/core/Math.h"
+#include "engine/input/KeptInputName.h"
 
 namespace derrape {
 
@@ -71,6 +72,7 @@ class PausaCarrera {
   EstadoJuego* estadoPausa_ = nullptr;
   FinCarrera* finPausa_ = nullptr;
   UiSelection* seleccionPausa_ = nullptr;
+  KeptInputName pausa_{"Pause"};
 };
 
 }  // namespace derrape

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/Sound.h"
 #include "engine/core/Component.h"
@@ -32,6 +33,17 @@ constexpr std::size_t kSonidoTiempoExtra = 8;
 void Escribir(UiText* a, UiText* b, const std::string& texto) {
   if (a) a->text = texto;
   if (b) b->text = texto;
+}
+
+// For the texts that stay the same for many frames (the place, the laps, the empty ones): one
+// that already reads `texto` is left as it is.
+void Mantener(UiText* t, std::string_view texto) {
+  if (t && t->text != texto) t->text = texto;
+}
+
+void Mantener(UiText* a, UiText* b, std::string_view texto) {
+  Mantener(a, texto);
+  Mantener(b, texto);
 }
 
 }  // namespace
@@ -136,7 +148,7 @@ void ProgresoCarrera::TextoVueltas() {
     textoVueltas_ = TextoDeVueltas(Vueltas, TotalVueltas);
     vueltasEscritas_.emplace(Vueltas, TotalVueltas);
   }
-  Escribir(vueltasTexto, vueltasTexto2, textoVueltas_);
+  Mantener(vueltasTexto, vueltasTexto2, textoVueltas_);
 }
 
 void ProgresoCarrera::TextoTiempo() {
@@ -187,10 +199,10 @@ void ProgresoCarrera::CuentaAtras(float dt) {
 
 void ProgresoCarrera::TextoClasificacion() {
   if (Cronometrado()) {
-    Escribir(posTexto, posTexto2, "");
+    Mantener(posTexto, posTexto2, "");
     return;
   }
-  if (const char* texto = TextoPosicion(posicion)) Escribir(posTexto, posTexto2, texto);
+  if (const char* texto = TextoPosicion(posicion)) Mantener(posTexto, posTexto2, texto);
 }
 
 void ProgresoCarrera::ConvertirTiempo() {
@@ -217,21 +229,41 @@ void ProgresoCarrera::CalculaPosicion() {
     const Vec3 p = o.GetTransform().Position();
     return glm::length(Vec2(p.x, p.y) - siguiente);
   };
+  const std::vector<const Corredor*>& corredores = Corredores();
   rivales_.resize(Enemigos.size());
   std::size_t contados = 0;
+  bool empatados = false;
   for (std::size_t i = 0; i < Enemigos.size(); ++i) {
-    const Corredor* rival = Enemigos[i] ? Enemigos[i]->Get<Corredor>() : nullptr;
+    const Corredor* rival = corredores[i];
     if (!rival) {
       avisosCarrera_->Report(*duenoCarrera_, tipoCarrera_, kEnemigosSinIA,
                              "Enemigos[" + std::to_string(i) +
                                  "] is not set or has no CocheAI4; it is not raced against");
       continue;
     }
-    rivales_[contados++] = Rival{rival->WaypointsPasados(), hasta(*Enemigos[i])};
+    // A distance counts only between equal counters (see PosicionEnCarrera): the others are
+    // not measured.
+    const int pasados = rival->WaypointsPasados();
+    const bool empate = pasados == ContadorWP;
+    empatados = empatados || empate;
+    rivales_[contados++] = Rival{pasados, empate ? hasta(*Enemigos[i]) : 0.0f};
   }
-  posicion = PosicionEnCarrera(ContadorWP, hasta(duenoCarrera_->GetObject()),
+  posicion = PosicionEnCarrera(ContadorWP, empatados ? hasta(duenoCarrera_->GetObject()) : 0.0f,
                                std::span<const Rival>(rivales_.data(), contados));
   if (estadoCarrera_) estadoCarrera_->posicion = posicion;
+}
+
+const std::vector<const Corredor*>& ProgresoCarrera::Corredores() {
+  // Asked every frame, found again only when the opponents' list or the scene's tree changed
+  // (a component is never taken off a live object; a destroyed one changes the tree).
+  const std::uint64_t version = duenoCarrera_->GetWorld().StructureVersion();
+  if (corredoresEn_ != version || corredoresDe_ != Enemigos) {
+    corredores_.clear();
+    for (Object* o : Enemigos) corredores_.push_back(o ? o->Get<Corredor>() : nullptr);
+    corredoresDe_ = Enemigos;
+    corredoresEn_ = version;
+  }
+  return corredores_;
 }
 
 }  // namespace derrape

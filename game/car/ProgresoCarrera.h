@@ -3,6 +3,7 @@
 // time left, the laps over the racing line, the place among the opponents and the HUD texts
 // that show them. A plain part: the car that owns it reacts to what a waypoint completes (the
 // messages, the sounds, the race's end).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@ namespace derrape {
 
 class Camera;
 class Component;
+class Corredor;
 class EstadoJuego;
 class Object;
 class OnceReport;
@@ -113,7 +115,14 @@ class ProgresoCarrera {
   void SonidoCarrera(std::size_t n);
   bool ConSonido() const;
 
+  // The opponents' racers, one per entry of Enemigos (null where there is none), found for
+  // that list at that structure version of the world.
+  const std::vector<const Corredor*>& Corredores();
+
   std::vector<Rival> rivales_;  // Sized once to Enemigos; refilled every frame.
+  std::vector<const Corredor*> corredores_;
+  std::vector<Object*> corredoresDe_;
+  std::uint64_t corredoresEn_ = ~std::uint64_t{0};
   // The laps text and the laps and total it was made for.
   std::string textoVueltas_;
   std::optional<std::pair<int, int>> vueltasEscritas_;

@@ -159,6 +159,89 @@ TEST_F(InputFrames, AnAxisAskedAgainAndAgainFollowsEveryChangeOfItsSources) {
   EXPECT_FLOAT_EQ(horizontal(), 1.0f);
 }
 
+// A name kept by the input answers every query as the name itself does, through presses,
+// releases, on-screen values, names that only come to exist later and new bindings.
+TEST_F(InputFrames, KeptNamesAnswerAsTheNamesThemselves) {
+  const std::vector<std::string> names = {
+      "Horizontal", "Accelerate", "Brake/Reverse", "Turbo", "Turbo P2",    "Pause",
+      "Camera",     "Later Axis", "Later Button",  "",      "No Such Name"};
+  std::vector<Input::Name> kept;
+  for (const std::string& n : names) kept.push_back(input.Keep(n));
+  EXPECT_FLOAT_EQ(input.Axis(Input::Name()), 0.0f);
+  EXPECT_FALSE(input.Button(Input::Name()));
+  const auto rebind = [&] {
+    Bindings b = input.GetBindings();
+    for (AxisBinding& a : b.axes) {
+      if (a.name == "Horizontal") a.positive = {"L"};
+    }
+    for (ButtonBinding& bb : b.buttons) {
+      if (bb.name == "Turbo") bb.keys = {"K"};
+    }
+    input.SetBindings(std::move(b));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"nothing held", [] {}},
+      {"keys pressed",
+       [&] {
+         input.PressKey("Right");
+         input.PressKey("Space");
+         input.PressKey("Escape");
+       }},
+      {"held", [] {}},
+      {"released",
+       [&] {
+         input.ReleaseKey("Space");
+         input.ReleaseKey("Escape");
+       }},
+      {"on-screen values",
+       [&] {
+         input.SetVirtualAxis("Accelerate", -0.75f);
+         input.SetVirtualButton("Turbo", true);
+         input.SetPadAxis(0, "LeftX", -0.4f);
+       }},
+      {"names made by on-screen controls",
+       [&] {
+         input.SetVirtualAxis("Later Axis", 0.5f);
+         input.SetVirtualButton("Later Button", true);
+       }},
+      {"on-screen let go",
+       [&] {
+         input.SetVirtualButton("Turbo", false);
+         input.SetVirtualButton("Later Button", false);
+       }},
+      {"bound elsewhere", rebind},
+      {"new keys pressed",
+       [&] {
+         input.PressKey("L");
+         input.PressKey("K");
+       }},
+      {"a pad button", [&] { input.SetPadButton(1, "A", true); }},
+  };
+  const Input::Name again = input.Keep("Horizontal");
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    frames.Next();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(names[i]);
+      const Input::Name n = kept[i];
+      EXPECT_EQ(input.Axis(n), input.Axis(names[i]));
+      EXPECT_EQ(input.DirectAxis(n), input.DirectAxis(names[i]));
+      EXPECT_EQ(input.Button(n), input.Button(names[i]));
+      EXPECT_EQ(input.ButtonDown(n), input.ButtonDown(names[i]));
+      EXPECT_EQ(input.ButtonUp(n), input.ButtonUp(names[i]));
+    }
+    EXPECT_EQ(input.Axis(again), input.Axis("Horizontal"));
+  }
+  // The steps above did reach the kept names: they were not all answering nothing.
+  EXPECT_FLOAT_EQ(input.Axis(kept[0]), 0.75f);  // L, and the stick past its dead zone.
+  EXPECT_FLOAT_EQ(input.Axis(kept[7]), 0.5f);
+  EXPECT_TRUE(input.Button(kept[3]));
+}
+
 TEST_F(InputFrames, UnknownNamesAnswerNothing) {
   input.PressKey("Spcae");
   input.SetPadButton(7, "A", true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/setup/EngineWorld.h"
@@ -175,4 +176,67 @@ TEST(UiSelection, TheApplicationStateNamesTheSelectedElement) {
   g.world.Destroy(g.canvas);  // The selection itself goes.
   g.world.RunFrame(0.02f);
   EXPECT_EQ(app.SelectedElement(), "");
+}
+
+// The first selection on an active object, as a walk of the scene finds it: none, one (active,
+// under an inactive parent, switched off), several in and out of order of making, a destroyed
+// one not yet gone.
+TEST(UiSelection, FirstActiveIsTheOneAWalkOfTheSceneFinds) {
+  struct Case {
+    const char* what;
+    std::function<void(EngineWorld&)> build;
+    const char* expected;  // The object holding it, or null.
+  };
+  const auto with = [](EngineWorld& w, const char* name, Object* parent = nullptr) -> Object& {
+    Object& o = w.CreateObject(name, parent);
+    o.Add<UiSelection>();
+    return o;
+  };
+  const Case cases[] = {
+      {"none", [](EngineWorld& w) { w.CreateObject("Nada"); }, nullptr},
+      {"one", [&](EngineWorld& w) { with(w, "Sel"); }, "Sel"},
+      {"one, switched off", [&](EngineWorld& w) { with(w, "Sel").SetActive(false); }, nullptr},
+      {"one under an inactive parent",
+       [&](EngineWorld& w) {
+         Object& p = w.CreateObject("Padre");
+         with(w, "Sel", &p);
+         p.SetActive(false);
+       },
+       nullptr},
+      {"one, destroyed but not yet gone", [&](EngineWorld& w) { w.Destroy(with(w, "Sel")); },
+       "Sel"},
+      {"two, the first off",
+       [&](EngineWorld& w) {
+         with(w, "A").SetActive(false);
+         with(w, "B");
+       },
+       "B"},
+      {"two, the later made first in the scene",
+       [&](EngineWorld& w) {
+         Object& p = w.CreateObject("Padre");
+         Object& q = w.CreateObject("Otro");
+         with(w, "Tarde", &q);
+         with(w, "Pronto", &p);
+       },
+       "Padre/Pronto"},
+      {"two, both off",
+       [&](EngineWorld& w) {
+         with(w, "A").SetActive(false);
+         with(w, "B").SetActive(false);
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EngineWorld w;
+    c.build(w);
+    UiSelection* walked = nullptr;
+    for (const auto& root : w.Roots()) {
+      if ((walked = root->GetInChildren<UiSelection>())) break;
+    }
+    UiSelection* found = UiSelection::FirstActive(w);
+    EXPECT_EQ(found, walked);
+    EXPECT_EQ(found ? found->GetObject().Path() : std::string("null"),
+              c.expected ? c.expected : "null");
+  }
 }

@@ -144,4 +144,36 @@ TEST(AutopilotRace, LetsGoWhenItsCarGoesAndFindsTheCarOfAnotherWorld) {
   }
 }
 
+// What the autopilot keeps of the line it drives follows the line: one that drove another level
+// first (and then let go, its car gone) gives frame by frame the input a new autopilot gives on
+// the same race.
+TEST(AutopilotRace, KeptLineFollowsTheLevel) {
+  Autopilot used;
+  {
+    Level first("Pista1");
+    for (int f = 0; f < 60 * 6; ++f) {
+      used.Drive(first.w());
+      first.w().RunFrame(kFrame);
+    }
+    ASSERT_NE(used.Sent(), AutopilotControls{});
+    first.w().Find("Coche")->SetActive(false);
+    used.Drive(first.w());
+    ASSERT_EQ(used.Sent(), AutopilotControls{});
+  }
+  Level mine("Pista2");
+  Level theirs("Pista2");
+  Autopilot fresh;
+  int driven = 0;
+  for (int f = 0; f < 60 * 20; ++f) {
+    SCOPED_TRACE(f);
+    used.Drive(mine.w());
+    fresh.Drive(theirs.w());
+    ASSERT_EQ(used.Sent(), fresh.Sent());
+    driven += used.Sent() != AutopilotControls{} ? 1 : 0;
+    mine.w().RunFrame(kFrame);
+    theirs.w().RunFrame(kFrame);
+  }
+  EXPECT_GT(driven, 60 * 10);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "../RaceScene.h"
 #include "engine/audio/Sound.h"
@@ -217,4 +219,32 @@ TEST(Position, EqualCountersAndDistancesKeepThePlayerAhead) {
   const Rival tres[] = {{6, 0}, {5, 1}, {5, 2}};
   EXPECT_EQ(PosicionEnCarrera(5, 2, tres), 3);
   EXPECT_EQ(PosicionEnCarrera(0, 0, {}), 1);
+}
+
+// The race leaves unmeasured every distance between unequal counters (the player's own too
+// when no rival's counter equals its): the place comes out the same as with every distance.
+TEST(Position, DistancesBetweenUnequalCountersDoNotMove) {
+  std::mt19937 random(20270102);
+  std::uniform_int_distribution<int> contador(0, 4), cuantos(0, 6);
+  std::uniform_real_distribution<float> distancia(0.0f, 3.0f);
+  int conEmpate = 0;
+  for (int k = 0; k < 20000; ++k) {
+    const int propio = contador(random);
+    // Now and then a distance equal to the player's, the tie that keeps the player ahead.
+    const float suya = distancia(random);
+    std::vector<Rival> todos, medidos;
+    bool empate = false;
+    for (int r = cuantos(random); r > 0; --r) {
+      const Rival rival{contador(random), k % 7 == 0 ? suya : distancia(random)};
+      todos.push_back(rival);
+      const bool igual = rival.contadorWP == propio;
+      empate = empate || igual;
+      medidos.push_back(Rival{rival.contadorWP, igual ? rival.distancia : 0.0f});
+    }
+    conEmpate += empate ? 1 : 0;
+    ASSERT_EQ(PosicionEnCarrera(propio, empate ? suya : 0.0f, medidos),
+              PosicionEnCarrera(propio, suya, todos))
+        << "case " << k;
+  }
+  EXPECT_GT(conEmpate, 1000);  // The ties, where distances count, were well covered.
 }

@@ -357,3 +357,34 @@ TEST(CocheAI4, PlayerPositionAmongTheOpponents) {
     EXPECT_EQ(rig.estado->posicion, c.posicion);
   }
 }
+
+// The racers behind Enemigos are kept between frames: a list changed during the race (an
+// entry taken off, emptied, put back) ranks the player against the new list from that frame.
+TEST(CocheAI4, PositionFollowsAChangedListOfOpponents) {
+  GameWorld g;
+  OpponentSceneOptions o;
+  o.opponents = 2;
+  OpponentRig rig(g, o);
+  rig.car->ContadorWP = 5;
+  rig.ia[0]->ContadorWP = 4;
+  rig.ia[1]->ContadorWP = 7;
+  struct Step {
+    const char* what;
+    std::vector<Object*> enemigos;
+    int posicion;
+  };
+  Object* a = rig.enemigos[0];
+  Object* b = rig.enemigos[1];
+  for (const Step& s :
+       {Step{"both", {a, b}, 2}, Step{"the one ahead taken off", {a}, 1},
+        Step{"an empty entry", {nullptr, a}, 1}, Step{"the one ahead back", {nullptr, b}, 2},
+        Step{"both again, other order", {b, a}, 2}}) {
+    SCOPED_TRACE(s.what);
+    rig.car->Enemigos = s.enemigos;
+    g.Run(1);
+    EXPECT_EQ(rig.car->Posicion(), s.posicion);
+  }
+  rig.ia[0]->ContadorWP = 8;  // Passed the player too.
+  g.Run(1);
+  EXPECT_EQ(rig.car->Posicion(), 3);
+}
