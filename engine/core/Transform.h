@@ -79,6 +79,9 @@ class Transform {
   void Invalidate() { Changed(kAll); }
   // This transform's own `values` must be composed again, and every value below it.
   void Changed(std::uint8_t values);
+  // `values` of this transform are composed again. One leaving the all-stale state tells its
+  // parent, whose next change has to walk its children again.
+  void Composed(std::uint8_t values) const;
   // The world matrix, composed again only when this transform or a parent changed since.
   const Mat4& World() const;
   void RefreshStamps() const;
@@ -103,6 +106,9 @@ class Transform {
   mutable std::uint64_t worldStamp_ = 0;
   mutable std::uint64_t scaleStamp_ = 0;
   mutable std::uint8_t stale_ = kAll;
+  // Every child is all stale: a change here has nothing to mark below (a child is all stale
+  // when it joins, and tells this one when it composes a value).
+  mutable bool childrenStale_ = true;
 };
 
 }  // namespace derrape
