@@ -30,38 +30,16 @@ void Transform::Composed(std::uint8_t values) const {
 // Each own value keeps what it does not depend on: the world position is the parent's matrix
 // applied to the local position, whatever this transform's rotation and scale; the world
 // rotation and scale compose only their own kind. The stamps grow by the one change made here.
-void Transform::SetLocalPosition(Vec3 p) {
-  position_ = p;
+void Transform::Moved(std::uint8_t values) {
   ++version_;
   if (!(stale_ & kStamps)) ++worldStamp_;
-  Changed(kMatrix | kInverse | kPosition);
-  // At the top of the scene the world position is the local one: kept now, not composed later.
-  if (!owner_->Parent()) {
-    worldPosition_ = position_;
-    stale_ &= static_cast<std::uint8_t>(~kPosition);
-  }
-}
-
-void Transform::SetLocalRotation(Quat q) {
-  rotation_ = glm::normalize(q);
-  ++version_;
-  if (!(stale_ & kStamps)) ++worldStamp_;
-  Changed(kMatrix | kInverse | kRotation | kInverseRotation);
-  if (!owner_->Parent()) {
-    worldRotation_ = rotation_;
-    stale_ &= static_cast<std::uint8_t>(~kRotation);
-  }
-}
-
-void Transform::SetLocalScale(Vec3 s) {
-  scale_ = s;
-  ++version_;
-  ++scaleVersion_;
-  if (!(stale_ & kStamps)) {
-    ++worldStamp_;
-    ++scaleStamp_;
-  }
-  Changed(kMatrix | kInverse | kScale);
+  Changed(values);
+  if (owner_->Parent()) return;
+  // At the top of the scene the world position and rotation are the local ones: kept now, not
+  // composed later.
+  if (values & kPosition) worldPosition_ = position_;
+  if (values & kRotation) worldRotation_ = rotation_;
+  stale_ &= static_cast<std::uint8_t>(~(values & (kPosition | kRotation)));
 }
 
 const Mat4& Transform::World() const {
