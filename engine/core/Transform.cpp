@@ -15,35 +15,31 @@ void Transform::Changed(std::uint8_t values) {
   // Already all stale: by the rule above, so is everything below.
   if (stale_ == kAll) return;
   stale_ |= values;
+  if (childrenStale_) return;
   for (const auto& child : owner_->Children()) child->GetTransform().Invalidate();
+  childrenStale_ = true;
+}
+
+void Transform::Composed(std::uint8_t values) const {
+  if (stale_ == kAll) {
+    if (const Transform* parent = ParentTransform()) parent->childrenStale_ = false;
+  }
+  stale_ &= static_cast<std::uint8_t>(~values);
 }
 
 // Each own value keeps what it does not depend on: the world position is the parent's matrix
 // applied to the local position, whatever this transform's rotation and scale; the world
 // rotation and scale compose only their own kind. The stamps grow by the one change made here.
-void Transform::SetLocalPosition(Vec3 p) {
-  position_ = p;
+void Transform::Moved(std::uint8_t values) {
   ++version_;
   if (!(stale_ & kStamps)) ++worldStamp_;
-  Changed(kMatrix | kInverse | kPosition);
-}
-
-void Transform::SetLocalRotation(Quat q) {
-  rotation_ = glm::normalize(q);
-  ++version_;
-  if (!(stale_ & kStamps)) ++worldStamp_;
-  Changed(kMatrix | kInverse | kRotation | kInverseRotation);
-}
-
-void Transform::SetLocalScale(Vec3 s) {
-  scale_ = s;
-  ++version_;
-  ++scaleVersion_;
-  if (!(stale_ & kStamps)) {
-    ++worldStamp_;
-    ++scaleStamp_;
-  }
-  Changed(kMatrix | kInverse | kScale);
+  Changed(values);
+  if (owner_->Parent()) return;
+  // At the top of the scene the world position and rotation are the local ones: kept now, not
+  // composed later.
+  if (values & kPosition) worldPosition_ = position_;
+  if (values & kRotation) worldRotation_ = rotation_;
+  stale_ &= static_cast<std::uint8_t>(~(values & (kPosition | kRotation)));
 }
 
 const Mat4& Transform::World() const {
@@ -52,7 +48,7 @@ const Mat4& Transform::World() const {
                      glm::scale(Mat4(1.0f), scale_);
   const Transform* parent = ParentTransform();
   world_ = parent ? parent->World() * local : local;
-  stale_ &= static_cast<std::uint8_t>(~kMatrix);
+  Composed(kMatrix);
   return world_;
 }
 
@@ -61,20 +57,20 @@ Mat4 Transform::WorldMatrix() const { return World(); }
 Vec3 Transform::ComposePosition() const {
   const Transform* parent = ParentTransform();
   worldPosition_ = parent ? parent->TransformPoint(position_) : position_;
-  stale_ &= static_cast<std::uint8_t>(~kPosition);
+  Composed(kPosition);
   return worldPosition_;
 }
 
 Quat Transform::ComposeRotation() const {
   const Transform* parent = ParentTransform();
   worldRotation_ = parent ? parent->Rotation() * rotation_ : rotation_;
-  stale_ &= static_cast<std::uint8_t>(~kRotation);
+  Composed(kRotation);
   return worldRotation_;
 }
 
 Quat Transform::ComposeInverseRotation() const {
   inverseRotation_ = glm::inverse(Rotation());
-  stale_ &= static_cast<std::uint8_t>(~kInverseRotation);
+  Composed(kInverseRotation);
   return inverseRotation_;
 }
 
@@ -82,7 +78,7 @@ Vec3 Transform::LossyScale() const {
   if (!(stale_ & kScale)) return lossyScale_;
   const Transform* parent = ParentTransform();
   lossyScale_ = parent ? parent->LossyScale() * scale_ : scale_;
-  stale_ &= static_cast<std::uint8_t>(~kScale);
+  Composed(kScale);
   return lossyScale_;
 }
 
@@ -102,7 +98,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Mat4& m = World();
   if (stale_ & kInverse) {
     inverse_ = glm::inverse(m);
-    stale_ &= static_cast<std::uint8_t>(~kInverse);
+    Composed(kInverse);
   }
   return Vec3(inverse_ * Vec4(world, 1.0f));
 }
@@ -111,7 +107,7 @@ void Transform::RefreshStamps() const {
   const Transform* parent = ParentTransform();
   worldStamp_ = version_ + (parent ? parent->WorldStamp() : 0);
   scaleStamp_ = scaleVersion_ + (parent ? parent->ScaleStamp() : 0);
-  stale_ &= static_cast<std::uint8_t>(~kStamps);
+  Composed(kStamps);
 }
 
 }  // namespace derrape

@@ -17,9 +17,22 @@ class Transform {
   Vec3 LocalPosition() const { return position_; }
   Quat LocalRotation() const { return rotation_; }
   Vec3 LocalScale() const { return scale_; }
-  void SetLocalPosition(Vec3 p);
-  void SetLocalRotation(Quat q);
-  void SetLocalScale(Vec3 s);
+  // Inline: the value goes straight from the caller's registers into the transform (a race
+  // sets a few dozen a frame, and a value handed over in memory waits on its own stores).
+  void SetLocalPosition(Vec3 p) {
+    position_ = p;
+    Moved(kMatrix | kInverse | kPosition);
+  }
+  void SetLocalRotation(Quat q) {
+    rotation_ = glm::normalize(q);
+    Moved(kMatrix | kInverse | kRotation | kInverseRotation);
+  }
+  void SetLocalScale(Vec3 s) {
+    scale_ = s;
+    ++scaleVersion_;
+    if (!(stale_ & kStamps)) ++scaleStamp_;
+    Moved(kMatrix | kInverse | kScale);
+  }
 
   // World values, composed through the parents (kept: see below, asked for inline).
   Vec3 Position() const { return (stale_ & kPosition) ? ComposePosition() : worldPosition_; }
@@ -79,6 +92,12 @@ class Transform {
   void Invalidate() { Changed(kAll); }
   // This transform's own `values` must be composed again, and every value below it.
   void Changed(std::uint8_t values);
+  // A local value was set: this transform's version and world stamp grow, and its `values`
+  // and everything below must be composed again.
+  void Moved(std::uint8_t values);
+  // `values` of this transform are composed again. One leaving the all-stale state tells its
+  // parent, whose next change has to walk its children again.
+  void Composed(std::uint8_t values) const;
   // The world matrix, composed again only when this transform or a parent changed since.
   const Mat4& World() const;
   void RefreshStamps() const;
@@ -103,6 +122,9 @@ class Transform {
   mutable std::uint64_t worldStamp_ = 0;
   mutable std::uint64_t scaleStamp_ = 0;
   mutable std::uint8_t stale_ = kAll;
+  // Every child is all stale: a change here has nothing to mark below (a child is all stale
+  // when it joins, and tells this one when it composes a value).
+  mutable bool childrenStale_ = true;
 };
 
 }  // namespace derrape

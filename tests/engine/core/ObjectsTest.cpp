@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
+#include <random>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/setup/EngineWorld.h"
@@ -352,6 +354,100 @@ TEST_F(Tree, WorldValuesFollowEveryChangeUpTheChain) {
     EXPECT_NEAR(far.GetTransform().Position().y, -1.0f, 1e-4f);
     leaf.GetTransform().SetRotation(RotationZ(10));
     EXPECT_NEAR(AngleZDegrees(leaf.GetTransform().Rotation()), 10.0f, 1e-3f);
+  }
+}
+
+// Any mix of changes (moves, turns, scales, the ways back from the world, moves to another
+// parent or to the top) and questions about single world values, on a tree three deep: every
+// value asked for is exactly what composing it afresh gives. Asking one value at a time leaves
+// the others stale in every combination, so a change that stops short of a child still holding
+// a kept value shows as a wrong answer later.
+TEST_F(Tree, KeptWorldValuesEqualFreshOnesThroughAnyMixOfChangesAndQuestions) {
+  Object& leaf = world.CreateObject("Hoja", &mini1);
+  Object& leaf2 = world.CreateObject("Hoja2", &camino);
+  Object* const objects[] = {&canvas, &minimapa, &mini1, &mini2, &circuito, &camino, &leaf, &leaf2};
+  std::mt19937 rng(20250102);
+  std::uniform_real_distribution<float> coord(-20, 20);
+  std::uniform_real_distribution<float> angle(-180, 180);
+  std::uniform_real_distribution<float> scale(0.25f, 3);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(objects)) - 1);
+  std::uniform_int_distribution<int> op(0, 9);
+  std::uniform_int_distribution<int> value(0, 7);
+  const auto vec = [&] { return Vec3(coord(rng), coord(rng), coord(rng)); };
+  const auto quat = [&] { return Quat(coord(rng), coord(rng), coord(rng), coord(rng)); };
+  const auto check = [&](const Object& o, int which) {
+    SCOPED_TRACE(o.Path() + " value " + std::to_string(which));
+    const Transform& t = o.GetTransform();
+    const Mat4 parent = o.Parent() ? Composed(*o.Parent()) : Mat4(1.0f);
+    const Vec3 point(3, -4, 1);
+    switch (which) {
+      case 0:
+        EXPECT_EQ(t.WorldMatrix(), Composed(o));
+        break;
+      case 1:
+        EXPECT_EQ(t.Position(),
+                  o.Parent() ? Vec3(parent * Vec4(t.LocalPosition(), 1)) : t.LocalPosition());
+        break;
+      case 2:
+        EXPECT_EQ(t.Rotation(), ComposedRotation(o));
+        break;
+      case 3:
+        EXPECT_EQ(t.InverseRotation(), glm::inverse(ComposedRotation(o)));
+        break;
+      case 4:
+        EXPECT_EQ(t.LossyScale(), ComposedScale(o));
+        break;
+      case 5:
+        EXPECT_EQ(t.InverseTransformPoint(point), Vec3(glm::inverse(Composed(o)) * Vec4(point, 1)));
+        break;
+      case 6:
+        EXPECT_EQ(t.TransformPoint(point), Vec3(Composed(o) * Vec4(point, 1)));
+        break;
+      default:
+        EXPECT_EQ(t.Up(), ComposedRotation(o) * Vec3(0, 1, 0));
+        break;
+    }
+  };
+  for (int step = 0; step < 4000; ++step) {
+    SCOPED_TRACE(step);
+    Object& o = *objects[pick(rng)];
+    Transform& t = o.GetTransform();
+    const std::uint64_t stamp = t.WorldStamp();
+    bool changes = true;
+    switch (op(rng)) {
+      case 0:
+        t.SetLocalPosition(vec());
+        break;
+      case 1:
+        t.SetLocalRotation(quat());
+        break;
+      case 2:
+        t.SetLocalRotation(RotationZ(angle(rng)));
+        break;
+      case 3:
+        t.SetLocalScale(Vec3(scale(rng), scale(rng), 1));
+        break;
+      case 4:
+        t.SetPosition(vec());
+        break;
+      case 5:
+        t.SetRotation(RotationZ(angle(rng)));
+        break;
+      case 6: {
+        const int to = pick(rng) - 1;  // -1: to the top of the scene.
+        o.SetParent(to < 0 ? nullptr : objects[to]);
+        changes = false;  // Refused when it would make a cycle; another chain when not.
+        break;
+      }
+      default:
+        changes = false;
+        check(o, value(rng));
+        break;
+    }
+    if (changes) {
+      EXPECT_GT(t.WorldStamp(), stamp);
+    }
+    check(*objects[pick(rng)], value(rng));
   }
 }
 

@@ -2,6 +2,8 @@
 // a collaborator: one line in the log naming what is missing, and only that action skipped.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "../CarScene.h"
 #include "engine/audio/Sound.h"
 #include "engine/render/Particles.h"
@@ -66,6 +68,40 @@ TEST(Sombra, KeepsItsWorldOffsetWhenTheCarIsScaledOrHangsFromAnotherObject) {
     EXPECT_NEAR(p.z, esperada.z, 1e-4f);
     EXPECT_NEAR(AngleZDegrees(sombra->GetTransform().Rotation()), AngleZDegrees(coche.Rotation()),
                 1e-3f);
+  }
+}
+
+// Under its car the shadow works out its own turn from the car's: to the last bit what
+// SetRotation with the car's turn gives any other child of the car, round the whole circle and
+// for turns a driven car ends with (blended towards a target, so not quite unit length), also
+// while the car is scaled by a jump.
+TEST(Sombra, TurnsUnderItsCarExactlyAsSetRotationWould) {
+  GameWorld g;
+  CarRig rig(g);
+  auto* sombra = rig.coche->GetInChildren<SombraFollow>();
+  ASSERT_NE(sombra, nullptr);
+  Object& referencia = g.world().CreateObject("Referencia", rig.coche);
+  rig.estado->carreraIniciada = false;
+  Transform& coche = rig.coche->GetTransform();
+  for (const float escala : {1.0f, 1.3f}) {
+    coche.SetLocalScale(Vec3(escala, escala, 1));
+    for (int decima = -1800; decima <= 1800; decima += 7) {
+      const float grados = static_cast<float>(decima) * 0.1f;
+      for (const float mezcla : {0.0f, 0.16f, 0.5f}) {
+        SCOPED_TRACE(::testing::Message()
+                     << grados << " deg, blend " << mezcla << ", scale " << escala);
+        const Quat a = RotationZ(grados);
+        const Quat b = RotationZ(grados + 37);
+        coche.SetRotation(glm::normalize(a * (1 - mezcla) + b * mezcla));
+        g.Run(1, 0.0f);
+        referencia.GetTransform().SetRotation(coche.Rotation());
+        const Quat got = sombra->GetTransform().LocalRotation();
+        const Quat want = referencia.GetTransform().LocalRotation();
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+            << got.w << " " << got.x << " " << got.y << " " << got.z << " against " << want.w << " "
+            << want.x << " " << want.y << " " << want.z;
+      }
+    }
   }
 }
 
