@@ -2,7 +2,9 @@
 // The bare engine with the bodies of a real level: every object that carries a body or a
 // collider is copied into a world of its own (same hierarchy, poses, shapes, surfaces, layers,
 // body settings), and each car body is pushed round the racing line by a few lines of driver
-// instead of the game. What the physics alone costs for that level.
+// instead of the game. What the physics alone costs for that level. The drivers turn the cars
+// by angular velocity, or (`Giro::kTransform`) the opponents' cars by writing their rotation
+// every frame, as the opponents steer, so that Box2D moves those bodies by hand before a step.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -20,7 +22,10 @@
 
 namespace derrape::bench {
 
-// Thrust along the nose towards the next point of the line, and a turn towards it.
+enum class Giro { kVelocidadAngular, kTransform };
+
+// Thrust along the nose towards the next point of the line, and a turn towards it at a rate
+// in degrees a second, given to the body.
 struct LineDriver : Component {
   std::vector<Vec2> line;
   std::size_t next = 0;
@@ -28,25 +33,46 @@ struct LineDriver : Component {
   void Started() override { body = GetObject().Get<Body>(); }
   void Step(float) override {
     if (!body || line.empty()) return;
+    const Vec2 up = Up();
+    if (turnsBody_) body->SetAngularVelocity(TurnRate(up));
+    // About eight units a second against the body's own drag.
+    body->AddForce(up * (body->Mass() * std::max(body->LinearDrag(), 0.5f) * 8.0f));
+  }
+
+ protected:
+  bool turnsBody_ = true;
+  Vec2 Up() const {
+    const Vec3 up3 = GetTransform().Up();
+    return {up3.x, up3.y};
+  }
+  float TurnRate(Vec2 up) {
     const Vec2 at = body->Position();
     Vec2 to = line[next] - at;
     if (glm::length(to) < 3.0f) {
       next = (next + 1) % line.size();
       to = line[next] - at;
     }
-    const Vec3 up3 = GetTransform().Up();
-    const Vec2 up(up3.x, up3.y);
     const float off = std::atan2(up.x * to.y - up.y * to.x, glm::dot(up, to));
-    body->SetAngularVelocity(std::clamp(off * 180.0f, -200.0f, 200.0f));
-    // About eight units a second against the body's own drag.
-    body->AddForce(up * (body->Mass() * std::max(body->LinearDrag(), 0.5f) * 8.0f));
+    return std::clamp(off * 180.0f, -200.0f, 200.0f);
+  }
+};
+
+// The same driver turning the car by writing its rotation each frame, as the opponents steer.
+struct TransformLineDriver final : LineDriver {
+  TransformLineDriver() { turnsBody_ = false; }
+  void Frame(float dt) override {
+    if (!body || line.empty()) return;
+    const Vec2 up = Up();
+    const float heading = std::atan2(up.y, up.x) * 57.29578f - 90;
+    GetTransform().SetRotation(RotationZ(heading + TurnRate(up) * dt));
   }
 };
 
 class BareLevel {
  public:
   // `level` has run at least one frame, so its cars know their racing line.
-  explicit BareLevel(World& level) : world(level.Settings()) {
+  explicit BareLevel(World& level, Giro giro = Giro::kVelocidadAngular)
+      : world(level.Settings()), giro_(giro) {
     world.Layers() = level.Layers();
     for (const Object* o : CarsOf(level)) {
       if (const auto* car = o->Get<Car2DController>()) {
@@ -108,7 +134,11 @@ class BareLevel {
       body.SetBullet(b->Bullet());
       ++bodies;
       if ((from.Get<Car2DController>() || from.Get<CocheAI4>()) && !line_.empty()) {
-        to.Add<LineDriver>().line = line_;
+        // Only the opponents turn by their transform in the game; the player's car by its body.
+        const bool porTransform = giro_ == Giro::kTransform && from.Get<CocheAI4>();
+        LineDriver& driver = porTransform ? static_cast<LineDriver&>(to.Add<TransformLineDriver>())
+                                          : to.Add<LineDriver>();
+        driver.line = line_;
         ++drivers;
       }
     }
@@ -141,6 +171,7 @@ class BareLevel {
     for (const auto& child : from.Children()) Copy(*child, &to);
   }
 
+  Giro giro_;
   std::vector<Vec2> line_;
 };
 
