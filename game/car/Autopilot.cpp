@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "game/car/Car2DController.h"
 #include "game/car/CocheJugador.h"
+#include "game/car/LineIndex.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
@@ -36,7 +37,7 @@ class Line {
       : p_(points), lengths_(lengths), n_(static_cast<int>(points.size())) {}
 
   Vec2 At(int i) const { return p_[static_cast<std::size_t>(Wrap(i))]; }
-  int Wrap(int i) const { return ((i % n_) + n_) % n_; }
+  int Wrap(int i) const { return WrapIndex(i, n_); }
   float Length(int seg) const { return lengths_[static_cast<std::size_t>(Wrap(seg))]; }
   float SegmentLength(int seg) const { return glm::length(At(seg + 1) - At(seg)); }
 
@@ -200,17 +201,18 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
     return std::min(turnMax * r, gripSpeeds_[at]);
   };
   // The bends ahead with their distances, the one just behind at 0 (the car may be in it).
-  std::vector<Bend>& bends = bends_;
-  bends.clear();
-  bends.push_back({0, bendSpeed(here.seg)});
-  float distance = (1 - here.t) * line.Length(here.seg);
-  for (int k = 1; k <= line.Size() && distance < tuning_.planReach; ++k) {
-    bends.push_back({distance, bendSpeed(here.seg + k)});
-    distance += line.Length(here.seg + k);
-  }
+  auto forBends = [&](auto&& take) {
+    take(0.0f, bendSpeed(here.seg));
+    float distance = (1 - here.t) * line.Length(here.seg);
+    for (int k = 1; k <= line.Size() && distance < tuning_.planReach; ++k) {
+      take(distance, bendSpeed(here.seg + k));
+      distance += line.Length(here.seg + k);
+    }
+  };
   float allowed = kSinLimite;
-  for (const Bend& b : bends)
-    allowed = std::min(allowed, b.speed + tuning_.slowingPerUnit * b.distance);
+  forBends([&](float distance, float speed) {
+    allowed = std::min(allowed, speed + tuning_.slowingPerUnit * distance);
+  });
 
   const float over = car.speed - allowed;
   if (over > tuning_.coastMargin && car.speed > tuning_.minBrakeSpeed) {
@@ -238,12 +240,12 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
   if (!car.turboOn && car.turboCharge >= tuning_.turboReady && c.accelerate < 0 &&
       std::abs(off) * kGrados < tuning_.turboAim) {
     bool clear = true;
-    for (const Bend& b : bends) {
-      const float after = std::max(b.distance - tuning_.turboBurn, 0.0f);
+    forBends([&](float distance, float speed) {
+      const float after = std::max(distance - tuning_.turboBurn, 0.0f);
       const float expected =
           std::max(car.topSpeed, tuning_.turboSpeed - tuning_.dragPerUnit * after);
-      if (expected > b.speed + tuning_.slowingPerUnit * b.distance) clear = false;
-    }
+      if (expected > speed + tuning_.slowingPerUnit * distance) clear = false;
+    });
     c.turbo = clear;
   }
   return c;

@@ -3,11 +3,13 @@
 // itself.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "game/car/Autopilot.h"
+#include "game/car/LineIndex.h"
 
 using namespace derrape;
 
@@ -255,6 +257,22 @@ TEST(AutopilotLine, NoLineNoInput) {
   const std::vector<Vec2> one{{0, 0}};
   EXPECT_EQ(pilot.Decide(CarAt({0, 0}, 3), one), AutopilotControls{});
   EXPECT_EQ(pilot.Decide(CarAt({0, 0}, 3), {}), AutopilotControls{});
+}
+
+// The short way round a closed line lands on the same point as the two divisions, far past
+// either end too, and for the smallest lines.
+TEST(AutopilotLine, WrappedIndexIsTheRemainderRoundTheLine) {
+  const int sizes[] = {1, 2, 3, 7, 40, 1000};
+  for (const int n : sizes) {
+    std::vector<int> indices{0,     1,     -1,    n - 1,      n,           n + 1,  2 * n - 1,
+                             2 * n, 3 * n, -n,    -n - 1,     -n + 1,      -2 * n, -5 * n - 3,
+                             1 << 30, -(1 << 30), INT_MAX,    INT_MIN + 1, INT_MIN};
+    for (int i = -4 * n - 3; i <= 4 * n + 3; ++i) indices.push_back(i);
+    for (const int i : indices) {
+      const int divided = ((i % n) + n) % n;
+      ASSERT_EQ(WrapIndex(i, n), divided) << "index " << i << " on a line of " << n;
+    }
+  }
 }
 
 }  // namespace
