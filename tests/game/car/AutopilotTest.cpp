@@ -264,9 +264,9 @@ TEST(AutopilotLine, NoLineNoInput) {
 TEST(AutopilotLine, WrappedIndexIsTheRemainderRoundTheLine) {
   const int sizes[] = {1, 2, 3, 7, 40, 1000};
   for (const int n : sizes) {
-    std::vector<int> indices{0,     1,     -1,    n - 1,      n,           n + 1,  2 * n - 1,
-                             2 * n, 3 * n, -n,    -n - 1,     -n + 1,      -2 * n, -5 * n - 3,
-                             1 << 30, -(1 << 30), INT_MAX,    INT_MIN + 1, INT_MIN};
+    std::vector<int> indices{0,       1,          -1,      n - 1,       n,      n + 1,  2 * n - 1,
+                             2 * n,   3 * n,      -n,      -n - 1,      -n + 1, -2 * n, -5 * n - 3,
+                             1 << 30, -(1 << 30), INT_MAX, INT_MIN + 1, INT_MIN};
     for (int i = -4 * n - 3; i <= 4 * n + 3; ++i) indices.push_back(i);
     for (const int i : indices) {
       const int divided = ((i % n) + n) % n;
