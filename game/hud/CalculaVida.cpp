@@ -1,7 +1,5 @@
 #include "game/hud/CalculaVida.h"
 
-#include <cstring>
-
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -37,15 +35,7 @@ void CalculaVida::Frame(float) { Actualizar(); }
 void CalculaVida::Actualizar() {
   if (!coche_) return;
   const float v = coche_->Vida();
-  const Vec3 escala(v > 0 ? v / 100 : 0, kAlto, 1);
-  Transform& t = GetTransform();
-  // The health holds for most frames: the scale it gives is already there, bit for bit. Set
-  // again it would only move the transform's stamps on, and those are read by the physics
-  // and the spectators, none of which a bar with just its sprite, and nothing under it, has.
-  const Object& o = GetObject();
-  const bool soloBarra = o.Children().empty() && o.Components().size() == (sprite ? 2u : 1u);
-  const Vec3 ahora = t.LocalScale();
-  if (!soloBarra || std::memcmp(&ahora, &escala, sizeof(Vec3)) != 0) t.SetLocalScale(escala);
+  GetTransform().SetLocalScale(Vec3(v > 0 ? v / 100 : 0, kAlto, 1));
   if (sombra || !sprite) return;
   // Outside 0..100 the colour is left as it is.
   if (v > 75 && v <= 100) {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "../OpponentScene.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "game/hud/CalculaVida.h"
 
@@ -37,50 +36,5 @@ TEST(CalculaVida, BarWidthAndColourFollowTheHealth) {
     }
     EXPECT_EQ(barra.Get<Sprite>()->color, c.color);
     EXPECT_EQ(fondo.Get<Sprite>()->color, oscuro);
-  }
-}
-
-// A bar whose health holds keeps its transform as it was, stamps and all; one with something
-// that reads those stamps (a collider on it, an object under it) is set every frame as ever,
-// and every bar follows a change of health at once.
-TEST(CalculaVida, AHeldHealthLeavesTheBarsStampsUnlessSomethingOnItReadsThem) {
-  enum class Extra { kNada, kCollider, kHijo };
-  struct Case {
-    const char* what;
-    Extra extra;
-    bool sellaCadaFrame;  // The scale stamp moves on every frame, the health held.
-  };
-  for (const Case& c : {Case{"just the bar", Extra::kNada, false},
-                        Case{"a collider on the bar", Extra::kCollider, true},
-                        Case{"an object under the bar", Extra::kHijo, true}}) {
-    SCOPED_TRACE(c.what);
-    GameWorld g;
-    OpponentRig rig(g);
-    Object& barra = *rig.enemigos[0]->ChildNamed("Vida");
-    if (c.extra == Extra::kCollider) barra.Add<BoxCollider>().SetTrigger(true);
-    if (c.extra == Extra::kHijo) g.world().CreateObject("Marca", &barra);
-    rig.ia[0]->vida = 60;
-    g.Run(2);
-    const Transform& t = barra.GetTransform();
-    const Transform& coche = rig.enemigos[0]->GetTransform();
-    // The car drives on: its own moves are in the bar's world stamp too.
-    auto propio = [&] { return t.WorldStamp() - coche.WorldStamp(); };
-    for (int f = 0; f < 3; ++f) {
-      const std::uint64_t sello = t.ScaleStamp(), mundo = propio();
-      g.Run(1);
-      EXPECT_EQ(t.ScaleStamp() > sello, c.sellaCadaFrame) << "frame " << f;
-      EXPECT_EQ(propio() > mundo, c.sellaCadaFrame) << "frame " << f;
-      EXPECT_FLOAT_EQ(t.LocalScale().x, 0.6f);
-    }
-    const std::uint64_t sello = t.ScaleStamp();
-    rig.ia[0]->vida = 30;
-    g.Run(1);
-    EXPECT_GT(t.ScaleStamp(), sello);
-    EXPECT_FLOAT_EQ(t.LocalScale().x, 0.3f);
-    // Scaled by something else, the bar takes the health's width again in the next frame.
-    barra.GetTransform().SetLocalScale(Vec3(2, 2, 2));
-    g.Run(1);
-    EXPECT_FLOAT_EQ(t.LocalScale().x, 0.3f);
-    EXPECT_FLOAT_EQ(t.LocalScale().y, 0.1f);
   }
 }
