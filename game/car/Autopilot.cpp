@@ -1,6 +1,7 @@
 #include "game/car/Autopilot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -174,6 +175,7 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
       gripSpeeds_[i] =
           std::isfinite(radii_[i]) ? std::sqrt(tuning_.gripAcceleration * radii_[i]) : kSinLimite;
     }
+    bendSpeeds_.clear();
   }
   const Line line(inside_, lengths_);
   const OnLine here = line.Locate(car.position, car.nextWaypoint);
@@ -194,19 +196,27 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
 
   // Speed: the most the car may go now so that it can still take every bend ahead on grip.
   const float turnMax = std::abs(car.turnRate) / kGrados * tuning_.turnShare;
-  auto bendSpeed = [&](int i) {
-    const auto at = static_cast<std::size_t>(line.Wrap(i));
-    const float r = radii_[at];
-    if (!std::isfinite(r)) return kSinLimite;
-    return std::min(turnMax * r, gripSpeeds_[at]);
-  };
+  // Each bend's speed: the lesser of the car's turn and the grip round it. The car's turn holds
+  // through a race, so these are worked out once per line and turn.
+  const auto turnBits = std::bit_cast<std::uint32_t>(turnMax);
+  if (bendSpeeds_.size() != radii_.size() || bendSpeedsTurn_ != turnBits) {
+    bendSpeeds_.resize(radii_.size());
+    for (std::size_t i = 0; i < radii_.size(); ++i) {
+      const float r = radii_[i];
+      bendSpeeds_[i] = std::isfinite(r) ? std::min(turnMax * r, gripSpeeds_[i]) : kSinLimite;
+    }
+    bendSpeedsTurn_ = turnBits;
+  }
   // The bends ahead with their distances, the one just behind at 0 (the car may be in it).
+  const int n = line.Size();
   auto forBends = [&](auto&& take) {
-    take(0.0f, bendSpeed(here.seg));
-    float distance = (1 - here.t) * line.Length(here.seg);
-    for (int k = 1; k <= line.Size() && distance < tuning_.planReach; ++k) {
-      take(distance, bendSpeed(here.seg + k));
-      distance += line.Length(here.seg + k);
+    int at = here.seg;  // On the line already: Locate wraps it.
+    take(0.0f, bendSpeeds_[static_cast<std::size_t>(at)]);
+    float distance = (1 - here.t) * lengths_[static_cast<std::size_t>(at)];
+    for (int k = 1; k <= n && distance < tuning_.planReach; ++k) {
+      at = at + 1 == n ? 0 : at + 1;
+      take(distance, bendSpeeds_[static_cast<std::size_t>(at)]);
+      distance += lengths_[static_cast<std::size_t>(at)];
     }
   };
   float allowed = kSinLimite;

@@ -132,6 +132,9 @@ class Autopilot {
   std::vector<float> lengths_;
   std::vector<float> radii_;
   std::vector<float> gripSpeeds_;
+  // Per point: the speed the bend there allows the car, for the car's turn kept (its bits).
+  std::vector<float> bendSpeeds_;
+  std::uint32_t bendSpeedsTurn_ = 0;
   int stuck_ = 0;        // Frames spent stuck so far.
   int reversing_ = 0;    // Frames of backing off still to go.
   float steerOwed_ = 0;  // Steering below the dead zone, given as whole steps over frames.
