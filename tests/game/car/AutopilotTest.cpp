@@ -135,6 +135,31 @@ TEST(AutopilotSpeed, ThrottlesCoastsAndBrakesForTheBendsAhead) {
   }
 }
 
+// One autopilot asked for cars that turn at different rates, on the same line, plans each by
+// its own turn, as a new one would: a car that turns slowly takes a bend slower.
+TEST(AutopilotSpeed, EachCarIsPlannedByItsOwnTurn) {
+  const auto line = Hairpin(100, 6);
+  const float turns[] = {-121, -40, 121, -121, -15};
+  Autopilot shared;
+  int differ = 0;
+  for (float v = 2; v < 12; v += 0.25f) {
+    AutopilotControls before{};
+    for (std::size_t k = 0; k < std::size(turns); ++k) {
+      SCOPED_TRACE(::testing::Message() << "turn " << turns[k] << " at speed " << v);
+      AutopilotCar car = CarAt({97, 0}, v);
+      car.turnRate = turns[k];
+      Autopilot fresh;
+      const AutopilotControls alone = fresh.Decide(car, line);
+      const AutopilotControls asked = shared.Decide(car, line);
+      EXPECT_EQ(asked.accelerate, alone.accelerate);
+      EXPECT_EQ(asked.brake, alone.brake);
+      if (k > 0 && (alone.brake != before.brake || alone.accelerate != before.accelerate)) ++differ;
+      before = alone;
+    }
+  }
+  EXPECT_GT(differ, 0) << "the turn rates chosen never changed the plan";
+}
+
 // Faster and faster at the same place before the hairpin: throttle, then a band of coasting as
 // wide as the margin, then the brake; never back.
 TEST(AutopilotSpeed, ThrottleCoastAndBrakeFollowEachOtherWithSpeed) {
