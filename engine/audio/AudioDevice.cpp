@@ -214,8 +214,15 @@ void AudioDevice::PlayTimed(VoiceId voice, double seconds, bool loop) {
 }
 
 void AudioDevice::SetPlaying(Voice& v, bool playing) {
-  if (playing != v.playing) playing ? ++playingCount_ : --playingCount_;
+  if (playing == v.playing) return;
   v.playing = playing;
+  if (playing) {
+    playing_.push_back(&v);
+    return;
+  }
+  const auto at = std::find(playing_.begin(), playing_.end(), &v);
+  *at = playing_.back();
+  playing_.pop_back();
 }
 
 void AudioDevice::Play(VoiceId voice, const ClipData& clip, bool loop) {
@@ -296,9 +303,10 @@ float AudioDevice::Pitch(VoiceId voice) const {
 
 void AudioDevice::Update(float dt) {
   // Most frames of a race play nothing: no voice to walk.
-  if (!std::isfinite(dt) || dt <= 0 || playingCount_ == 0) return;
-  for (auto& [id, v] : voices_) {
-    if (!v.playing) continue;
+  if (!std::isfinite(dt) || dt <= 0) return;
+  // From the back: a voice that ends takes the last one's place, already timed.
+  for (std::size_t i = playing_.size(); i-- > 0;) {
+    Voice& v = *playing_[i];
     v.position += static_cast<double>(dt) * v.pitch;
     if (v.position < v.length) continue;
     if (v.loop) {

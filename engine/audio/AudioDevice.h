@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/ClipData.h"
 
@@ -67,14 +68,16 @@ class AudioDevice {
   class OpenAl;
 
   Voice* Find(VoiceId voice);
-  // Every change of a voice's playing flag goes here, to keep playingCount_.
+  // Every change of a voice's playing flag goes here, to keep playing_.
   void SetPlaying(Voice& v, bool playing);
   const Voice* Find(VoiceId voice) const;
 
   std::unique_ptr<OpenAl> al_;
   std::map<VoiceId, Voice> voices_;
   VoiceId next_ = 1;
-  std::size_t playingCount_ = 0;  // Voices whose playing flag is set.
+  // The voices whose playing flag is set, in no order: Update times only these (a voice's
+  // place in the map holds still until it goes).
+  std::vector<Voice*> playing_;
   std::string description_;
 };
 

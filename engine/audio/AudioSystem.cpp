@@ -30,21 +30,20 @@ void AudioSystem::Update(World& world, float dt) {
     if (!sound.Live()) continue;
     // The list changes seldom: the mirror found at this place last time is usually this one's.
     Kept& k = kept_[i];
-    if (k.sound != &sound || k.mirror->creation != sound.CreationIndex()) {
-      k.sound = &sound;
-      k.mirror = &MirrorOf(sound);
-    }
+    if (k.sound != &sound || k.creation != sound.CreationIndex()) Keep(i, sound);
     ++seen;
     // A resting sound (silent, out of the frame until it plays) whose voice is silent too has
     // nothing to hand over: its levels and clip go to the voice when it plays again.
-    if (sound.Idle() && !k.mirror->playing && k.mirror->levelsSent) {
-      k.mirror->seenIn = pass_;
-      continue;
-    }
+    if (sound.Idle() && k.resting) continue;
     Follow(sound, *k.mirror, world);
+    k.resting = Resting(*k.mirror);
   }
   if (seen != voices_.size()) {
     // Some voice's sound went (or is not live): the voice goes, and with it the kept places.
+    // Every live sound has its mirror at its place now, resting ones too.
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+      if (static_cast<const Sound&>(*sounds[i]).Live()) kept_[i].mirror->seenIn = pass_;
+    }
     for (auto it = voices_.begin(); it != voices_.end();) {
       if (it->second.seenIn != pass_) {
         device_.DestroyVoice(it->second.voice);
@@ -56,6 +55,15 @@ void AudioSystem::Update(World& world, float dt) {
     kept_.clear();
   }
   device_.Update(dt);
+}
+
+void AudioSystem::Keep(std::size_t at, const Sound& sound) {
+  Mirror& m = MirrorOf(sound);
+  // One place per mirror: the one it was kept at before lets go, so that what a place keeps
+  // of its mirror changes only through that place.
+  if (m.keptAt < kept_.size() && kept_[m.keptAt].mirror == &m) kept_[m.keptAt] = Kept{};
+  m.keptAt = at;
+  kept_[at] = Kept{&sound, &m, sound.CreationIndex(), Resting(m)};
 }
 
 VoiceId AudioSystem::VoiceOf(const Sound& sound) const {

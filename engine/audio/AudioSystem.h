@@ -47,8 +47,12 @@ class AudioSystem {
     bool levelsSent = false;
     int playCount = 0;
     bool playing = false;
-    std::uint64_t seenIn = 0;  // The last Update that found its sound live.
+    std::uint64_t seenIn = 0;  // The last Update that saw its sound live (a resting one: when
+                               // some voice went).
+    std::size_t keptAt = 0;    // Its place in kept_, while that place holds it.
   };
+  // Silent, and sent its levels: nothing to hand over while its sound rests.
+  static bool Resting(const Mirror& m) { return !m.playing && m.levelsSent; }
   Mirror& MirrorOf(const Sound& sound);
   void Follow(Sound& sound, Mirror& m, World& world);
 
@@ -60,11 +64,15 @@ class AudioSystem {
 
   std::unordered_map<const Sound*, Mirror> voices_;
   // Per place in the world's list of sounds, the sound there and its mirror at the last
-  // Update; cleared whenever a mirror goes.
+  // Update, so that a resting sound is passed without a look at its mirror; cleared whenever
+  // a mirror goes.
   struct Kept {
     const Sound* sound = nullptr;
     Mirror* mirror = nullptr;
+    std::uint64_t creation = 0;  // The sound's, when kept.
+    bool resting = false;        // Resting(*mirror), as the last Follow left it.
   };
+  void Keep(std::size_t at, const Sound& sound);
   std::vector<Kept> kept_;
   std::uint64_t pass_ = 0;  // Updates so far.
 };

@@ -1,6 +1,7 @@
 #include "game/car/Autopilot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "game/car/Car2DController.h"
 #include "game/car/CocheJugador.h"
+#include "game/car/LineIndex.h"
 #include "game/state/EstadoJuego.h"
 #include "game/track/WayPoint.h"
 
@@ -36,7 +38,7 @@ class Line {
       : p_(points), lengths_(lengths), n_(static_cast<int>(points.size())) {}
 
   Vec2 At(int i) const { return p_[static_cast<std::size_t>(Wrap(i))]; }
-  int Wrap(int i) const { return ((i % n_) + n_) % n_; }
+  int Wrap(int i) const { return WrapIndex(i, n_); }
   float Length(int seg) const { return lengths_[static_cast<std::size_t>(Wrap(seg))]; }
   float SegmentLength(int seg) const { return glm::length(At(seg + 1) - At(seg)); }
 
@@ -173,6 +175,7 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
       gripSpeeds_[i] =
           std::isfinite(radii_[i]) ? std::sqrt(tuning_.gripAcceleration * radii_[i]) : kSinLimite;
     }
+    bendSpeeds_.clear();
   }
   const Line line(inside_, lengths_);
   const OnLine here = line.Locate(car.position, car.nextWaypoint);
@@ -193,24 +196,33 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
 
   // Speed: the most the car may go now so that it can still take every bend ahead on grip.
   const float turnMax = std::abs(car.turnRate) / kGrados * tuning_.turnShare;
-  auto bendSpeed = [&](int i) {
-    const auto at = static_cast<std::size_t>(line.Wrap(i));
-    const float r = radii_[at];
-    if (!std::isfinite(r)) return kSinLimite;
-    return std::min(turnMax * r, gripSpeeds_[at]);
-  };
-  // The bends ahead with their distances, the one just behind at 0 (the car may be in it).
-  std::vector<Bend>& bends = bends_;
-  bends.clear();
-  bends.push_back({0, bendSpeed(here.seg)});
-  float distance = (1 - here.t) * line.Length(here.seg);
-  for (int k = 1; k <= line.Size() && distance < tuning_.planReach; ++k) {
-    bends.push_back({distance, bendSpeed(here.seg + k)});
-    distance += line.Length(here.seg + k);
+  // Each bend's speed: the lesser of the car's turn and the grip round it. The car's turn holds
+  // through a race, so these are worked out once per line and turn.
+  const auto turnBits = std::bit_cast<std::uint32_t>(turnMax);
+  if (bendSpeeds_.size() != radii_.size() || bendSpeedsTurn_ != turnBits) {
+    bendSpeeds_.resize(radii_.size());
+    for (std::size_t i = 0; i < radii_.size(); ++i) {
+      const float r = radii_[i];
+      bendSpeeds_[i] = std::isfinite(r) ? std::min(turnMax * r, gripSpeeds_[i]) : kSinLimite;
+    }
+    bendSpeedsTurn_ = turnBits;
   }
+  // The bends ahead with their distances, the one just behind at 0 (the car may be in it).
+  const int n = line.Size();
+  auto forBends = [&](auto&& take) {
+    int at = here.seg;  // On the line already: Locate wraps it.
+    take(0.0f, bendSpeeds_[static_cast<std::size_t>(at)]);
+    float distance = (1 - here.t) * lengths_[static_cast<std::size_t>(at)];
+    for (int k = 1; k <= n && distance < tuning_.planReach; ++k) {
+      at = at + 1 == n ? 0 : at + 1;
+      take(distance, bendSpeeds_[static_cast<std::size_t>(at)]);
+      distance += lengths_[static_cast<std::size_t>(at)];
+    }
+  };
   float allowed = kSinLimite;
-  for (const Bend& b : bends)
-    allowed = std::min(allowed, b.speed + tuning_.slowingPerUnit * b.distance);
+  forBends([&](float distance, float speed) {
+    allowed = std::min(allowed, speed + tuning_.slowingPerUnit * distance);
+  });
 
   const float over = car.speed - allowed;
   if (over > tuning_.coastMargin && car.speed > tuning_.minBrakeSpeed) {
@@ -238,12 +250,12 @@ AutopilotControls Autopilot::Decide(const AutopilotCar& car, std::span<const Vec
   if (!car.turboOn && car.turboCharge >= tuning_.turboReady && c.accelerate < 0 &&
       std::abs(off) * kGrados < tuning_.turboAim) {
     bool clear = true;
-    for (const Bend& b : bends) {
-      const float after = std::max(b.distance - tuning_.turboBurn, 0.0f);
+    forBends([&](float distance, float speed) {
+      const float after = std::max(distance - tuning_.turboBurn, 0.0f);
       const float expected =
           std::max(car.topSpeed, tuning_.turboSpeed - tuning_.dragPerUnit * after);
-      if (expected > b.speed + tuning_.slowingPerUnit * b.distance) clear = false;
-    }
+      if (expected > speed + tuning_.slowingPerUnit * distance) clear = false;
+    });
     c.turbo = clear;
   }
   return c;

@@ -120,11 +120,6 @@ class Autopilot {
   float Steer(float wanted);
   void Inside(std::span<const Vec2> points);  // The line the car drives: into the bends.
 
-  struct Bend {
-    float distance;
-    float speed;
-  };
-
   AutopilotTuning tuning_;
   int jugador_ = 0;
   Found found_;
@@ -137,7 +132,9 @@ class Autopilot {
   std::vector<float> lengths_;
   std::vector<float> radii_;
   std::vector<float> gripSpeeds_;
-  std::vector<Bend> bends_;
+  // Per point: the speed the bend there allows the car, for the car's turn kept (its bits).
+  std::vector<float> bendSpeeds_;
+  std::uint32_t bendSpeedsTurn_ = 0;
   int stuck_ = 0;        // Frames spent stuck so far.
   int reversing_ = 0;    // Frames of backing off still to go.
   float steerOwed_ = 0;  // Steering below the dead zone, given as whole steps over frames.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -226,6 +227,30 @@ TEST_F(SilentDevice, BadFrameTimesDoNotMoveTheClock) {
   EXPECT_TRUE(device_.IsPlaying(v));
   device_.Update(1.01f);
   EXPECT_FALSE(device_.IsPlaying(v));
+}
+
+// Voices of different lengths, started together, end one by one and several in one update: each
+// plays exactly as long as its own clip, whichever ended beside it.
+TEST_F(SilentDevice, EachOfManyVoicesEndsAfterItsOwnLength) {
+  const double lengths[] = {0.25, 1.0, 0.5, 0.25, 2.0, 0.75, 0.5, 1.5, 0.25, 1.0};
+  std::vector<VoiceId> voices;
+  for (std::size_t i = 0; i < std::size(lengths); ++i) {
+    voices.push_back(device_.CreateVoice());
+    device_.Play(voices.back(), Tone("tono", lengths[i]), false);
+  }
+  const VoiceId loop = device_.CreateVoice();
+  device_.Play(loop, Tone("vuelta", 0.3), true);
+  for (int step = 1; step <= 10; ++step) {
+    device_.Update(0.2f);
+    const double now = 0.2 * step;
+    for (std::size_t i = 0; i < voices.size(); ++i) {
+      // Away from the ends only, where the float steps cannot tip it either way.
+      if (std::abs(now - lengths[i]) < 0.01) continue;
+      EXPECT_EQ(device_.IsPlaying(voices[i]), now < lengths[i])
+          << "a clip of " << lengths[i] << " s after " << now << " s";
+    }
+    EXPECT_TRUE(device_.IsPlaying(loop));
+  }
 }
 
 }  // namespace

@@ -194,6 +194,47 @@ TEST_P(AudioSystemTest, ARestingSoundHandsItsChangesOverWhenItPlays) {
   EXPECT_TRUE(device.IsPlaying(voice));
 }
 
+// Sounds move up the world's list when one that had already gone quiet (its voice freed) is
+// destroyed: no voice goes then, and each sound, resting or playing, still drives its own voice
+// from its new place, in both directions.
+TEST_P(AudioSystemTest, SoundsMovedUpTheListFollowTheirOwnVoices) {
+  Sound& a = AddSound("A", "motor");
+  Sound& resting = AddSound("Bocina", "motor");
+  Sound& playing = AddSound("Motor", "motor");
+  a.playOnStart = true;
+  playing.loop = playing.playOnStart = true;
+  Frame();
+  Frame();
+  ASSERT_TRUE(resting.Idle());
+  const VoiceId vr = system.VoiceOf(resting), vp = system.VoiceOf(playing);
+  a.SetEnabled(false);
+  Frame();
+  ASSERT_EQ(system.Voices(), 2u);
+  world.Destroy(a.GetObject());
+  Frame();
+  ASSERT_EQ(system.Voices(), 2u);
+  EXPECT_EQ(system.VoiceOf(resting), vr);
+  EXPECT_EQ(system.VoiceOf(playing), vp);
+  EXPECT_FALSE(device.IsPlaying(vr));
+  EXPECT_TRUE(device.IsPlaying(vp));
+
+  resting.volume = 0.4f;
+  resting.Play();
+  playing.Stop();
+  Frame();
+  EXPECT_TRUE(device.IsPlaying(vr));
+  EXPECT_FLOAT_EQ(device.Volume(vr), 0.4f);
+  EXPECT_FALSE(device.IsPlaying(vp));
+  for (int i = 0; i < 8; ++i) Frame();  // The horn's half second is over; it rests again.
+  EXPECT_FALSE(device.IsPlaying(vr));
+  playing.volume = 0.7f;
+  playing.Play();
+  Frame();
+  EXPECT_TRUE(device.IsPlaying(vp));
+  EXPECT_FLOAT_EQ(device.Volume(vp), 0.7f);
+  EXPECT_FALSE(device.IsPlaying(vr));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, AudioSystemTest,
                          ::testing::Values(AudioOutput::kDevice, AudioOutput::kMute),
                          [](const auto& p) { return ::testing::PrintToString(p.param); });

@@ -3,11 +3,13 @@
 // itself.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "game/car/Autopilot.h"
+#include "game/car/LineIndex.h"
 
 using namespace derrape;
 
@@ -133,6 +135,31 @@ TEST(AutopilotSpeed, ThrottlesCoastsAndBrakesForTheBendsAhead) {
   }
 }
 
+// One autopilot asked for cars that turn at different rates, on the same line, plans each by
+// its own turn, as a new one would: a car that turns slowly takes a bend slower.
+TEST(AutopilotSpeed, EachCarIsPlannedByItsOwnTurn) {
+  const auto line = Hairpin(100, 6);
+  const float turns[] = {-121, -40, 121, -121, -15};
+  Autopilot shared;
+  int differ = 0;
+  for (float v = 2; v < 12; v += 0.25f) {
+    AutopilotControls before{};
+    for (std::size_t k = 0; k < std::size(turns); ++k) {
+      SCOPED_TRACE(::testing::Message() << "turn " << turns[k] << " at speed " << v);
+      AutopilotCar car = CarAt({97, 0}, v);
+      car.turnRate = turns[k];
+      Autopilot fresh;
+      const AutopilotControls alone = fresh.Decide(car, line);
+      const AutopilotControls asked = shared.Decide(car, line);
+      EXPECT_EQ(asked.accelerate, alone.accelerate);
+      EXPECT_EQ(asked.brake, alone.brake);
+      if (k > 0 && (alone.brake != before.brake || alone.accelerate != before.accelerate)) ++differ;
+      before = alone;
+    }
+  }
+  EXPECT_GT(differ, 0) << "the turn rates chosen never changed the plan";
+}
+
 // Faster and faster at the same place before the hairpin: throttle, then a band of coasting as
 // wide as the margin, then the brake; never back.
 TEST(AutopilotSpeed, ThrottleCoastAndBrakeFollowEachOtherWithSpeed) {
@@ -255,6 +282,22 @@ TEST(AutopilotLine, NoLineNoInput) {
   const std::vector<Vec2> one{{0, 0}};
   EXPECT_EQ(pilot.Decide(CarAt({0, 0}, 3), one), AutopilotControls{});
   EXPECT_EQ(pilot.Decide(CarAt({0, 0}, 3), {}), AutopilotControls{});
+}
+
+// The short way round a closed line lands on the same point as the two divisions, far past
+// either end too, and for the smallest lines.
+TEST(AutopilotLine, WrappedIndexIsTheRemainderRoundTheLine) {
+  const int sizes[] = {1, 2, 3, 7, 40, 1000};
+  for (const int n : sizes) {
+    std::vector<int> indices{0,       1,          -1,      n - 1,       n,      n + 1,  2 * n - 1,
+                             2 * n,   3 * n,      -n,      -n - 1,      -n + 1, -2 * n, -5 * n - 3,
+                             1 << 30, -(1 << 30), INT_MAX, INT_MIN + 1, INT_MIN};
+    for (int i = -4 * n - 3; i <= 4 * n + 3; ++i) indices.push_back(i);
+    for (const int i : indices) {
+      const int divided = ((i % n) + n) % n;
+      ASSERT_EQ(WrapIndex(i, n), divided) << "index " << i << " on a line of " << n;
+    }
+  }
 }
 
 }  // namespace
