@@ -5,6 +5,10 @@
 
 namespace derrape {
 
+void Component::Step(float /*dt*/) {}
+void Component::Frame(float /*dt*/) {}
+void Component::LateFrame(float /*dt*/) {}
+
 void Component::SetEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;

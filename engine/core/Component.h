@@ -42,12 +42,14 @@ class Component {
   virtual void Created() {}
   // Once, before the component's first step or frame, while its object is active.
   virtual void Started() {}
-  // Each fixed physics step, before the physics engine integrates it.
-  virtual void Step(float /*dt*/) {}
+  // Each fixed physics step, before the physics engine integrates it. The loop calls these
+  // three only on types that have their own: the empty ones are out of line, so that the loop
+  // does not test every call against them.
+  virtual void Step(float dt);
   // Each frame.
-  virtual void Frame(float /*dt*/) {}
+  virtual void Frame(float dt);
   // Each frame, after every component's Frame (cameras follow what moved).
-  virtual void LateFrame(float /*dt*/) {}
+  virtual void LateFrame(float dt);
   // Another object's collider entered or left a trigger of this object, or this object's
   // collider entered or left another object's trigger.
   virtual void TriggerEnter(Object& /*other*/) {}

@@ -1,6 +1,8 @@
 #pragma once
 // Value types shared by every layer: vectors, rotations and colours.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -50,6 +52,13 @@ inline Quat RotationZUpTo(Vec2 dir) {
   }
   const float z = -std::sqrt(0.5f * (1 - c));
   return Quat(s / (2 * z), 0, 0, z);
+}
+// The identity rotation, whatever the signs of its zeros: w exactly 1 and x, y, z zero, the
+// answer comparing the numbers gives (NaN too), from their bits in a few integer steps (every
+// turning spectator asks it of its stand each frame).
+inline bool IsIdentityRotation(const Quat& q) {
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  return bits(q.w) == 0x3f800000u && ((bits(q.x) | bits(q.y) | bits(q.z)) & 0x7fffffffu) == 0;
 }
 // The angle about z, in degrees in (-180, 180], of a rotation that lies in the track plane.
 float AngleZDegrees(const Quat& q);

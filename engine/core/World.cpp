@@ -14,7 +14,7 @@ World::~World() {
   // Components are told first, while every object and service still exists.
   for (auto& root : roots_) CallDestroyed(*root);
   order_.clear();
-  ++orderVersion_;
+  OrderChanged();
   new_.clear();
   unstarted_.clear();
   byType_.clear();
@@ -149,7 +149,7 @@ void World::MergeNew() {
   std::stable_sort(order_.begin(), order_.end(), RunsBefore);
   std::stable_sort(unstarted_.begin(), unstarted_.end(), RunsBefore);
   orderDirty_ = false;
-  ++orderVersion_;
+  OrderChanged();
   IndexOrder();
 }
 
@@ -188,38 +188,39 @@ void World::RunPhase(int phase, std::uint8_t bit, Call call) {
   }
   const std::uint64_t version = orderVersion_;
   std::uint64_t edits = phaseEdits_;
-  // The list's place and length, looked at again only when a component left or rejoined it.
+  // The list's place and end, looked at again only when a component left or rejoined it. One
+  // counter, looked at after each call, tells of both kinds of change (see phaseEdits_): a race
+  // runs a few dozen components a frame, and the walk is most of what the loop itself does.
   Component* const* at = list.data();
-  std::size_t size = list.size();
-  std::size_t k = 0;
-  while (k < size) {
-    Component* c = at[k];
+  Component* const* end = at + list.size();
+  while (at != end) {
+    Component* c = *at;
     // Its place, read before the call: a component may go away in its own callback.
     const std::uint32_t i = c->orderIndex_;
-    if (c->runs_) call(c);
-    if (orderVersion_ != version) {
-      // The run order changed under this phase (a broadcast merged new components, a failed
-      // template went): go on from the same place in the new order, one by one.
-      for (std::size_t j = i + 1; j < order_.size(); ++j) {
-        Component* d = order_[j];
-        if ((d->callbacks_ & bit) && !d->idle_ && d->runs_) call(d);
+    if (c->runs_) {
+      call(c);
+      if (edits != phaseEdits_) {
+        if (orderVersion_ != version) {
+          // The run order changed under this phase (a broadcast merged new components, a failed
+          // template went): go on from the same place in the new order, one by one.
+          for (std::size_t j = i + 1; j < order_.size(); ++j) {
+            Component* d = order_[j];
+            if ((d->callbacks_ & bit) && !d->idle_ && d->runs_) call(d);
+          }
+          return;
+        }
+        // A component went idle or was woken: the list moved under this phase, the order did
+        // not. Go on with the first one after this place, so one woken further on still runs.
+        edits = phaseEdits_;
+        const auto next = std::upper_bound(
+            list.begin(), list.end(), i,
+            [](std::uint32_t where, const Component* d) { return where < d->orderIndex_; });
+        at = list.data() + (next - list.begin());
+        end = list.data() + list.size();
+        continue;
       }
-      return;
     }
-    if (edits == phaseEdits_) {
-      ++k;
-      continue;
-    }
-    // A component went idle or was woken: the list moved under this phase, the order did not.
-    // Go on with the first one after this place, so one woken further on still runs.
-    edits = phaseEdits_;
-    at = list.data();
-    size = list.size();
-    k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), i,
-                                                  [](std::uint32_t where, const Component* d) {
-                                                    return where < d->orderIndex_;
-                                                  }) -
-                                 list.begin());
+    ++at;
   }
 }
 
@@ -309,7 +310,7 @@ void World::DestroyNow(Object& o) {
   ++structureVersion_;
   // Drop the dead from the run lists before their memory goes.
   std::erase_if(order_, [](const Component* c) { return c->dead_; });
-  ++orderVersion_;
+  OrderChanged();
   IndexOrder();
   std::erase_if(new_, [](const Component* c) { return c->dead_; });
   std::erase_if(unstarted_, [](const Component* c) { return c->dead_; });

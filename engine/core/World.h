@@ -154,6 +154,11 @@ class World {
   void MergeNew();
   // Tells each component its place in order_, after order_ changed.
   void IndexOrder();
+  // order_ changed: its version grows, and with it the count of edits every phase looks at.
+  void OrderChanged() {
+    ++orderVersion_;
+    ++phaseEdits_;
+  }
   // Takes the component out of (or puts it back in) the phase lists it belongs to.
   void IdleChanged(Component& c);
   // Calls `call` on each started, live component of the run order whose type has `bit`, from a
@@ -196,7 +201,9 @@ class World {
   std::array<std::vector<Component*>, 3> phaseOrder_;
   std::array<std::uint64_t, 3> phaseVersion_{~std::uint64_t{0}, ~std::uint64_t{0},
                                              ~std::uint64_t{0}};
-  std::uint64_t phaseEdits_ = 0;       // Grows whenever a component leaves or rejoins a phase list.
+  // Grows whenever a phase list may have moved: a component left or rejoined one, or the order
+  // changed (with orderVersion_), so a phase running looks at this one alone after each call.
+  std::uint64_t phaseEdits_ = 0;
   std::vector<Component*> new_;        // Made since the last merge.
   std::vector<Component*> unstarted_;  // In run order, waiting for Started.
   std::vector<Component*> uncreated_;  // Waiting for Created while a batch runs.

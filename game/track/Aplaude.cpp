@@ -19,8 +19,6 @@ bool MismosBits(const Vec3& a, const Vec3& b) {
          std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
 }
 
-// The identity, whatever the signs of its zeros.
-bool SinGiro(const Quat& q) { return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0; }
 }  // namespace
 
 void Aplaude::Describe(TypeBuilder<Aplaude>& b) {
@@ -68,7 +66,8 @@ void Aplaude::Girar() {
   // (cos, +0, +0, sin) only adds zeros to each component: a zero added to a number that is not
   // zero leaves it as it is, and the sums of zeros that start from the +0 of the turn stay +0.
   const Object* padre = GetObject().Parent();
-  if (!padre || (SinGiro(padre->GetTransform().InverseRotation()) && giro.w != 0 && giro.z != 0)) {
+  if (!padre ||
+      (IsIdentityRotation(padre->GetTransform().InverseRotation()) && giro.w != 0 && giro.z != 0)) {
     t.SetLocalRotation(giro);
   } else {
     t.SetRotation(giro);

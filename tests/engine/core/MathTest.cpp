@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -69,6 +71,47 @@ TEST(RotationZUpTo, TurnsUpOntoTheDirectionAndTakesNoneAsAlongX) {
     EXPECT_NEAR(up.y, c.up.y, 1e-6f);
     EXPECT_NEAR(up.z, 0, 1e-6f);
   }
+}
+
+// The identity found from the bits gives what comparing the numbers gives: for each component
+// the values next to 1 and to 0, both zeros, NaN, infinities, tiny and huge ones, in every place
+// of the quaternion, and for every mix of the few values that come nearest.
+TEST(IsIdentityRotation, AnswersAsComparingTheNumbers) {
+  const auto compared = [](const Quat& q) { return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0; };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float values[] = {0.0f,
+                          -0.0f,
+                          1.0f,
+                          -1.0f,
+                          std::nextafter(1.0f, 2.0f),
+                          std::nextafter(1.0f, 0.0f),
+                          tiny,
+                          -tiny,
+                          1e-30f,
+                          0.5f,
+                          2.0f,
+                          nan,
+                          -nan,
+                          inf,
+                          -inf};
+  std::vector<Quat> quats;
+  for (const float w : values)
+    for (const float x : values)
+      for (const float y : values)
+        for (const float z : values) quats.emplace_back(w, x, y, z);
+  for (const Quat& q : quats) {
+    SCOPED_TRACE(testing::Message() << q.w << " " << q.x << " " << q.y << " " << q.z);
+    EXPECT_EQ(IsIdentityRotation(q), compared(q));
+  }
+  // Turns that come out of the maths, not picked by hand.
+  for (int tenth = -3600; tenth <= 3600; ++tenth) {
+    const Quat q = RotationZ(static_cast<float>(tenth) * 0.1f);
+    EXPECT_EQ(IsIdentityRotation(q), compared(q)) << tenth * 0.1f << " deg";
+    EXPECT_EQ(IsIdentityRotation(glm::inverse(q)), compared(glm::inverse(q)));
+  }
+  EXPECT_TRUE(IsIdentityRotation(Quat(1, -0.0f, 0, -0.0f)));
 }
 
 }  // namespace
