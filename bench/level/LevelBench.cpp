@@ -7,7 +7,8 @@
 // the bare one. The bare engine runs a second time with the opponents' cars turned by writing
 // their rotation every frame, as the opponents steer, and reports that frame against its own
 // first one: what that way of turning costs the physics alone (Box2D moves each turned body by
-// hand before its step), with drivers cruder than the game's, so no baseline for the game.
+// hand before its step), with drivers cruder than the game's. The level's frame is reported
+// against both bare runs: `ratio_vs_bare` (the target) and `ratio_vs_bare_same_turning`.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -96,6 +97,10 @@ void BM_LevelFrame(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(frames);
   if (const double bare = BareSecondsPerFrame()[{scene, Giro::kVelocidadAngular}]; bare > 0)
     state.counters["ratio_vs_bare"] = perFrame / bare;
+  // Against the bare engine whose opponents turn as the game's do: roughly what the game's own
+  // code adds to the physics its opponents' steering needs (the bare drivers stay cruder).
+  if (const double bare = BareSecondsPerFrame()[{scene, Giro::kTransform}]; bare > 0)
+    state.counters["ratio_vs_bare_same_turning"] = perFrame / bare;
 }
 BENCHMARK(BM_LevelFrame)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
